@@ -1,2 +1,7 @@
-// Registers every game folder's component types with the engine. The startup code calls this once.
-void RegisterGameTypes() {}
+#include "game/GameTypes.h"
+
+#include "engine/core/TypeInfo.h"
+
+// Registers every game folder's component classes with the engine. The start-up code calls this once, after the
+// engine's own types.
+void RegisterGameTypes(engine::TypeRegistry& /*registry*/) {}

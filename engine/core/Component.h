@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class TypeInfo;
+
+// A part of one game object. The game object owns it; everyone else holds a Ref.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
+    [[nodiscard]] Transform& GetTransform() const;
+    [[nodiscard]] const std::string& GetName() const override;
+    void SetName(std::string name) override;
+    [[nodiscard]] const std::string& GetTag() const;
+    [[nodiscard]] bool CompareTag(std::string_view tag) const;
+
+    // The reflection entry of this component's class, or nullptr for a class nobody registered.
+    [[nodiscard]] const TypeInfo* GetTypeInfo() const { return typeInfo_; }
+
+    template <typename T>
+    [[nodiscard]] T* GetComponent() const;
+    template <typename T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    [[nodiscard]] std::vector<T*> GetComponents() const;
+    template <typename T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // True for components that take part in the lifecycle (behaviours).
+    [[nodiscard]] virtual bool IsBehaviour() const { return false; }
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    const TypeInfo* typeInfo_ = nullptr;
+    bool destroyQueued_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Check.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+Engine* gCurrentEngine = nullptr;
+}  // namespace
+
+Engine::Engine() {
+    previous_ = gCurrentEngine;
+    gCurrentEngine = this;
+    TimeClock::Reset();
+    world_ = std::make_unique<World>();
+}
+
+Engine::~Engine() {
+    // Objects go before the systems they live in (physics, UI), so their last callbacks still find them.
+    world_.reset();
+    Assets::Clear();
+    systems_.clear();
+    gCurrentEngine = previous_;
+}
+
+Engine& Engine::Current() {
+    Check(gCurrentEngine != nullptr, "Engine.Current: no engine is running");
+    return *gCurrentEngine;
+}
+
+Engine* Engine::TryCurrent() {
+    return gCurrentEngine;
+}
+
+void Engine::InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index type) {
+    int priority = system->GetPriority();
+    auto position = std::find_if(systems_.begin(), systems_.end(),
+                                 [priority](const SystemEntry& e) { return e.system->GetPriority() > priority; });
+    systems_.insert(position, SystemEntry{std::move(system), type});
+}
+
+template <typename Call>
+void Engine::ForEachSystem(Call call) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        call(*systems_[i].system);
+    }
+}
+
+void Engine::Tick(double realSeconds) {
+    if (!Check(!inTick_, "Engine.Tick: a frame cannot start inside another frame")) {
+        return;
+    }
+    inTick_ = true;
+    World& world = *world_;
+    TimeClock::BeginFrame(realSeconds);
+    ForEachSystem([](EngineSystem& s) { s.OnFrameStart(); });
+    world.RunPendingStarts();
+    while (TimeClock::TryBeginFixedStep()) {
+        world.RunFixedUpdate();
+        float step = Time::fixedDeltaTime();
+        ForEachSystem([step](EngineSystem& s) { s.OnFixedStep(step); });
+        world.ResumeRoutines(WaitKind::FixedStep);
+        TimeClock::EndFixedStep();
+    }
+    ForEachSystem([](EngineSystem& s) { s.OnInput(); });
+    world.RunUpdate();
+    world.RunInvocations();
+    world.ResumeRoutines(WaitKind::NextFrame);
+    float dt = Time::deltaTime();
+    ForEachSystem([dt](EngineSystem& s) { s.OnAnimate(dt); });
+    world.RunLateUpdate();
+    world.RunGUI();
+    ForEachSystem([](EngineSystem& s) { s.OnGui(); });
+    world.ResumeRoutines(WaitKind::EndOfFrame);
+    world.ProcessDestroyQueue();
+    ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
+    inTick_ = false;
+}
+
+void Engine::RunFrames(int frames, double frameSeconds) {
+    for (int i = 0; i < frames; ++i) {
+        Tick(frameSeconds);
+    }
+}
+
+void Engine::RunFor(double seconds, double frameSeconds) {
+    // Whole frames, at least `seconds` long; the tolerance keeps 60 frames of 1/60 s from becoming 61.
+    int frames = static_cast<int>(std::ceil(seconds / frameSeconds - 1e-6));
+    RunFrames(frames, frameSeconds);
+}
+
+}  // namespace engine

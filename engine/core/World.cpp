@@ -1,0 +1,803 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+World* gCurrentWorld = nullptr;
+
+// Starts that start more objects are run in the same frame, but a runaway chain is cut off.
+constexpr int kMaxStartRounds = 16;
+}  // namespace
+
+struct World::Invocation {
+    Ref<Behaviour> owner;
+    std::string name;
+    const OperationInfo* operation = nullptr;
+    double due = 0.0;
+    double repeat = -1.0;  // negative: fire once
+    bool cancelled = false;
+};
+
+struct World::RoutineEntry {
+    RoutineHandle handle;
+    Routine::Handle coroutine;
+    Ref<Behaviour> host;
+    std::string name;
+    int suspendedFrame = 0;
+    bool running = false;  // inside resume: its frame must not be destroyed yet
+    bool stopped = false;
+};
+
+World::World() {
+    scenes_.push_back(SceneInfo{kDontDestroyOnLoadScene, "DontDestroyOnLoad", -1});
+    activeScene_ = CreateScene("Untitled", -1);
+    previous_ = gCurrentWorld;
+    gCurrentWorld = this;
+}
+
+World::~World() {
+    // Scripts see OnDisable and OnDestroy as the world goes, like a last unload.
+    while (!objects_.empty()) {
+        GameObject* root = objects_.back().get();
+        while (root->GetTransform().GetParent() != nullptr) {
+            root = &root->GetTransform().GetParent()->GetGameObject();
+        }
+        DestroyObjectNow(*root);
+    }
+    for (auto& entry : routines_) {
+        if (entry->coroutine) {
+            entry->coroutine.destroy();
+        }
+    }
+    routines_.clear();
+    templates_.clear();
+    if (gCurrentWorld == this) {
+        gCurrentWorld = previous_;
+    }
+}
+
+World& World::Current() {
+    if (gCurrentWorld == nullptr) {
+        Check(false, "World.Current: no engine is running");
+        static World fallback;
+        return fallback;
+    }
+    return *gCurrentWorld;
+}
+
+World* World::TryCurrent() {
+    return gCurrentWorld;
+}
+
+GameObject& World::CreateGameObject(std::string name, bool active) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject& ref = *object;
+    ref.activeSelf_ = active;
+    ref.sceneHandle_ = activeScene_;
+    ref.worldIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+    ref.transform_ = &static_cast<Transform&>(ref.Attach(std::unique_ptr<Component>(new Transform()), typeid(Transform)));
+    if (active) {
+        OnActiveInHierarchyChanged(ref, true);
+    }
+    return ref;
+}
+
+GameObject& World::CreateTemplateObject(std::string name) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject& ref = *object;
+    ref.isTemplate_ = true;
+    ref.sceneHandle_ = -1;
+    templates_.push_back(std::move(object));
+    ref.transform_ = &static_cast<Transform&>(ref.Attach(std::unique_ptr<Component>(new Transform()), typeid(Transform)));
+    return ref;
+}
+
+void World::DestroyTemplate(GameObject& root) {
+    std::vector<Transform*> children = root.GetTransform().GetChildren();
+    for (Transform* child : children) {
+        DestroyTemplate(child->GetGameObject());
+    }
+    if (Transform* parent = root.GetTransform().GetParent()) {
+        parent->RemoveChild(&root.GetTransform());
+    }
+    std::erase_if(templates_, [&root](const auto& t) { return t.get() == &root; });
+}
+
+int World::CreateScene(std::string name, int buildIndex) {
+    int handle = nextSceneHandle_++;
+    scenes_.push_back(SceneInfo{handle, std::move(name), buildIndex});
+    return handle;
+}
+
+void World::SetActiveScene(int handle) {
+    if (FindScene(handle) == nullptr || handle == kDontDestroyOnLoadScene) {
+        Debug::LogError("World.SetActiveScene: no loaded scene has handle {}", handle);
+        return;
+    }
+    activeScene_ = handle;
+}
+
+const SceneInfo& World::GetActiveScene() const {
+    const SceneInfo* scene = FindScene(activeScene_);
+    return scene != nullptr ? *scene : scenes_.front();
+}
+
+const SceneInfo* World::FindScene(int handle) const {
+    for (const SceneInfo& scene : scenes_) {
+        if (scene.handle == handle) {
+            return &scene;
+        }
+    }
+    return nullptr;
+}
+
+void World::UnloadScene(int handle) {
+    if (handle == kDontDestroyOnLoadScene) {
+        return;
+    }
+    std::vector<ObjectHandle> roots;
+    for (const auto& object : objects_) {
+        if (object->GetTransform().GetParent() == nullptr && object->sceneHandle_ == handle) {
+            roots.push_back(object->GetHandle());
+        }
+    }
+    for (ObjectHandle root : roots) {
+        if (auto* object = static_cast<GameObject*>(ObjectTable::Resolve(root))) {
+            DestroyObjectNow(*object);
+        }
+    }
+    std::erase_if(scenes_, [handle](const SceneInfo& scene) { return scene.handle == handle; });
+    if (activeScene_ == handle) {
+        activeScene_ = scenes_.size() > 1 ? scenes_.back().handle : CreateScene("Untitled", -1);
+    }
+}
+
+void World::MoveToScene(GameObject& root, int handle) {
+    if (root.GetTransform().GetParent() != nullptr) {
+        Debug::LogWarning("World.MoveToScene: '{}' is not a root object", root.GetName());
+        return;
+    }
+    root.sceneHandle_ = handle;
+}
+
+void World::BeginLoading() {
+    ++loadingDepth_;
+}
+
+void World::EndLoading() {
+    if (loadingDepth_ == 0 || --loadingDepth_ > 0) {
+        return;
+    }
+    std::vector<Ref<Behaviour>> pending = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    std::stable_sort(pending.begin(), pending.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        const Behaviour* x = a.Resolve();
+        const Behaviour* y = b.Resolve();
+        int ox = x != nullptr ? x->executionOrder_ : 0;
+        int oy = y != nullptr ? y->executionOrder_ : 0;
+        return ox < oy;
+    });
+    for (const Ref<Behaviour>& ref : pending) {
+        Behaviour* behaviour = ref.Resolve();
+        if (behaviour != nullptr && behaviour->GetGameObject().IsActiveInHierarchy()) {
+            AwakeAndEnable(*behaviour);
+        }
+    }
+}
+
+void World::OnComponentAttached(Component& component) {
+    if (!component.IsBehaviour()) {
+        return;
+    }
+    auto& behaviour = static_cast<Behaviour&>(component);
+    behaviour.sequence_ = nextSequence_++;
+    behaviour.executionOrder_ = component.GetTypeInfo() != nullptr ? component.GetTypeInfo()->executionOrder : 0;
+    if (component.GetGameObject().IsTemplate()) {
+        return;
+    }
+    auto position = std::upper_bound(behaviours_.begin(), behaviours_.end(), behaviour.executionOrder_,
+                                     [](int order, const Behaviour* b) { return b != nullptr && order < b->executionOrder_; });
+    // Null holes sort anywhere; appending keeps the common case (order 0) cheap and in creation order.
+    if (position != behaviours_.end() && behaviours_.back() != nullptr &&
+        behaviours_.back()->executionOrder_ <= behaviour.executionOrder_) {
+        position = behaviours_.end();
+    }
+    behaviours_.insert(position, &behaviour);
+    if (component.GetGameObject().IsActiveInHierarchy()) {
+        AwakeAndEnable(behaviour);
+    }
+}
+
+void World::AwakeAndEnable(Behaviour& behaviour) {
+    if (loadingDepth_ > 0) {
+        pendingAwake_.emplace_back(&behaviour);
+        return;
+    }
+    Ref<Behaviour> ref(&behaviour);
+    if (!behaviour.awoken_) {
+        behaviour.awoken_ = true;
+        behaviour.Awake();
+        if (!ref || !behaviour.GetGameObject().IsActiveInHierarchy()) {
+            return;
+        }
+    }
+    if (behaviour.enabled_ && !behaviour.enableCalled_) {
+        behaviour.enableCalled_ = true;
+        behaviour.OnEnable();
+    }
+    if (ref && !behaviour.started_ && behaviour.enabled_) {
+        startQueue_.push_back(ref);
+    }
+}
+
+void World::OnActiveInHierarchyChanged(GameObject& object, bool active) {
+    if (object.isTemplate_) {
+        return;
+    }
+    object.activeInHierarchy_ = active;
+    Ref<GameObject> ref(&object);
+    // Components may add or remove components from these callbacks; walk a snapshot.
+    std::vector<Ref<Behaviour>> behaviours;
+    for (const auto& component : object.components_) {
+        if (component->IsBehaviour()) {
+            behaviours.emplace_back(static_cast<Behaviour*>(component.get()));
+        }
+    }
+    for (const Ref<Behaviour>& b : behaviours) {
+        Behaviour* behaviour = b.Resolve();
+        if (behaviour == nullptr || !ref || object.activeInHierarchy_ != active) {
+            continue;
+        }
+        if (active) {
+            AwakeAndEnable(*behaviour);
+        } else {
+            if (behaviour->enableCalled_) {
+                behaviour->enableCalled_ = false;
+                behaviour->OnDisable();
+            }
+            StopAllRoutines(*behaviour);
+        }
+    }
+    if (!ref) {
+        return;
+    }
+    std::vector<Transform*> children = object.GetTransform().GetChildren();
+    for (Transform* child : children) {
+        GameObject& childObject = child->GetGameObject();
+        bool childActive = active && childObject.activeSelf_;
+        if (childObject.activeInHierarchy_ != childActive) {
+            OnActiveInHierarchyChanged(childObject, childActive);
+        }
+    }
+}
+
+void World::OnBehaviourEnabledChanged(Behaviour& behaviour, bool enabled) {
+    if (!behaviour.GetGameObject().IsActiveInHierarchy() || behaviour.GetGameObject().IsTemplate()) {
+        return;
+    }
+    if (enabled) {
+        AwakeAndEnable(behaviour);
+        return;
+    }
+    if (behaviour.enableCalled_) {
+        behaviour.enableCalled_ = false;
+        behaviour.OnDisable();
+    }
+}
+
+void World::Destroy(Object& object, float delay) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object); gameObject != nullptr && gameObject->IsTemplate()) {
+        Debug::LogError("Destroy: '{}' is a template; templates are not destroyed from game code", object.GetName());
+        return;
+    }
+    if (delay > 0.0f) {
+        delayedDestroys_.emplace_back(object.GetHandle(), Time::timeAsDouble() + delay);
+        return;
+    }
+    destroyQueue_.push_back(object.GetHandle());
+}
+
+void World::DestroyImmediate(Object& object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+        DestroyObjectNow(*gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        DestroyComponentNow(*component);
+    }
+}
+
+void World::DontDestroyOnLoad(Object& object) {
+    GameObject* gameObject = dynamic_cast<GameObject*>(&object);
+    if (gameObject == nullptr) {
+        if (auto* component = dynamic_cast<Component*>(&object)) {
+            gameObject = &component->GetGameObject();
+        }
+    }
+    if (gameObject == nullptr) {
+        return;
+    }
+    if (gameObject->GetTransform().GetParent() != nullptr) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects; '{}' has a parent", gameObject->GetName());
+        return;
+    }
+    gameObject->sceneHandle_ = kDontDestroyOnLoadScene;
+}
+
+void World::ProcessDestroyQueue() {
+    double now = Time::timeAsDouble();
+    for (std::size_t i = 0; i < delayedDestroys_.size();) {
+        if (delayedDestroys_[i].second <= now) {
+            destroyQueue_.push_back(delayedDestroys_[i].first);
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    // OnDestroy may queue more destroys; those run in this pass too.
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        Object* object = ObjectTable::Resolve(destroyQueue_[i]);
+        if (object != nullptr) {
+            DestroyImmediate(*object);
+        }
+    }
+    destroyQueue_.clear();
+    CompactLists();
+}
+
+void World::DestroyObjectNow(GameObject& object) {
+    if (object.destroyQueued_) {
+        return;
+    }
+    object.destroyQueued_ = true;
+    if (object.activeInHierarchy_) {
+        OnActiveInHierarchyChanged(object, false);
+    }
+    // Children go first, so a parent's OnDestroy still sees a consistent (if shrinking) tree.
+    std::vector<Transform*> children = object.GetTransform().GetChildren();
+    for (Transform* child : children) {
+        DestroyObjectNow(child->GetGameObject());
+    }
+    for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it) {
+        Component& component = **it;
+        component.destroyQueued_ = true;
+        if (component.IsBehaviour()) {
+            auto& behaviour = static_cast<Behaviour&>(component);
+            if (behaviour.awoken_) {
+                behaviour.OnDestroy();
+            }
+            ForgetBehaviour(behaviour);
+        }
+    }
+    if (Transform* parent = object.GetTransform().GetParent()) {
+        parent->RemoveChild(&object.GetTransform());
+        object.GetTransform().parent_ = nullptr;
+    }
+    // Swap-remove keeps destruction O(1); lookups make no promise about order among equal names.
+    std::size_t index = object.worldIndex_;
+    if (index < objects_.size() && objects_[index].get() == &object) {
+        std::unique_ptr<GameObject> doomed = std::move(objects_[index]);
+        if (index + 1 != objects_.size()) {
+            objects_[index] = std::move(objects_.back());
+            objects_[index]->worldIndex_ = index;
+        }
+        objects_.pop_back();
+    }
+}
+
+void World::DestroyComponentNow(Component& component) {
+    if (component.destroyQueued_) {
+        return;
+    }
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        Debug::LogError("Destroy: a Transform cannot be removed from '{}'; destroy the game object instead",
+                        component.GetName());
+        return;
+    }
+    component.destroyQueued_ = true;
+    if (component.IsBehaviour()) {
+        auto& behaviour = static_cast<Behaviour&>(component);
+        if (behaviour.enableCalled_) {
+            behaviour.enableCalled_ = false;
+            behaviour.OnDisable();
+        }
+        if (behaviour.awoken_) {
+            behaviour.OnDestroy();
+        }
+        ForgetBehaviour(behaviour);
+    }
+    auto& list = component.GetGameObject().components_;
+    std::erase_if(list, [&component](const auto& c) { return c.get() == &component; });
+}
+
+void World::ForgetBehaviour(Behaviour& behaviour) {
+    CancelAllInvokes(behaviour);
+    StopAllRoutines(behaviour);
+    auto it = std::find(behaviours_.begin(), behaviours_.end(), &behaviour);
+    if (it != behaviours_.end()) {
+        *it = nullptr;
+        behavioursDirty_ = true;
+    }
+}
+
+void World::CompactLists() {
+    if (behavioursDirty_) {
+        std::erase(behaviours_, nullptr);
+        behavioursDirty_ = false;
+    }
+    std::erase_if(invocations_, [](const auto& inv) { return inv->cancelled || !inv->owner; });
+    std::erase_if(routines_, [](const auto& entry) { return !entry->coroutine && !entry->running; });
+}
+
+void World::RunPendingStarts() {
+    for (int round = 0; round < kMaxStartRounds && !startQueue_.empty(); ++round) {
+        std::vector<Ref<Behaviour>> queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (const Ref<Behaviour>& ref : queue) {
+            Behaviour* behaviour = ref.Resolve();
+            if (behaviour == nullptr || behaviour->started_ || !behaviour->IsActiveAndEnabled()) {
+                continue;
+            }
+            behaviour->started_ = true;
+            behaviour->Start();
+        }
+    }
+}
+
+namespace {
+template <typename Step>
+void RunStep(const std::vector<Behaviour*>& behaviours, Step step) {
+    // Behaviours added during the loop wait for the next frame; removed ones leave a null hole.
+    std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour != nullptr && behaviour->HasStarted() && behaviour->IsActiveAndEnabled()) {
+            step(*behaviour);
+        }
+    }
+}
+}  // namespace
+
+void World::RunFixedUpdate() {
+    RunStep(behaviours_, [](Behaviour& b) { b.FixedUpdate(); });
+}
+
+void World::RunUpdate() {
+    RunStep(behaviours_, [](Behaviour& b) { b.Update(); });
+}
+
+void World::RunLateUpdate() {
+    RunStep(behaviours_, [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void World::RunGUI() {
+    RunStep(behaviours_, [](Behaviour& b) { b.OnGUI(); });
+}
+
+void World::SendApplicationPause(bool paused) {
+    RunStep(behaviours_, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void World::ForEachBehaviour(const std::function<void(Behaviour&)>& visit) const {
+    std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (behaviours_[i] != nullptr) {
+            visit(*behaviours_[i]);
+        }
+    }
+}
+
+void World::Invoke(Behaviour& owner, std::string_view operation, float delay, float repeat) {
+    const TypeInfo* type = owner.GetTypeInfo();
+    const OperationInfo* op = type != nullptr ? type->FindOperation(operation) : nullptr;
+    if (op == nullptr) {
+        Debug::LogError("Invoke: '{}' has no operation '{}' that can be called by name",
+                        type != nullptr ? type->name : std::string("unregistered component"), operation);
+        return;
+    }
+    auto invocation = std::make_unique<Invocation>();
+    invocation->owner = Ref<Behaviour>(&owner);
+    invocation->name = std::string(operation);
+    invocation->operation = op;
+    invocation->due = Time::timeAsDouble() + std::max(0.0f, delay);
+    invocation->repeat = repeat;
+    invocations_.push_back(std::move(invocation));
+}
+
+void World::CancelInvoke(const Behaviour& owner, std::string_view operation) {
+    for (auto& inv : invocations_) {
+        if (inv->owner.GetHandle() == owner.GetHandle() && inv->name == operation) {
+            inv->cancelled = true;
+        }
+    }
+}
+
+void World::CancelAllInvokes(const Behaviour& owner) {
+    for (auto& inv : invocations_) {
+        if (inv->owner.GetHandle() == owner.GetHandle()) {
+            inv->cancelled = true;
+        }
+    }
+}
+
+bool World::IsInvoking(const Behaviour& owner, std::string_view operation) const {
+    for (const auto& inv : invocations_) {
+        if (!inv->cancelled && inv->owner.GetHandle() == owner.GetHandle() &&
+            (operation.empty() || inv->name == operation)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void World::RunInvocations() {
+    double now = Time::timeAsDouble();
+    std::size_t count = invocations_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Invocation* inv = invocations_[i].get();
+        if (inv->cancelled || inv->due > now) {
+            continue;
+        }
+        Behaviour* owner = inv->owner.Resolve();
+        if (owner == nullptr) {
+            inv->cancelled = true;
+            continue;
+        }
+        if (inv->repeat > 0.0) {
+            inv->due += inv->repeat;
+        } else {
+            inv->cancelled = true;
+        }
+        // The call may add invocations (the vector may grow), so nothing from `inv` is used after it.
+        const OperationInfo* op = inv->operation;
+        if (op->call(*owner, Argument{})) {
+            continue;
+        }
+        Debug::LogError("Invoke: '{}' needs an argument and cannot be invoked", op->name);
+    }
+    std::erase_if(invocations_, [](const auto& inv) { return inv->cancelled; });
+}
+
+RoutineHandle World::StartRoutine(Behaviour& host, Routine routine, std::string name) {
+    if (!routine.IsValid()) {
+        return {};
+    }
+    if (!host.GetGameObject().IsActiveInHierarchy()) {
+        Debug::LogError("StartRoutine: '{}' could not start a routine because its game object is inactive",
+                        host.GetName());
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->handle = RoutineHandle{nextRoutineId_++};
+    entry->coroutine = routine.Release();
+    entry->host = Ref<Behaviour>(&host);
+    entry->name = std::move(name);
+    entry->coroutine.promise().host = &host;
+    entry->coroutine.promise().id = entry->handle.id;
+    RoutineHandle handle = entry->handle;
+    routines_.push_back(std::move(entry));
+    ResumeEntry(routines_.size() - 1);
+    return handle;
+}
+
+void World::ResumeEntry(std::size_t index) {
+    RoutineEntry* entry = routines_[index].get();
+    entry->running = true;
+    entry->coroutine.promise().wait = WaitRequest{};
+    Routine::Handle coroutine = entry->coroutine;
+    coroutine.resume();
+    // The vector may have grown while it ran; find the entry again by identity.
+    entry = nullptr;
+    for (auto& e : routines_) {
+        if (e->coroutine == coroutine) {
+            entry = e.get();
+            break;
+        }
+    }
+    if (entry == nullptr) {
+        return;
+    }
+    entry->running = false;
+    entry->suspendedFrame = Time::frameCount();
+    if (entry->stopped || coroutine.done()) {
+        coroutine.destroy();
+        entry->coroutine = {};
+        entry->stopped = true;
+    }
+}
+
+void World::StopRoutineEntry(RoutineEntry& entry) {
+    entry.stopped = true;
+    if (entry.running || !entry.coroutine) {
+        return;
+    }
+    entry.coroutine.destroy();
+    entry.coroutine = {};
+}
+
+void World::StopRoutine(RoutineHandle handle) {
+    for (auto& entry : routines_) {
+        if (entry->handle == handle) {
+            StopRoutineEntry(*entry);
+        }
+    }
+}
+
+void World::StopRoutinesNamed(const Behaviour& host, std::string_view name) {
+    for (auto& entry : routines_) {
+        if (entry->host.GetHandle() == host.GetHandle() && entry->name == name) {
+            StopRoutineEntry(*entry);
+        }
+    }
+}
+
+void World::StopAllRoutines(const Behaviour& host) {
+    for (auto& entry : routines_) {
+        if (entry->host.GetHandle() == host.GetHandle()) {
+            StopRoutineEntry(*entry);
+        }
+    }
+}
+
+bool World::IsRoutineRunning(RoutineHandle handle) const {
+    for (const auto& entry : routines_) {
+        if (entry->handle == handle) {
+            return !entry->stopped;
+        }
+    }
+    return false;
+}
+
+std::size_t World::GetRunningRoutineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->stopped; }));
+}
+
+bool World::IsWaitOver(const RoutineEntry& entry, WaitKind phase) const {
+    const WaitRequest& wait = entry.coroutine.promise().wait;
+    switch (wait.kind) {
+        case WaitKind::EndOfFrame:
+            return phase == WaitKind::EndOfFrame;
+        case WaitKind::FixedStep:
+            return phase == WaitKind::FixedStep;
+        default:
+            break;
+    }
+    if (phase != WaitKind::NextFrame || entry.suspendedFrame == Time::frameCount()) {
+        return false;
+    }
+    switch (wait.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Frames:
+            return Time::frameCount() >= static_cast<int>(wait.until);
+        case WaitKind::Seconds:
+            return Time::timeAsDouble() >= wait.until;
+        case WaitKind::RealSeconds:
+            return Time::realtimeSinceStartupAsDouble() >= wait.until;
+        case WaitKind::Until:
+            return !wait.condition || wait.condition();
+        case WaitKind::While:
+            return !wait.condition || !wait.condition();
+        case WaitKind::Routine:
+            return !IsRoutineRunning(wait.other);
+        default:
+            return false;
+    }
+}
+
+void World::ResumeRoutines(WaitKind phase) {
+    std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = *routines_[i];
+        if (entry.stopped || entry.running || !entry.coroutine) {
+            continue;
+        }
+        Behaviour* host = entry.host.Resolve();
+        if (host == nullptr || !host->GetGameObject().IsActiveInHierarchy()) {
+            StopRoutineEntry(entry);
+            continue;
+        }
+        if (IsWaitOver(entry, phase)) {
+            ResumeEntry(i);
+        }
+    }
+    if (phase == WaitKind::EndOfFrame) {
+        std::erase_if(routines_, [](const auto& e) { return e->stopped && !e->running && !e->coroutine; });
+    }
+}
+
+// ---- Routine and awaiters, which need the world to start and find routines ----
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError("Routine ended by an exception: {}", error.what());
+    } catch (...) {
+        Debug::LogError("Routine ended by an unknown exception");
+    }
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) {
+            handle_.destroy();
+        }
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) {
+        handle_.destroy();
+    }
+}
+
+bool Routine::await_suspend(Handle waiting) {
+    Behaviour* host = waiting.promise().host;
+    if (host == nullptr) {
+        return false;
+    }
+    RoutineHandle child = World::Current().StartRoutine(*host, std::move(*this));
+    if (!World::Current().IsRoutineRunning(child)) {
+        return false;  // finished synchronously: carry on without a frame's pause
+    }
+    waiting.promise().wait = WaitRequest{WaitKind::Routine, 0.0, {}, child};
+    return true;
+}
+
+void WaitAwaiter::await_suspend(Routine::Handle waiting) {
+    waiting.promise().wait = std::move(request);
+}
+
+bool RoutineHandle::IsRunning() const {
+    World* world = World::TryCurrent();
+    return world != nullptr && world->IsRoutineRunning(*this);
+}
+
+WaitAwaiter WaitSeconds(float seconds) {
+    return {WaitRequest{WaitKind::Seconds, Time::timeAsDouble() + seconds, {}, {}}};
+}
+
+WaitAwaiter WaitRealSeconds(float seconds) {
+    return {WaitRequest{WaitKind::RealSeconds, Time::realtimeSinceStartupAsDouble() + seconds, {}, {}}};
+}
+
+WaitAwaiter WaitNextFrame() {
+    return {WaitRequest{WaitKind::NextFrame, 0.0, {}, {}}};
+}
+
+WaitAwaiter WaitFrames(int frames) {
+    return {WaitRequest{WaitKind::Frames, static_cast<double>(Time::frameCount() + std::max(1, frames)), {}, {}}};
+}
+
+WaitAwaiter WaitEndOfFrame() {
+    return {WaitRequest{WaitKind::EndOfFrame, 0.0, {}, {}}};
+}
+
+WaitAwaiter WaitFixedStep() {
+    return {WaitRequest{WaitKind::FixedStep, 0.0, {}, {}}};
+}
+
+WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return {WaitRequest{WaitKind::Until, 0.0, std::move(condition), {}}};
+}
+
+WaitAwaiter WaitWhile(std::function<bool()> condition) {
+    return {WaitRequest{WaitKind::While, 0.0, std::move(condition), {}}};
+}
+
+WaitAwaiter WaitForRoutine(RoutineHandle routine) {
+    return {WaitRequest{WaitKind::Routine, 0.0, {}, routine}};
+}
+
+}  // namespace engine

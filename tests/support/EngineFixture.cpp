@@ -1,0 +1,27 @@
+#include "tests/support/EngineFixture.h"
+
+#include "tests/support/TestTypes.h"
+
+namespace testing_support {
+
+EngineFixture::EngineFixture() {
+    RegisterAllTypesOnce();
+    engine_ = std::make_unique<engine::Engine>();
+}
+
+EngineFixture::~EngineFixture() = default;
+
+void EngineFixture::TearDown() {
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0) << "unexpected error lines:\n" << log_.Dump();
+}
+
+void EngineFixture::ExpectError(std::string_view fragment) {
+    EXPECT_TRUE(log_.HasError(fragment)) << "no error line with '" << fragment << "' in:\n" << log_.Dump();
+    log_.Clear();
+}
+
+void EngineFixture::ExpectWarning(std::string_view fragment) {
+    EXPECT_TRUE(log_.HasWarning(fragment)) << "no warning line with '" << fragment << "' in:\n" << log_.Dump();
+}
+
+}  // namespace testing_support
