@@ -1,1 +1,31 @@
-int main() { return 0; }
+#include "engine/app/RunOptions.h"
+#include "engine/app/Runner.h"
+#include "engine/core/TypeInfo.h"
+#include "game/GameTypes.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    engine::ParsedOptions parsed = engine::ParseRunOptions(arguments);
+    if (!parsed.errors.empty()) {
+        for (const std::string& error : parsed.errors) {
+            std::fprintf(stderr, "superhero: %s\n", error.c_str());
+        }
+        std::fprintf(stderr, "Try 'superhero --help'.\n");
+        return 2;
+    }
+    if (parsed.options.showHelp) {
+        std::printf("%s", engine::GetRunOptionsHelp().c_str());
+        return 0;
+    }
+    if (parsed.options.assetsFolder.empty() && std::getenv("SUPERHERO_ASSETS") == nullptr) {
+        parsed.options.assetsFolder = SUPERHERO_DEFAULT_ASSETS;
+    }
+    engine::GameHooks hooks;
+    hooks.registerTypes = [] { RegisterGameTypes(engine::TypeRegistry::Global()); };
+    return engine::RunGame(parsed.options, hooks);
+}

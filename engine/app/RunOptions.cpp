@@ -1,0 +1,118 @@
+#include "engine/app/RunOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0;
+}
+
+std::optional<LogLevel> ParseLogLevel(const std::string& text) {
+    if (text == "info") return LogLevel::Info;
+    if (text == "warning") return LogLevel::Warning;
+    if (text == "error") return LogLevel::Error;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    RunOptions& o = parsed.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) {
+                parsed.errors.push_back(arg + " needs a value");
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.showHelp = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--frames") {
+            int frames = 0;
+            if (auto v = value(); v && (!ParseNumber(*v, frames) || frames < 0)) {
+                parsed.errors.push_back("--frames takes a whole number of frames, got '" + *v + "'");
+            } else if (v) {
+                o.frames = frames;
+            }
+        } else if (arg == "--seconds") {
+            double seconds = 0.0;
+            if (auto v = value(); v && !ParseSeconds(*v, seconds)) {
+                parsed.errors.push_back("--seconds takes a number of seconds, got '" + *v + "'");
+            } else if (v) {
+                o.seconds = seconds;
+            }
+        } else if (arg == "--scene") {
+            if (auto v = value()) {
+                o.scene = *v;
+            }
+        } else if (arg == "--seed") {
+            std::uint32_t seed = 0;
+            if (auto v = value(); v && !ParseNumber(*v, seed)) {
+                parsed.errors.push_back("--seed takes a whole number, got '" + *v + "'");
+            } else if (v) {
+                o.seed = seed;
+            }
+        } else if (arg == "--data-dir") {
+            if (auto v = value()) {
+                o.dataFolder = *v;
+            }
+        } else if (arg == "--assets") {
+            if (auto v = value()) {
+                o.assetsFolder = *v;
+            }
+        } else if (arg == "--log-level") {
+            if (auto v = value()) {
+                if (auto level = ParseLogLevel(*v)) {
+                    o.logLevel = *level;
+                } else {
+                    parsed.errors.push_back("--log-level takes info, warning or error, got '" + *v + "'");
+                }
+            }
+        } else {
+            parsed.errors.push_back("unknown option '" + arg + "'");
+        }
+    }
+    return parsed;
+}
+
+std::string GetRunOptionsHelp() {
+    return R"(Usage: superhero [options]
+
+Runs the game from the splash scene (build index 0).
+
+  --headless            run without a window, on the simulated clock (60 frames a second)
+  --frames N            stop after N frames
+  --seconds S           stop after S simulated seconds
+  --scene NAME|INDEX    start in another scene of the build list (0 splash, 1 main menu, 2 GamePlay)
+  --autoplay            a scripted player presses through the menus (headless runs)
+  --seed N              seed for the game's random numbers (default 0)
+  --data-dir DIR        folder for saved data (default: $XDG_DATA_HOME/superhero)
+  --assets DIR          the assets folder (default: the one the game was built from)
+  --log-level LEVEL     info, warning or error: the least important log lines printed (default info)
+  --help                print this text
+
+At exit it prints one summary line: frames, simulated seconds, scene, objects alive, warnings and errors.
+Without a display the game runs headless.
+)";
+}
+
+}  // namespace engine

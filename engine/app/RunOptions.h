@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Debug.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the command line asked the runner for.
+struct RunOptions {
+    bool headless = false;
+    bool showHelp = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::string scene;  // a build index or a scene name; empty starts at build index 0
+    std::uint32_t seed = 0;
+    std::filesystem::path dataFolder;  // empty: the user's data folder
+    std::filesystem::path assetsFolder;
+    LogLevel logLevel = LogLevel::Info;
+    bool autoplay = false;
+    double frameSeconds = 1.0 / 60.0;
+};
+
+struct ParsedOptions {
+    RunOptions options;
+    std::vector<std::string> errors;  // one line per bad argument
+};
+
+[[nodiscard]] ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments);
+[[nodiscard]] std::string GetRunOptionsHelp();
+
+}  // namespace engine

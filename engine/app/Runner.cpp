@@ -1,0 +1,86 @@
+#include "engine/app/Runner.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+// Headless runs with no stop given play this long, so `make run` on a machine without a display ends.
+constexpr double kDefaultHeadlessSeconds = 10.0;
+
+int AddPrintingSink(LogLevel minimum) {
+    return Debug::AddSink([minimum](const LogEntry& entry) {
+        if (entry.level < minimum) {
+            return;
+        }
+        static constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
+        std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(entry.level)], entry.message.c_str());
+    });
+}
+
+bool ShouldStop(const RunOptions& options, int frames) {
+    if (options.frames && frames >= *options.frames) {
+        return true;
+    }
+    double seconds = options.seconds.value_or(options.frames ? -1.0 : kDefaultHeadlessSeconds);
+    return seconds >= 0.0 && Time::unscaledTime() + 1e-9 >= seconds;
+}
+
+}  // namespace
+
+std::string FormatRunSummary(int frames, double simulatedSeconds, const std::string& sceneName, int buildIndex,
+                             std::size_t objects, int warnings, int errors) {
+    return fmt::format("superhero: {} frames, {:.2f} s simulated, scene '{}' ({}), {} objects, {} warnings, {} errors",
+                       frames, simulatedSeconds, sceneName, buildIndex, objects, warnings, errors);
+}
+
+int RunGame(const RunOptions& options, const GameHooks& hooks) {
+    int sink = AddPrintingSink(options.logLevel);
+    Debug::ResetCounts();
+    if (!options.assetsFolder.empty()) {
+        Assets::SetRoot(options.assetsFolder);
+    }
+    RegisterEngineTypes(TypeRegistry::Global());
+    if (hooks.registerTypes) {
+        hooks.registerTypes();
+    }
+    if (!options.headless) {
+        Debug::Log("This build has no window yet; running headless.");
+    }
+    int frames = 0;
+    std::string sceneName;
+    int buildIndex = -1;
+    std::size_t objects = 0;
+    {
+        Engine engine;
+        Random::InitState(static_cast<int>(options.seed));
+        if (hooks.afterStart) {
+            hooks.afterStart(engine, options);
+        }
+        while (!ShouldStop(options, frames)) {
+            engine.Tick(options.frameSeconds);
+            ++frames;
+        }
+        const SceneInfo& scene = engine.GetWorld().GetActiveScene();
+        sceneName = scene.name;
+        buildIndex = scene.buildIndex;
+        objects = engine.GetWorld().GetObjectCount();
+    }
+    std::printf("%s\n", FormatRunSummary(frames, Time::unscaledTime(), sceneName, buildIndex, objects,
+                                         Debug::GetWarningCount(), Debug::GetErrorCount())
+                            .c_str());
+    std::fflush(stdout);
+    Debug::RemoveSink(sink);
+    return 0;
+}
+
+}  // namespace engine
