@@ -113,18 +113,29 @@ TEST(Mathf, IntOverloadsAndComparisons) {
     EXPECT_EQ(Mathf::NextPowerOfTwo(65), 128);
 }
 
+struct DampCase {
+    const char* Name;
+    float StartVelocity;
+    float MaxSpeed;
+};
+
 TEST(MathfSmoothDamp, ConvergesWithoutOvershoot) {
-    for (float maxSpeed : {Mathf::Infinity, 5.0f}) {
-        SCOPED_TRACE(maxSpeed);
+    const DampCase cases[] = {
+        {"from rest", 0.0f, Mathf::Infinity},
+        {"from rest with a speed cap", 0.0f, 5.0f},
+        {"rushing in would carry past the target", 200.0f, Mathf::Infinity},
+    };
+    for (const DampCase& c : cases) {
+        SCOPED_TRACE(c.Name);
         float position = 0.0f;
-        float velocity = 0.0f;
+        float velocity = c.StartVelocity;
         constexpr float kStep = 0.02f;
         for (int frame = 0; frame < 500; ++frame) {
             float previous = position;
-            position = Mathf::SmoothDamp(position, 10.0f, velocity, 0.3f, maxSpeed, kStep);
+            position = Mathf::SmoothDamp(position, 10.0f, velocity, 0.3f, c.MaxSpeed, kStep);
             ASSERT_LE(position, 10.0f);
             ASSERT_GE(position, previous);
-            ASSERT_LE(position - previous, maxSpeed * kStep + 1e-4f);
+            ASSERT_LE(position - previous, c.MaxSpeed * kStep + 1e-4f);
         }
         EXPECT_NEAR(position, 10.0f, 1e-3f);
         EXPECT_NEAR(velocity, 0.0f, 1e-2f);
@@ -133,7 +144,7 @@ TEST(MathfSmoothDamp, ConvergesWithoutOvershoot) {
 
 TEST(MathfSmoothDamp, PausedFrameAtTheTargetStaysFinite) {
     float velocity = 0.0f;
-    float position = Mathf::SmoothDamp(4.0f, 4.0f, velocity, 0.3f, 0.0f);
+    float position = Mathf::SmoothDamp(4.0f, 4.0f, velocity, 0.3f, Mathf::Infinity, 0.0f);
     EXPECT_FLOAT_EQ(position, 4.0f);
     EXPECT_FLOAT_EQ(velocity, 0.0f);
 }
@@ -142,7 +153,7 @@ TEST(MathfSmoothDamp, AngleTakesTheShortWayAcrossZero) {
     float angle = 350.0f;
     float velocity = 0.0f;
     for (int frame = 0; frame < 300; ++frame) {
-        angle = Mathf::SmoothDampAngle(angle, 10.0f, velocity, 0.2f, 0.02f);
+        angle = Mathf::SmoothDampAngle(angle, 10.0f, velocity, 0.2f, Mathf::Infinity, 0.02f);
         ASSERT_GE(angle, 350.0f);
     }
     EXPECT_NEAR(Mathf::DeltaAngle(angle, 10.0f), 0.0f, 1e-2f);
@@ -151,7 +162,7 @@ TEST(MathfSmoothDamp, AngleTakesTheShortWayAcrossZero) {
 TEST(VectorSmoothDamp, ClosesInOnTheTargetWithoutPassingIt) {
     Vector3 target{3, -4, 12};
     Vector3 position;
-    Vector3 velocity;
+    Vector3 velocity = target * 30.0f;  // fast enough to fly past without the landing check
     float previousDistance = Vector3::Distance(position, target);
     for (int frame = 0; frame < 400; ++frame) {
         position = Vector3::SmoothDamp(position, target, velocity, 0.25f, 20.0f, 0.02f);
@@ -165,7 +176,7 @@ TEST(VectorSmoothDamp, ClosesInOnTheTargetWithoutPassingIt) {
     Vector2 flat;
     Vector2 flatVelocity;
     for (int frame = 0; frame < 400; ++frame) {
-        flat = Vector2::SmoothDamp(flat, {5, 5}, flatVelocity, 0.25f, 0.02f);
+        flat = Vector2::SmoothDamp(flat, {5, 5}, flatVelocity, 0.25f, Mathf::Infinity, 0.02f);
     }
     EXPECT_TRUE(Vector2Near(flat, {5, 5}, 1e-3f));
 }

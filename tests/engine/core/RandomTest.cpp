@@ -88,9 +88,9 @@ TEST(RandomStreamTest, FloatRangeCanReturnMaxExactly) {
     stream.SetState({0u, 1u, 2u, 0x007FFFF0u});
     RandomStream::State top = stream.GetState();
 
-    EXPECT_FLOAT_EQ(stream.value(), 1.0f);
+    EXPECT_EQ(stream.value(), 1.0f);
     stream.SetState(top);
-    EXPECT_FLOAT_EQ(stream.Range(-2.0f, 3.0f), 3.0f);
+    EXPECT_EQ(stream.Range(-2.0f, 3.0f), 3.0f);
     stream.SetState(top);
     EXPECT_LT(stream.Range(0, 10), 10);
 }
