@@ -60,7 +60,9 @@ struct Bounds {
         return Vector3::Min(Vector3::Max(point, min()), max());
     }
     // Squared distance (square meters) from point to the box; 0 inside.
-    [[nodiscard]] constexpr float SqrDistance(Vector3 point) const { return (ClosestPoint(point) - point).sqrMagnitude(); }
+    [[nodiscard]] constexpr float SqrDistance(Vector3 point) const {
+        return (ClosestPoint(point) - point).sqrMagnitude();
+    }
     // Distance along the ray to where it enters the box, or nothing when it misses. A ray starting inside
     // gives the (negative) distance back to where it would have entered.
     [[nodiscard]] std::optional<float> IntersectRay(const Ray& ray) const;

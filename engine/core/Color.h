@@ -54,7 +54,9 @@ struct Color {
     [[nodiscard]] constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     [[nodiscard]] constexpr float maxColorComponent() const { return std::max({r, g, b}); }
 
-    [[nodiscard]] static constexpr Color Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    [[nodiscard]] static constexpr Color Lerp(Color a, Color b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     [[nodiscard]] static constexpr Color LerpUnclamped(Color a, Color b, float t) {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }

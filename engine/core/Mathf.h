@@ -69,19 +69,15 @@ struct Mathf final {
     [[nodiscard]] static float MoveTowardsAngle(float current, float target, float maxDelta);
 
     // Critically damped spring towards target. currentVelocity is the caller's state between calls
-    // (units per second); smoothTime is roughly the seconds to reach the target; deltaTime is this step.
-    // Never overshoots the target.
+    // (units per second); smoothTime is roughly the seconds to reach the target; maxSpeed caps the speed
+    // (Mathf::Infinity for no cap); deltaTime is this step's seconds. Never overshoots the target.
+    // There is deliberately no shorter overload: the engine's five-argument form ends in maxSpeed, so a
+    // five-argument form ending in deltaTime would silently misread ported calls.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                             float deltaTime);
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime) {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
-    }
+    // SmoothDamp on the shorter way round, for angles in degrees.
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
                                  float maxSpeed, float deltaTime);
-    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float deltaTime) {
-        return SmoothDampAngle(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
-    }
 
     // abs(a - b) below a millionth of the larger magnitude, or below a few denormals near zero.
     [[nodiscard]] static bool Approximately(float a, float b) {

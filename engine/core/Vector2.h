@@ -64,13 +64,10 @@ struct Vector2 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
     [[nodiscard]] static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta);
-    // See Mathf::SmoothDamp; currentVelocity is the caller's state between calls.
+    // See Mathf::SmoothDamp (all six arguments, no shorter form); currentVelocity is the caller's state
+    // between calls, maxSpeed caps its length.
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
                               float maxSpeed, float deltaTime);
-    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                              float deltaTime) {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, Mathf::Infinity, deltaTime);
-    }
     // Degrees in 0..180; 0 when either vector is (nearly) zero.
     [[nodiscard]] static float Angle(Vector2 from, Vector2 to);
     // Degrees in -180..180, positive when to is counter-clockwise from from.

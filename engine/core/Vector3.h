@@ -84,13 +84,10 @@ struct Vector3 {
     }
     // Steps at most maxDistanceDelta towards target; a negative delta moves away.
     [[nodiscard]] static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
-    // See Mathf::SmoothDamp; currentVelocity is the caller's state between calls, maxSpeed caps its length.
+    // See Mathf::SmoothDamp (all six arguments, no shorter form); currentVelocity is the caller's state
+    // between calls, maxSpeed caps its length.
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                               float maxSpeed, float deltaTime);
-    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                              float deltaTime) {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, Mathf::Infinity, deltaTime);
-    }
     // Turns current towards target by at most maxRadiansDelta and changes its length by at most
     // maxMagnitudeDelta. Radians here, unlike the rest of the vector API, as the engine has it.
     [[nodiscard]] static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
