@@ -15,11 +15,14 @@
 namespace engine {
 namespace {
 
-// The general format of a shortest round-trip value switches to exponent form once the decimal exponent passes
-// max(digit count, this). .NET Core uses the round-trip digit counts here, so 1e8f prints "100000000" and 1e9f
-// prints "1E+09" (.NET Framework and Mono used 7 and 15, which gives "1E+08").
+// "R" prints the shortest form that reads back, switching to exponent form once the decimal exponent passes
+// max(digit count, this).
 constexpr int kDoubleRoundTripDigits = 17;
 constexpr int kFloatRoundTripDigits = 9;
+// The default ToString and "G" without a precision print as the game's engine runtime does: 7 significant digits
+// for a float, 15 for a double, so 1e8f prints "1E+08" and 1/3f prints "0.3333333".
+constexpr int kFloatGeneralDigits = 7;
+constexpr int kDoubleGeneralDigits = 15;
 // Custom formats ("0.00", "#,##0") start from this many significant digits, then round again to the format.
 constexpr int kDoubleCustomFormatDigits = 15;
 constexpr int kFloatCustomFormatDigits = 7;
@@ -650,7 +653,7 @@ private:
     const double magnitude = std::fabs(value);
 
     DecimalNumber number;
-    if (upper == 'R' || (upper == 'G' && standard->precision < 1)) {
+    if (upper == 'R') {
         number = ShortestDecimal(magnitude, width);
     } else {
         number = ExactDecimal(magnitude);
@@ -662,7 +665,12 @@ private:
         RoundDigits(number, isSingle ? kFloatCustomFormatDigits : kDoubleCustomFormatDigits);
         return FormatCustom(std::move(number), spec);
     }
-    if (upper == 'R' || (upper == 'G' && standard->precision < 1)) {
+    if (upper == 'G' && standard->precision < 1) {
+        int generalDigits = isSingle ? kFloatGeneralDigits : kDoubleGeneralDigits;
+        RoundDigits(number, generalDigits);
+        return SignOf(number) + FormatGeneral(number, generalDigits, exponentChar);
+    }
+    if (upper == 'R') {
         int roundTripDigits = isSingle ? kFloatRoundTripDigits : kDoubleRoundTripDigits;
         int maxDigits = std::max(static_cast<int>(number.digits.size()), roundTripDigits);
         return SignOf(number) + FormatGeneral(number, maxDigits, exponentChar);

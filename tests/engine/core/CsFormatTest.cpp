@@ -189,21 +189,21 @@ struct FloatCase {
 const FloatCase kFloatCases[] = {
     {"one and a half", 1.5f, "1.5"},
     {"a tenth prints short, not its binary value", 0.1f, "0.1"},
-    {"a third needs nine digits to read back", 1.0f / 3.0f, "0.33333334"},
+    {"a third rounds to seven significant digits", 1.0f / 3.0f, "0.3333333"},
     {"whole number", 100.0f, "100"},
-    {"nine whole digits stay fixed", 100000000.0f, "100000000"},
-    {"past nine digits switches to exponent form", 1e9f, "1E+09"},
+    {"past seven digits switches to exponent form", 100000000.0f, "1E+08"},
+    {"seven whole digits stay fixed", 1234567.0f, "1234567"},
     {"small values switch below 1e-4", 1e-5f, "1E-05"},
     {"1e-4 stays fixed", 0.0001f, "0.0001"},
     {"seven significant digits", 123456.7f, "123456.7"},
-    {"largest float", std::numeric_limits<float>::max(), "3.4028235E+38"},
+    {"largest float", std::numeric_limits<float>::max(), "3.402823E+38"},
     {"negative zero", -0.0f, "-0"},
     {"not a number", std::numeric_limits<float>::quiet_NaN(), "NaN"},
     {"infinity", std::numeric_limits<float>::infinity(), "Infinity"},
     {"negative infinity", -std::numeric_limits<float>::infinity(), "-Infinity"},
 };
 
-TEST(ToCsString, FloatsPrintTheShortestTextThatReadsBack) {
+TEST(ToCsString, FloatsPrintSevenSignificantDigits) {
     for (const FloatCase& c : kFloatCases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(ToCsString(c.Value), c.Expected);
@@ -218,18 +218,18 @@ struct DoubleCase {
 
 const DoubleCase kDoubleCases[] = {
     {"a tenth", 0.1, "0.1"},
-    {"a third", 1.0 / 3.0, "0.3333333333333333"},
-    {"pi", 3.141592653589793, "3.141592653589793"},
+    {"a third", 1.0 / 3.0, "0.333333333333333"},
+    {"pi", 3.141592653589793, "3.14159265358979"},
     {"negative", -2.75, "-2.75"},
-    {"past seventeen digits switches to exponent form", 1e17, "1E+17"},
+    {"past fifteen digits switches to exponent form", 1e16, "1E+16"},
     {"small", 1e-5, "1E-05"},
-    {"largest double", std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
-    {"smallest subnormal", std::numeric_limits<double>::denorm_min(), "5E-324"},
+    {"largest double", std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+    {"smallest subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
     {"negative zero", -0.0, "-0"},
     {"negative infinity", -std::numeric_limits<double>::infinity(), "-Infinity"},
 };
 
-TEST(ToCsString, DoublesPrintTheShortestTextThatReadsBack) {
+TEST(ToCsString, DoublesPrintFifteenSignificantDigits) {
     for (const DoubleCase& c : kDoubleCases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(ToCsString(c.Value), c.Expected);
