@@ -49,8 +49,9 @@ template <typename... Args>
     return CsFormatV(format, list);
 }
 
-// A value as C#'s ToString() prints it. Floats use the shortest text that reads back to the same value
-// (0.1f -> "0.1", 1e-5 -> "1E-05", -0.0 -> "-0", NaN -> "NaN", "Infinity", "-Infinity"); bools are "True"/"False".
+// A value as the game's engine runtime prints it with ToString(): floats to 7 significant digits, doubles to 15
+// (0.1f -> "0.1", 1e8f -> "1E+08", 1e-5 -> "1E-05", -0.0 -> "-0", NaN -> "NaN", "Infinity", "-Infinity");
+// bools are "True"/"False". The "R" format gives the shortest text that reads back instead.
 [[nodiscard]] std::string ToCsString(int value);
 [[nodiscard]] std::string ToCsString(long long value);
 [[nodiscard]] std::string ToCsString(float value);
