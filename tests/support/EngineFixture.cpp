@@ -2,10 +2,13 @@
 
 #include "tests/support/TestTypes.h"
 
+#include "engine/scene/EngineSettings.h"
+
 namespace testing_support {
 
 EngineFixture::EngineFixture() {
     RegisterAllTypesOnce();
+    engine::LoadEngineSettings();
     engine_ = std::make_unique<engine::Engine>();
 }
 
