@@ -19,7 +19,9 @@ public:
     [[nodiscard]] static std::optional<Value> TryReadFile(const std::filesystem::path& path, std::string& error);
 
     // Two-space indented; arrays of plain values stay on one line. Integers and numbers keep their kind (a number
-    // always has a decimal point), so what is written parses back equal. Non-finite numbers are written as null.
+    // always has a decimal point). A number that is exactly a float is written as the shortest text that reads
+    // back to that float ("0.1", not "0.10000000149011612"), so it reloads into the same float field, though the
+    // double read back is not bit-equal. Non-finite numbers are written as null.
     [[nodiscard]] static std::string Write(const Value& value);
 };
 

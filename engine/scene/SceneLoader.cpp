@@ -129,6 +129,7 @@ public:
     }
 
     [[nodiscard]] bool HasPassed() const { return errors_ == 0; }
+    [[nodiscard]] int GetErrorCount() const { return errors_; }
 
 private:
     struct PendingReference {
@@ -595,6 +596,10 @@ bool SceneLoader::ValidateScene(const Value& scene, std::string_view fileName) {
         validator.CheckObjectList(*objects, {}, "objects");
     }
     validator.CheckReferences();
+    if (!validator.HasPassed()) {
+        int errors = validator.GetErrorCount();
+        Report(LogLevel::Error, fileName, {}, fmt::format("not loaded: {} error{}", errors, errors == 1 ? "" : "s"));
+    }
     return validator.HasPassed();
 }
 
@@ -612,7 +617,7 @@ bool SceneLoader::BuildScene(const Value& scene, std::string_view fileName) {
     }
     if (!builder.ReadFields()) {
         builder.DestroyAll();
-        Report(LogLevel::Error, fileName, {}, "not loaded; nothing of it was kept");
+        Report(LogLevel::Error, fileName, {}, "not loaded: the objects made so far were destroyed again");
         return false;
     }
     return true;
