@@ -25,6 +25,9 @@ class AsyncOperation;
 // the new objects wake up (Awake and OnEnable, in execution order), the new scene becomes active and sceneLoaded
 // is raised; Start follows in the same frame.
 //
+// Asynchronous loads run one at a time, in the order asked for; a plain load does not wait for them (each swaps
+// the scenes when it is ready), and of two plain loads asked for in one frame the later wins.
+//
 // One per engine, added to the running engine when first used; game code calls the static functions.
 class SceneManager final : public EngineSystem {
 public:
