@@ -726,7 +726,8 @@ void Animator::SetFloatAt(std::string_view operation, int nameHash, std::string_
         parameter.dampVelocity = 0.0f;
         return;
     }
-    parameter.floatValue = Mathf::SmoothDamp(parameter.floatValue, value, parameter.dampVelocity, *dampTime, deltaTime);
+    parameter.floatValue = Mathf::SmoothDamp(parameter.floatValue, value, parameter.dampVelocity, *dampTime,
+                                             Mathf::Infinity, deltaTime);
 }
 
 void Animator::SetBoolAt(std::string_view operation, int nameHash, std::string_view label,
