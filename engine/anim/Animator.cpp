@@ -251,6 +251,9 @@ void Animator::Step(float deltaTime) {
 }
 
 void Animator::StepLayer(const AnimatorController& controller, int layer, float deltaTime) {
+    if (controller.GetLayers()[layer].states.empty()) {
+        return;
+    }
     LayerRuntime& runtime = layers_[layer];
     if (!runtime.current.IsPlaying() && !runtime.request) {
         PlayRequest entry;
@@ -485,7 +488,7 @@ void Animator::EnterState(const AnimatorController& controller, int layer, const
     }
     AnimatorStateInfo info = MakeStateInfo(controller, layer, playing);
     AnimatorControllerPlayable playable{Ref<Animator>(this)};
-    for (StateMachineBehaviour* behaviour : layers_[layer].stateBehaviours[playing.state]) {
+    for (StateMachineBehaviour* behaviour : GetStateBehaviours(layer, playing.state)) {
         behaviour->OnStateEnter(*this, info, layer);
         behaviour->OnStateEnter(*this, info, layer, playable);
         if (IsStepAborted()) {
@@ -500,7 +503,7 @@ void Animator::UpdateState(const AnimatorController& controller, int layer, cons
     }
     AnimatorStateInfo info = MakeStateInfo(controller, layer, playing);
     AnimatorControllerPlayable playable{Ref<Animator>(this)};
-    for (StateMachineBehaviour* behaviour : layers_[layer].stateBehaviours[playing.state]) {
+    for (StateMachineBehaviour* behaviour : GetStateBehaviours(layer, playing.state)) {
         behaviour->OnStateUpdate(*this, info, layer);
         behaviour->OnStateUpdate(*this, info, layer, playable);
         if (IsStepAborted()) {
@@ -515,7 +518,7 @@ void Animator::ExitState(const AnimatorController& controller, int layer, const 
     }
     AnimatorStateInfo info = MakeStateInfo(controller, layer, playing);
     AnimatorControllerPlayable playable{Ref<Animator>(this)};
-    for (StateMachineBehaviour* behaviour : layers_[layer].stateBehaviours[playing.state]) {
+    for (StateMachineBehaviour* behaviour : GetStateBehaviours(layer, playing.state)) {
         behaviour->OnStateExit(*this, info, layer);
         behaviour->OnStateExit(*this, info, layer, playable);
         if (IsStepAborted()) {
@@ -726,8 +729,8 @@ void Animator::SetFloatAt(std::string_view operation, int nameHash, std::string_
         parameter.dampVelocity = 0.0f;
         return;
     }
-    parameter.floatValue = Mathf::SmoothDamp(parameter.floatValue, value, parameter.dampVelocity, *dampTime,
-                                             Mathf::Infinity, deltaTime);
+    parameter.floatValue =
+        Mathf::SmoothDamp(parameter.floatValue, value, parameter.dampVelocity, *dampTime, Mathf::Infinity, deltaTime);
 }
 
 void Animator::SetBoolAt(std::string_view operation, int nameHash, std::string_view label,
@@ -771,9 +774,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     }
     PlayingState current = layers_[layer].current;
     if (!current.IsPlaying()) {
-        current.state = controller->GetLayers()[layer].defaultState;
+        current.state = FindDefaultState(*controller, layer);
     }
-    return MakeStateInfo(*controller, layer, current);
+    return current.IsPlaying() ? MakeStateInfo(*controller, layer, current) : AnimatorStateInfo{};
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
@@ -798,7 +801,10 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
         return {};
     }
     const LayerRuntime& runtime = layers_[layer];
-    int state = runtime.current.IsPlaying() ? runtime.current.state : controller->GetLayers()[layer].defaultState;
+    int state = runtime.current.IsPlaying() ? runtime.current.state : FindDefaultState(*controller, layer);
+    if (state < 0) {
+        return {};
+    }
     float fade = runtime.next.IsPlaying() && runtime.fadeSeconds > 0.0
                      ? static_cast<float>(std::min(1.0, runtime.fadeElapsed / runtime.fadeSeconds))
                      : 0.0f;
@@ -976,6 +982,21 @@ AnimatorStateInfo Animator::MakeStateInfo(const AnimatorController& controller, 
 double Animator::GetStateRate(const AnimatorState& state) const {
     double multiplier = state.speedParameterIndex >= 0 ? parameters_[state.speedParameterIndex].floatValue : 1.0;
     return static_cast<double>(state.def.speed) * multiplier / static_cast<double>(state.def.length);
+}
+
+std::vector<StateMachineBehaviour*> Animator::GetStateBehaviours(int layer, int state) const {
+    const auto& perState = layers_[layer].stateBehaviours;
+    // Behaviours are made when the controller is set; a state added to the controller later has none.
+    if (!Check(state >= 0 && state < static_cast<int>(perState.size()),
+               "Animator: a state was added to the controller after the animator started using it")) {
+        return {};
+    }
+    return perState[state];
+}
+
+int Animator::FindDefaultState(const AnimatorController& controller, int layer) {
+    const AnimatorControllerLayer& data = controller.GetLayers()[layer];
+    return data.states.empty() ? -1 : data.defaultState;
 }
 
 bool Animator::IsLayerValid(std::string_view operation, int layer) const {

@@ -249,6 +249,8 @@ private:
                                                   const PlayingState& playing) const;
     [[nodiscard]] double GetStateRate(const AnimatorState& state) const;
     [[nodiscard]] bool IsLayerValid(std::string_view operation, int layer) const;
+    // -1 for a layer without states.
+    [[nodiscard]] static int FindDefaultState(const AnimatorController& controller, int layer);
     void RequestPlay(std::string_view operation, int stateHash, std::string_view stateLabel, int layer,
                      PlayRequest request);
     // GetBool reads triggers too; every other access wants the exact type.
@@ -264,6 +266,7 @@ private:
     [[nodiscard]] int GetIntegerAt(int nameHash, std::string_view label) const;
     [[nodiscard]] bool GetBoolAt(int nameHash, std::string_view label) const;
     [[nodiscard]] std::vector<StateMachineBehaviour*> GetAllBehaviours() const;
+    [[nodiscard]] std::vector<StateMachineBehaviour*> GetStateBehaviours(int layer, int state) const;
     [[nodiscard]] Transform* FindBoneByName(HumanBodyBones bone) const;
 
     Ref<AnimatorController> controller_;

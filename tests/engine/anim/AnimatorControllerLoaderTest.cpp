@@ -241,8 +241,7 @@ TEST_F(AnimatorControllerLoaderTest, AssetsLoadControllersAndClipsByNameFromTheA
     std::filesystem::create_directories(root / "animations");
     std::ofstream(root / "animators" / "Hero.json") << kFull;
     std::ofstream(root / "animators" / "Broken.json") << R"({"layers": []})";
-    std::ofstream(root / "animations" / "Clap.json")
-        << R"({"length": 1.25, "wrapMode": "Loop",
+    std::ofstream(root / "animations" / "Clap.json") << R"({"length": 1.25, "wrapMode": "Loop",
                "events": [{"time": 0.4, "function": "ApplyForwardForceToObjectsInArea"}]})";
     std::ofstream(root / "animations" / "Bad.json") << R"({"length": 0, "wrapMode": "Sideways"})";
     std::filesystem::path previousRoot = Assets::GetRoot();

@@ -374,4 +374,17 @@ TEST_F(AnimatorTest, StringToHashIsStableAndDistinguishesNames) {
     EXPECT_EQ(Animator::StringToHash(""), 0);
 }
 
+TEST_F(AnimatorTest, AControllerMadeInCodeMayHaveAnEmptyLayer) {
+    auto controller = std::make_unique<AnimatorController>();
+    AnimatorLayerDef empty;
+    empty.name = "Empty";
+    ASSERT_TRUE(controller->AddLayer(empty).IsOk());
+    Animator& animator = MakeAnimated(Assets::Add<AnimatorController>("Empty", std::move(controller)));
+    RunFrames(2, 0.125);
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).fullPathHash, 0);
+    EXPECT_TRUE(animator.GetCurrentAnimatorClipInfo(0).empty());
+    animator.Play("Idle");
+    ExpectWarning("has no state 'Idle'");
+}
+
 }  // namespace
