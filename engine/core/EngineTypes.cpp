@@ -1,5 +1,6 @@
 #include "engine/core/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/core/TypeTable.h"
 #include "engine/scene/SceneTypes.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<Transform>("Transform");
     RegisterSceneTypes(registry);
+    RegisterAnimTypes(registry);
 }
 
 }  // namespace engine
