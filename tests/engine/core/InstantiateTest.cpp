@@ -15,12 +15,14 @@ public:
     Ref<Linker> Peer;
     std::vector<Ref<Transform>> Points;
     int awakeCount = 0;
+    int enableCount = 0;
     int countSeenInAwake = -1;
 
     void Awake() override {
         ++awakeCount;
         countSeenInAwake = Count;
     }
+    void OnEnable() override { ++enableCount; }
 
     static void Describe(TypeTable<Linker>& table) {
         table.Field("Count", &Linker::Count);
@@ -86,6 +88,24 @@ TEST_F(InstantiateTest, TemplatesAreCopiedButNeverRun) {
     EXPECT_EQ(copy.GetComponent<Linker>()->Count, 3);
     EXPECT_TRUE(copy.GetComponent<Linker>()->HasStarted());
     EXPECT_EQ(GameObject::Find("Bullet(Clone)"), &copy);
+}
+
+TEST_F(InstantiateTest, ASwitchedOffBehaviourStaysOffInTheCopy) {
+    GameObject& prefab = GetWorld().CreateTemplateObject("Target");
+    prefab.AddComponent<Linker>().SetEnabled(false);
+
+    GameObject& copy = Instantiate(prefab);
+    Tick();
+
+    Linker* copied = copy.GetComponent<Linker>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FALSE(copied->IsEnabled());
+    EXPECT_EQ(copied->awakeCount, 1) << "a disabled behaviour still wakes";
+    EXPECT_EQ(copied->enableCount, 0);
+    EXPECT_FALSE(copied->HasStarted());
+
+    copied->SetEnabled(true);
+    EXPECT_EQ(copied->enableCount, 1);
 }
 
 }  // namespace
