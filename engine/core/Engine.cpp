@@ -45,8 +45,16 @@ void Engine::InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index 
 
 template <typename Call>
 void Engine::ForEachSystem(Call call) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) {
-        call(*systems_[i].system);
+    // A system made lazily inside a phase (a sound started by an animation event, say) is inserted by
+    // priority, which could shift the one running now and call it twice. Walk the systems as they were when
+    // the phase began; the new one joins from the next phase. Systems are never removed, so the pointers hold.
+    std::vector<EngineSystem*> snapshot;
+    snapshot.reserve(systems_.size());
+    for (const SystemEntry& entry : systems_) {
+        snapshot.push_back(entry.system.get());
+    }
+    for (EngineSystem* system : snapshot) {
+        call(*system);
     }
 }
 
