@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -18,6 +19,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.Add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Add<LineRenderer>("LineRenderer");
     registry.Add<TrailRenderer>("TrailRenderer");
+    registry.Add<ParticleSystem>("ParticleSystem");
     Material::RegisterLoader();
 }
 
