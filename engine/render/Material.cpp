@@ -36,6 +36,11 @@ bool ReadNumbers(const nlohmann::json& entry, const char* key, float* out, std::
     return true;
 }
 
+bool HasName(const nlohmann::json& entry, const std::string& name) {
+    auto it = entry.find("name");
+    return it != entry.end() && it->is_string() && it->get_ref<const std::string&>() == name;
+}
+
 void ApplyListEntry(const nlohmann::json& entry, Material& material) {
     Color color = Color::white;
     if (ReadNumbers(entry, "color", &color.r, 4) || ReadNumbers(entry, "color", &color.r, 3)) {
@@ -68,7 +73,7 @@ std::optional<nlohmann::json> FindListEntry(const std::string& name, std::string
         return std::nullopt;
     }
     for (const nlohmann::json& entry : list["materials"]) {
-        if (entry.is_object() && entry.value("name", std::string()) == name) {
+        if (entry.is_object() && HasName(entry, name)) {
             return entry;
         }
     }
