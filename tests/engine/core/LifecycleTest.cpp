@@ -80,12 +80,13 @@ TEST_F(LifecycleTest, StepsRunInFrameOrder) {
         SCOPED_TRACE(c.name);
         Engine fresh;  // each case starts on a fresh clock
         GameObject& object = GameObject::Create("a");
+        Ref<GameObject> ref(&object);
         object.AddComponent<Recorder>();
         EXPECT_EQ(Take(), (Steps{"a:Awake", "a:OnEnable"}));
         c.act(*this, object);
         fresh.Tick(c.frameSeconds);
         EXPECT_EQ(Take(), c.expected);
-        Object::DestroyImmediate(&object);
+        Object::DestroyImmediate(ref);  // the object may be gone already: only the ref is safe to use
         Take();
     }
 }
