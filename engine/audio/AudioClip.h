@@ -21,7 +21,7 @@ public:
 
     // Makes a clip in code (tests, generated sounds), owned by the asset store and found by its name from then
     // on. A negative length is refused with a warning and taken as 0.
-    static AudioClip& Create(std::string name, float lengthSeconds, int frequency = kDefaultFrequency,
+    [[nodiscard]] static AudioClip& Create(std::string name, float lengthSeconds, int frequency = kDefaultFrequency,
                              int channels = kDefaultChannels);
     // Registers the loader that makes named clips for scene data.
     static void RegisterLoader();

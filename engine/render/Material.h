@@ -24,7 +24,8 @@ public:
     static constexpr const char* kColorProperty = "_Color";
     static constexpr const char* kMainTextureProperty = "_MainTex";
 
-    // A plain white material owned by the asset store (not findable by name; use Assets::Add for that).
+    // A plain white material owned by the asset store. Not registered under its name: scene data finds
+    // materials through Assets::Find, which makes (or loads) a named one on first use.
     [[nodiscard]] static Material& Create(std::string name);
     // A copy of every property, owned by the asset store.
     [[nodiscard]] static Material& CreateCopy(const Material& source, std::string name);

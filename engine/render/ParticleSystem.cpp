@@ -325,7 +325,8 @@ void ParticleSystem::RunCycle(float seconds) {
     float duration = GetDuration();
     float remaining = seconds;
     while (remaining > 0.0f && emitting_) {
-        float slice = std::min(remaining, duration - time_);
+        // Never negative, even when the duration was shortened below the time already played.
+        float slice = std::min(remaining, std::max(0.0f, duration - time_));
         EmitOverSlice(time_, time_ + slice);
         time_ += slice;
         remaining -= slice;
