@@ -3,6 +3,9 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/core/TypeTable.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/TypeTable.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
@@ -10,6 +13,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<Transform>("Transform");
     RegisterSceneTypes(registry);
     RegisterAnimTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterAudioTypes(registry);
 }
 
 }  // namespace engine
