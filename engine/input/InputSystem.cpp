@@ -16,7 +16,7 @@ struct InputSystem::QueuedChange {
     Kind kind = Kind::Key;
     KeyCode key = KeyCode::None;
     bool down = false;
-    Vector2 vector;
+    Vector2 vector{};
     int index = 0;
     float value = 0.0f;
     TouchPhase phase = TouchPhase::Began;
@@ -148,52 +148,30 @@ void InputSystem::QueueKey(KeyCode key, bool down) {
     if (!Check(IsValidKey(key), "InputSystem.QueueKey: not a key")) {
         return;
     }
-    QueuedChange change;
-    change.kind = QueuedChange::Kind::Key;
-    change.key = key;
-    change.down = down;
-    queue_.push_back(change);
+    queue_.push_back({.kind = QueuedChange::Kind::Key, .key = key, .down = down});
 }
 
 void InputSystem::QueueMousePosition(Vector2 position) {
-    QueuedChange change;
-    change.kind = QueuedChange::Kind::MousePosition;
-    change.vector = position;
-    queue_.push_back(change);
+    queue_.push_back({.kind = QueuedChange::Kind::MousePosition, .vector = position});
 }
 
 void InputSystem::QueueMouseMove(Vector2 delta) {
-    QueuedChange change;
-    change.kind = QueuedChange::Kind::MouseMove;
-    change.vector = delta;
-    queue_.push_back(change);
+    queue_.push_back({.kind = QueuedChange::Kind::MouseMove, .vector = delta});
 }
 
 void InputSystem::QueueScroll(Vector2 delta) {
-    QueuedChange change;
-    change.kind = QueuedChange::Kind::Scroll;
-    change.vector = delta;
-    queue_.push_back(change);
+    queue_.push_back({.kind = QueuedChange::Kind::Scroll, .vector = delta});
 }
 
 void InputSystem::QueueJoystickAxis(int axis, float value) {
     if (!Check(axis >= 0 && axis < kJoystickAxisCount, "InputSystem.QueueJoystickAxis: no such stick axis")) {
         return;
     }
-    QueuedChange change;
-    change.kind = QueuedChange::Kind::JoystickAxis;
-    change.index = axis;
-    change.value = value;
-    queue_.push_back(change);
+    queue_.push_back({.kind = QueuedChange::Kind::JoystickAxis, .index = axis, .value = value});
 }
 
 void InputSystem::QueueTouch(int fingerId, Vector2 position, TouchPhase phase) {
-    QueuedChange change;
-    change.kind = QueuedChange::Kind::Touch;
-    change.index = fingerId;
-    change.vector = position;
-    change.phase = phase;
-    queue_.push_back(change);
+    queue_.push_back({.kind = QueuedChange::Kind::Touch, .vector = position, .index = fingerId, .phase = phase});
 }
 
 void InputSystem::SetAxisOverride(std::string name, float value) {
