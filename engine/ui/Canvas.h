@@ -19,15 +19,15 @@ public:
     bool overrideSorting = false;
     float scaleFactor = 1.0f;  // screen pixels per UI unit when no CanvasScaler says otherwise
 
-    // No enabled-or-not canvas above it.
+    // No canvas above it, enabled or not.
     [[nodiscard]] bool IsRootCanvas() const;
     [[nodiscard]] const Canvas& GetRootCanvas() const;
     [[nodiscard]] bool IsScreenSpace() const;
-    // The CanvasScaler's factor when the canvas has one, else scaleFactor; never below a tiny positive number.
+    // Screen pixels per UI unit: the root canvas's CanvasScaler when it has an enabled one, else its scaleFactor.
     [[nodiscard]] float GetScaleFactor() const;
     // The sortingOrder this canvas draws with: its own when it is a root or overrides, else its parent's.
     [[nodiscard]] int GetEffectiveSortingOrder() const;
-    // Canvases nested in disabled canvases draw nothing.
+    // Enabled on an active object, and so is every canvas above it; a canvas that is not shown draws nothing.
     [[nodiscard]] bool IsShown() const;
 
     // Brings every canvas's layout up to date now (the event system does it once a frame, before input).

@@ -18,9 +18,10 @@ public:
 
     Sprite(std::string name, Vector2 size);
 
+    float pixelsPerUnit = 100.0f;
+
     [[nodiscard]] Vector2 GetSize() const { return size_; }
     [[nodiscard]] Rect GetRect() const { return Rect(Vector2::zero, size_); }
-    float pixelsPerUnit = 100.0f;
 
     // Makes (or replaces) a named sprite owned by the asset store: tests and generated content.
     static Ref<Sprite> Create(const std::string& name, Vector2 size = kDefaultSize);

@@ -1,5 +1,6 @@
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/input/InputDriver.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/VirtualAxis.h"
 #include "tests/support/EngineFixture.h"
 
@@ -11,7 +12,10 @@ namespace {
 
 using Cpim = CrossPlatformInputManager;
 
-class VirtualAxisTest : public testing_support::EngineFixture {};
+class VirtualAxisTest : public testing_support::EngineFixture {
+protected:
+    VirtualAxisTest() { InputSystem::Get().SetAxisTable(InputAxisTable::CreateDefault()); }
+};
 
 TEST_F(VirtualAxisTest, ARegisteredAxisLivesUntilItIsUnregistered) {
     Ref<VirtualAxis> horizontal = Cpim::RegisterVirtualAxis("Horizontal");

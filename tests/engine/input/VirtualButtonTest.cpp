@@ -2,6 +2,7 @@
 #include "engine/core/TypeTable.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/input/InputDriver.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/VirtualButton.h"
 #include "tests/support/EngineFixture.h"
 
@@ -53,7 +54,10 @@ public:
 
 class VirtualButtonTest : public testing_support::EngineFixture {
 protected:
-    VirtualButtonTest() { TypeRegistry::Global().Add<ButtonPresser>("ButtonPresser"); }
+    VirtualButtonTest() {
+        TypeRegistry::Global().Add<ButtonPresser>("ButtonPresser");
+        InputSystem::Get().SetAxisTable(InputAxisTable::CreateDefault());
+    }
 };
 
 TEST_F(VirtualButtonTest, EdgesBelongToTheFrameTheyHappenIn) {
