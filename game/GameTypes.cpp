@@ -1,7 +1,20 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "gameplay/GameplayTypes.h"
+#include "hero/HeroTypes.h"
+#include "packages/car/CarTypes.h"
+#include "packages/minimap/MinimapTypes.h"
+#include "packages/traffic/TrafficTypes.h"
+#include "world/WorldTypes.h"
 
 // Registers every game folder's component classes with the engine. The start-up code calls this once, after the
-// engine's own types.
-void RegisterGameTypes(engine::TypeRegistry& /*registry*/) {}
+// engine's own types. Packages first: the game's classes refer to theirs.
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    RegisterMinimapTypes(registry);
+    RegisterTrafficTypes(registry);
+    RegisterCarTypes(registry);
+    RegisterHeroTypes(registry);
+    RegisterWorldTypes(registry);
+    RegisterGameplayTypes(registry);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeTable.h"
+
+// The bottle-shooting mode. One in the scene; the hub holds it and starts it from its marker.
+//
+// Only the class for now, so the hub can point at it; the mode itself arrives with its own work.
+class BottleShootingGameManager final : public engine::Behaviour {
+public:
+    static void Describe(engine::TypeTable<BottleShootingGameManager>& table);
+};

@@ -1,0 +1,5 @@
+#include "gameplay/FishModeController.h"
+
+using namespace engine;
+
+void FishModeController::Describe(TypeTable<FishModeController>& /*table*/) {}

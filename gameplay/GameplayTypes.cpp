@@ -1,0 +1,20 @@
+#include "gameplay/GameplayTypes.h"
+
+#include "engine/core/TypeTable.h"
+#include "gameplay/BoatModeController.h"
+#include "gameplay/BottleShootingGameManager.h"
+#include "gameplay/CheckDistance.h"
+#include "gameplay/DistanceTracker.h"
+#include "gameplay/DuckShootingGameManager.h"
+#include "gameplay/FishModeController.h"
+#include "gameplay/HelicopterModeController.h"
+
+void RegisterGameplayTypes(engine::TypeRegistry& registry) {
+    registry.Add<CheckDistance>("CheckDistance");
+    registry.Add<DistanceTracker>("DistanceTracker");
+    registry.Add<HelicopterModeController>("HelicopterModeController");
+    registry.Add<BoatModeController>("BoatModeController");
+    registry.Add<FishModeController>("FishModeController");
+    registry.Add<BottleShootingGameManager>("BottleShootingGameManager");
+    registry.Add<DuckShootingGameManager>("DuckShootingGameManager");
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeTable.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class TouchJoystick;
+
+// Drives the bull and the gorilla body from the virtual axes. Lives on the body template the hub spawns.
+//
+// So far only what the hub and the limb hit routine read; the body's movement, attacks and sounds arrive with
+// the bull and gorilla work.
+class BuffaloController final : public engine::Behaviour {
+public:
+    // The newest body controller; empty until one is made.
+    static inline engine::Ref<BuffaloController> Instance;
+
+    bool BuffaloBool = false;  // this drives the bull
+    bool GorillaBool = false;  // this drives the gorilla (its attack is on while set)
+    int randomIndex = 0;       // last gorilla attack; 3 is the foot attack
+    engine::Ref<engine::GameObject> SelectedPlayer;  // the traffic car the gorilla touched last
+    engine::Ref<engine::Transform> RightHand;
+    engine::Ref<engine::Transform> RightFoot;
+    engine::Ref<engine::GameObject> attackParticleSystem;
+    engine::Ref<TouchJoystick> joystick;
+
+    // Switches off the attack box of the last attack.
+    void DisableFootCollider();
+
+    static void Describe(engine::TypeTable<BuffaloController>& table);
+
+protected:
+    void Awake() override;
+};

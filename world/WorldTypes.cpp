@@ -1,0 +1,20 @@
+#include "world/WorldTypes.h"
+
+#include "engine/core/TypeTable.h"
+#include "world/BuffaloController.h"
+#include "world/CarHandler.h"
+#include "world/DummyRobots.h"
+#include "world/HelicopterController.h"
+#include "world/PedestrianManager.h"
+#include "world/RobotController.h"
+#include "world/VehicleSpawner.h"
+
+void RegisterWorldTypes(engine::TypeRegistry& registry) {
+    registry.Add<BuffaloController>("BuffaloController");
+    registry.Add<RobotController>("RobotController");
+    registry.Add<HelicopterController>("HelicopterController");
+    registry.Add<VehicleSpawner>("VehicleSpawner");
+    registry.Add<PedestrianManager>("PedestrianManager");
+    registry.Add<CarHandler>("CarHandler");
+    registry.Add<DummyRobots>("DummyRobots");
+}
