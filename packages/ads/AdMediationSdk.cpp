@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "packages/SettingsFile.h"
 #include "engine/core/World.h"
 #include "engine/net/Reachability.h"
 
@@ -38,6 +39,9 @@ AdMediationSdk& AdMediationSdk::Get() {
     }
     AdMediationSdk& sdk = engine.AddSystem(std::make_unique<AdMediationSdk>());
     sdk.random_.InitState(sdk.settings_.seed);
+    if (std::optional<Value> settings = SettingsFile::Load("ad_mediation_sdk")) {
+        sdk.ApplySettings(*settings);
+    }
     return sdk;
 }
 

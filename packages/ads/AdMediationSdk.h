@@ -65,8 +65,8 @@ struct AdFormatEvents {
 enum class LoadOutcome { Fill, NoFill };
 enum class ShowOutcome { Completed, ClosedEarly, DisplayFailed };
 
-// How the stand-in behaves: read from settings in play, set directly by tests. Times are real seconds, since
-// ads run outside the game's time scale.
+// How the stand-in behaves: read from assets/settings/ad_mediation_sdk.json when made, set directly by tests.
+// Times are real seconds, since ads run outside the game's time scale.
 struct AdMediationSettings {
     float startSeconds = 0.5f;  // from InitializeSdk to the started event
     float loadSeconds = 1.0f;   // from a load request to its answer

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/store/DataFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,8 +59,12 @@ void AnalyticsJournal::SetFolder(std::filesystem::path folder) {
     writeFailureReported_ = false;
 }
 
+std::filesystem::path AnalyticsJournal::GetFolder() const {
+    return folder_.empty() ? GetDataFolder() : folder_;
+}
+
 std::filesystem::path AnalyticsJournal::GetFilePath() const {
-    return folder_.empty() ? std::filesystem::path() : folder_ / kFileName;
+    return GetFolder() / kFileName;
 }
 
 void AnalyticsJournal::Redact(std::string secret, std::string label) {
@@ -78,15 +83,13 @@ void AnalyticsJournal::Append(std::string_view sdk, std::string_view event, cons
     std::string text = line.dump();
     lines_.push_back(text);
 
-    if (folder_.empty()) {
-        return;
-    }
     // Opened per line: events are rare, and a killed game then loses nothing already reported.
-    std::ofstream file(GetFilePath(), std::ios::app);
+    std::filesystem::path path = GetFilePath();
+    std::ofstream file(path, std::ios::app);
     file << text << '\n';
     if (!file && !writeFailureReported_) {
         writeFailureReported_ = true;
-        Debug::LogWarning("AnalyticsJournal.Append: cannot write to '{}'", GetFilePath().string());
+        Debug::LogWarning("AnalyticsJournal.Append: cannot write to '{}'", path.string());
     }
 }
 

@@ -13,8 +13,7 @@
 // so a person can read what the game reported. `t` is real seconds since start-up.
 //
 // Values registered with Redact (ad unit ids, keys) are written as their label instead, so no setting that
-// must stay private reaches the file. Without a folder nothing is written: the game sets the data folder at
-// start-up, tests set a temporary one.
+// must stay private reaches the file. The file sits in the engine's data folder unless SetFolder names another.
 class AnalyticsJournal final : public engine::EngineSystem {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
@@ -23,8 +22,8 @@ public:
     [[nodiscard]] static AnalyticsJournal& Get();
 
     void SetFolder(std::filesystem::path folder);
-    [[nodiscard]] const std::filesystem::path& GetFolder() const { return folder_; }
-    // The file lines go to; empty while no folder is set.
+    // The folder set here, else the engine's data folder.
+    [[nodiscard]] std::filesystem::path GetFolder() const;
     [[nodiscard]] std::filesystem::path GetFilePath() const;
 
     // From now on a string parameter equal to `secret` is written as `label`.
@@ -33,7 +32,7 @@ public:
     // `params` is an object of name to string, number or bool. A write that fails is reported once.
     void Append(std::string_view sdk, std::string_view event, const engine::Value& params);
 
-    // Every line appended while this engine ran, as written (also when no folder is set).
+    // Every line appended while this engine ran, as written.
     [[nodiscard]] const std::vector<std::string>& GetLines() const { return lines_; }
 
 private:

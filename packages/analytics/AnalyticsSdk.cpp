@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "packages/SettingsFile.h"
 #include "packages/analytics/AnalyticsJournal.h"
 
 #include <memory>
@@ -43,7 +44,11 @@ AnalyticsSdk& AnalyticsSdk::Get() {
     if (AnalyticsSdk* sdk = engine.GetSystem<AnalyticsSdk>()) {
         return *sdk;
     }
-    return engine.AddSystem(std::make_unique<AnalyticsSdk>());
+    AnalyticsSdk& sdk = engine.AddSystem(std::make_unique<AnalyticsSdk>());
+    if (std::optional<Value> settings = SettingsFile::Load("analytics_sdk")) {
+        sdk.ApplySettings(*settings);
+    }
+    return sdk;
 }
 
 void AnalyticsSdk::ApplySettings(const Value& settings) {

@@ -36,7 +36,7 @@ struct AnalyticsEvent {
     std::vector<AnalyticsParameter> parameters;
 };
 
-// How the stand-in behaves: read from settings in play, set directly by tests.
+// How the stand-in behaves: read from assets/settings/analytics_sdk.json when made, set directly by tests.
 struct AnalyticsSdkSettings {
     float dependencyCheckSeconds = 0.5f;  // real seconds until the dependency check answers
     DependencyStatus dependencyStatus = DependencyStatus::Available;

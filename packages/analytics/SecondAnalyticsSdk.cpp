@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "packages/SettingsFile.h"
 #include "packages/analytics/AnalyticsJournal.h"
 
 #include <memory>
@@ -18,7 +19,11 @@ SecondAnalyticsSdk& SecondAnalyticsSdk::Get() {
     if (SecondAnalyticsSdk* sdk = engine.GetSystem<SecondAnalyticsSdk>()) {
         return *sdk;
     }
-    return engine.AddSystem(std::make_unique<SecondAnalyticsSdk>());
+    SecondAnalyticsSdk& sdk = engine.AddSystem(std::make_unique<SecondAnalyticsSdk>());
+    if (std::optional<Value> settings = SettingsFile::Load("second_analytics_sdk")) {
+        sdk.ApplySettings(*settings);
+    }
+    return sdk;
 }
 
 void SecondAnalyticsSdk::ApplySettings(const Value& settings) {

@@ -60,6 +60,7 @@ struct PurchaseRecord {
     double amount = 0.0;
 };
 
+// How the stand-in behaves: read from assets/settings/second_analytics_sdk.json when made, set by tests.
 struct SecondAnalyticsSdkSettings {
     float initSeconds = 0.3f;  // real seconds from Initialize to its completion callback
     int initCode = 0;          // the code the completion reports; 0 is success

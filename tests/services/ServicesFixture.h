@@ -3,6 +3,8 @@
 #include "tests/engine/store/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
+#include <functional>
+
 namespace testing_support {
 
 // A fresh engine whose platform stand-ins run with fixed, quick timings (no randomness), an analytics journal in
@@ -18,6 +20,10 @@ protected:
     static constexpr float kAdLoadSeconds = 1.0f;
     static constexpr float kAdShowSeconds = 5.0f;
     static constexpr float kDependencyCheckSeconds = 0.5f;
+    static constexpr float kSecondSdkStartSeconds = 0.3f;
+
+    // Ticks until `condition` holds; returns the real seconds that took, or -1 after `maxSeconds` without it.
+    double RunUntil(const std::function<bool()>& condition, double maxSeconds);
 
 private:
     static void ResetProcessFlags();

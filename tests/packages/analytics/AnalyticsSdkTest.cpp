@@ -19,7 +19,10 @@ namespace {
 
 class AnalyticsSdkTest : public testing_support::EngineFixture {
 protected:
-    AnalyticsSdkTest() { AnalyticsJournal::Get().SetFolder(folder_.Path()); }
+    AnalyticsSdkTest() {
+        AnalyticsJournal::Get().SetFolder(folder_.Path());
+        SecondAnalyticsSdk::Get().Configure({0.3f, 0});
+    }
 
     [[nodiscard]] std::vector<nlohmann::json> ReadJournal() const {
         std::vector<nlohmann::json> lines;
