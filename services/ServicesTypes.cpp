@@ -2,9 +2,11 @@
 
 #include "engine/core/TypeTable.h"
 #include "services/AdsManagerWrapper.h"
+#include "services/IAP_Manager.h"
 #include "services/Lumeq_AnalyticsHandler.h"
 
 void RegisterServicesTypes(engine::TypeRegistry& registry) {
     registry.Add<Lumeq_AnalyticsHandler>("Lumeq_AnalyticsHandler");
     registry.Add<AdsManagerWrapper>("AdsManagerWrapper");
+    registry.Add<IAP_Manager>("IAP_Manager");
 }

@@ -6,8 +6,10 @@
 #include "packages/analytics/AnalyticsJournal.h"
 #include "packages/analytics/AnalyticsSdk.h"
 #include "packages/analytics/SecondAnalyticsSdk.h"
+#include "packages/purchasing/PurchasingService.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/Constant.h"
+#include "services/IAP_Manager.h"
 #include "services/Lumeq_AdIDs.h"
 #include "services/Lumeq_AnalyticsHandler.h"
 
@@ -23,6 +25,7 @@ ServicesFixture::ServicesFixture() {
     AdMediationSdk::Get().Configure(ads);
     AnalyticsSdk::Get().Configure({kDependencyCheckSeconds, DependencyStatus::Available, false});
     SecondAnalyticsSdk::Get().Configure({kSecondSdkStartSeconds, 0});
+    PurchasingService::Get().Configure({kPurchasingStartSeconds, kPurchaseSeconds, PurchaseOutcome::Completed});
     AnalyticsJournal::Get().SetFolder(dataFolder_.Path());
 }
 
@@ -47,6 +50,7 @@ void ServicesFixture::ResetProcessFlags() {
     Constant::firstAppOpenShown = false;
     Lumeq_AnalyticsHandler::Instance = {};
     AdsManagerWrapper::Instance = {};
+    IAP_Manager::Instance = {};
     AdsManagerWrapper::iAdStatus = AdLoadingStatus::NotLoaded;
     AdsManagerWrapper::smallBannerStatus = AdLoadingStatus::NotLoaded;
     AdsManagerWrapper::mediumBannerStatus = AdLoadingStatus::NotLoaded;

@@ -21,6 +21,8 @@ protected:
     static constexpr float kAdShowSeconds = 5.0f;
     static constexpr float kDependencyCheckSeconds = 0.5f;
     static constexpr float kSecondSdkStartSeconds = 0.3f;
+    static constexpr float kPurchasingStartSeconds = 0.5f;
+    static constexpr float kPurchaseSeconds = 1.0f;
 
     // Ticks until `condition` holds; returns the real seconds that took, or -1 after `maxSeconds` without it.
     double RunUntil(const std::function<bool()>& condition, double maxSeconds);
