@@ -242,8 +242,10 @@ void AdsManagerWrapper::HideSmallBannerEvent() {
     if (isSBannerDisplayed) {
         AdsLogsHelper::Logs(Ads_Events::SmallBannerHide);
         isSBannerDisplayed = false;
-        AdMediationSdk::Get().HideBanner(BannerID);
     }
+    // Hides go to the SDK whatever the flags say (before start-up too): a hide that is not needed costs nothing,
+    // a banner left on screen by a stale flag does.
+    AdMediationSdk::Get().HideBanner(BannerID);
     Hide_CP_SmallBanner();
 }
 
@@ -258,8 +260,8 @@ void AdsManagerWrapper::HideMediumBanner() {
     if (isMBannerDisplayed) {
         AdsLogsHelper::Logs(Ads_Events::MediumBannerHide);
         isMBannerDisplayed = false;
-        AdMediationSdk::Get().HideMRec(RectBannerID);
     }
+    AdMediationSdk::Get().HideMRec(RectBannerID);
     Hide_CP_MediumBanner();
 }
 
