@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/net/Reachability.h"
+#include "engine/scene/Settings.h"
 #include "engine/store/PlayerPrefs.h"
-#include "packages/SettingsFile.h"
 #include "packages/analytics/AnalyticsJournal.h"
 #include "services/AdsLogsHelper.h"
 #include "services/Constant.h"
@@ -41,7 +41,7 @@ void AdsManagerWrapper::Awake() {
     Object::DontDestroyOnLoad(Ref<Object>(&GetGameObject()));
     // Every device we ship to has the memory for ads; the quality level is the renderer's business.
     Debug::Log("Wq >> System Memory is greater than 2048, Showing Ads");
-    if (std::optional<Value> settings = SettingsFile::Load(kAdsSettings)) {
+    if (std::optional<Value> settings = Settings::Load(kAdsSettings)) {
         ApplySettings(*settings);
     }
 }

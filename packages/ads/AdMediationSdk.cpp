@@ -3,9 +3,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "packages/SettingsFile.h"
 #include "engine/core/World.h"
 #include "engine/net/Reachability.h"
+#include "engine/scene/Settings.h"
 
 #include <algorithm>
 #include <memory>
@@ -39,7 +39,7 @@ AdMediationSdk& AdMediationSdk::Get() {
     }
     AdMediationSdk& sdk = engine.AddSystem(std::make_unique<AdMediationSdk>());
     sdk.random_.InitState(sdk.settings_.seed);
-    if (std::optional<Value> settings = SettingsFile::Load("ad_mediation_sdk")) {
+    if (std::optional<Value> settings = Settings::Load("ad_mediation_sdk")) {
         sdk.ApplySettings(*settings);
     }
     return sdk;

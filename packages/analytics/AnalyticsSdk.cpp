@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "packages/SettingsFile.h"
+#include "engine/scene/Settings.h"
 #include "packages/analytics/AnalyticsJournal.h"
 
 #include <memory>
@@ -45,7 +45,7 @@ AnalyticsSdk& AnalyticsSdk::Get() {
         return *sdk;
     }
     AnalyticsSdk& sdk = engine.AddSystem(std::make_unique<AnalyticsSdk>());
-    if (std::optional<Value> settings = SettingsFile::Load("analytics_sdk")) {
+    if (std::optional<Value> settings = Settings::Load("analytics_sdk")) {
         sdk.ApplySettings(*settings);
     }
     return sdk;

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "packages/SettingsFile.h"
+#include "engine/scene/Settings.h"
 #include "packages/analytics/AnalyticsJournal.h"
 
 #include <memory>
@@ -20,7 +20,7 @@ SecondAnalyticsSdk& SecondAnalyticsSdk::Get() {
         return *sdk;
     }
     SecondAnalyticsSdk& sdk = engine.AddSystem(std::make_unique<SecondAnalyticsSdk>());
-    if (std::optional<Value> settings = SettingsFile::Load("second_analytics_sdk")) {
+    if (std::optional<Value> settings = Settings::Load("second_analytics_sdk")) {
         sdk.ApplySettings(*settings);
     }
     return sdk;

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
-#include "packages/SettingsFile.h"
+#include "engine/scene/Settings.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,7 +16,7 @@ PurchasingService& PurchasingService::Get() {
         return *service;
     }
     PurchasingService& service = engine.AddSystem(std::make_unique<PurchasingService>());
-    if (std::optional<Value> settings = SettingsFile::Load("purchasing_service")) {
+    if (std::optional<Value> settings = Settings::Load("purchasing_service")) {
         service.ApplySettings(*settings);
     }
     return service;
