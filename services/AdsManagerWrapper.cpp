@@ -10,6 +10,7 @@
 #include "services/AdsLogsHelper.h"
 #include "services/Constant.h"
 #include "services/Lumeq_AdIDs.h"
+#include "services/Reward_Video_Loading.h"
 
 #include <algorithm>
 
@@ -454,6 +455,7 @@ void AdsManagerWrapper::OnRewardedAdLoadedEvent(std::string /*adUnitId*/, AdInfo
     rAdStatus = AdLoadingStatus::Loaded;
     AdsLogsHelper::Logs(Ads_Events::RewardedAdLoaded);
     retryAttempt = 0;
+    RewardVideoLoaded();
 }
 
 void AdsManagerWrapper::OnRewardedAdLoadFailedEvent(std::string /*adUnitId*/, ErrorInfo /*errorInfo*/) {
@@ -476,6 +478,7 @@ void AdsManagerWrapper::OnRewardedAdHiddenEvent(std::string /*adUnitId*/, AdInfo
     rAdStatus = AdLoadingStatus::NotLoaded;
     AdsLogsHelper::Logs(Ads_Events::RewardedAdClosed);
     LoadRewardedAd();
+    Reward_Video_Loading::OnRewardedVideoFinished();
 }
 
 void AdsManagerWrapper::OnRewardedAdDisplayFailedEvent(std::string /*adUnitId*/, ErrorInfo /*errorInfo*/,
@@ -483,6 +486,7 @@ void AdsManagerWrapper::OnRewardedAdDisplayFailedEvent(std::string /*adUnitId*/,
     rAdStatus = AdLoadingStatus::NotLoaded;
     AdsLogsHelper::Logs(Ads_Events::RewardedAdFailedToShow);
     LoadRewardedAd();
+    Reward_Video_Loading::OnRewardedVideoFinished();
 }
 
 void AdsManagerWrapper::OnRewardedAdReceivedRewardEvent(std::string /*adUnitId*/, Reward /*reward*/,
@@ -520,6 +524,7 @@ void AdsManagerWrapper::Describe(TypeTable<AdsManagerWrapper>& table) {
     table.Operation("HideMediumBanner", &AdsManagerWrapper::HideMediumBanner);
     table.Operation("ShowInterstitial", &AdsManagerWrapper::ShowInterstitial);
     table.Operation("ShowAppOpenAdIfReady", &AdsManagerWrapper::ShowAppOpenAdIfReady);
+    table.Operation("RewardVideoLoaded", &AdsManagerWrapper::RewardVideoLoaded);
     table.Operation("showbannerAfterAppopen", &AdsManagerWrapper::showbannerAfterAppopen);
     table.Operation("ShowCrossPermotion_SmallBanner", &AdsManagerWrapper::ShowCrossPermotion_SmallBanner);
     table.Operation("Hide_CP_SmallBanner", &AdsManagerWrapper::Hide_CP_SmallBanner);
@@ -532,6 +537,8 @@ void AdsManagerWrapper::Describe(TypeTable<AdsManagerWrapper>& table) {
     table.Operation("showinter", &AdsManagerWrapper::showinter);
     table.Operation("showintermainscenerealtim", &AdsManagerWrapper::showintermainscenerealtim);
     table.Operation("showinterrealtime", &AdsManagerWrapper::showinterrealtime);
+    table.Operation("ShowRewardVideo2x", &AdsManagerWrapper::ShowRewardVideo2x);
+    table.Operation("CloseRewardVideoNotification", &AdsManagerWrapper::CloseRewardVideoNotification);
     table.Operation("SE_Initialize", &AdsManagerWrapper::SE_Initialize);
     table.Operation("initSuccessCallback", &AdsManagerWrapper::initSuccessCallback);
     table.Operation("trackIAP", &AdsManagerWrapper::trackIAP);

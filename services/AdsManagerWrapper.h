@@ -137,6 +137,8 @@ public:
     [[nodiscard]] bool IsAppOpenAdReady() const;
     // True once "RemoveAds" was bought: no banner, MREC, interstitial or app-open ad is loaded or shown.
     [[nodiscard]] bool AreAdsRemoved() const;
+    // Shortens the wait of the open rewarded-video panel now that a video has loaded.
+    void RewardVideoLoaded();
 
     // Cross-promotion fallback: the game's own pictures, scene objects switched on and off in turn.
     void ShowCrossPermotion_SmallBanner();
@@ -155,6 +157,11 @@ public:
     void showinter();
     void showintermainscenerealtim();
     void showinterrealtime();
+
+    // Rewarded-video panel, bound in scene data. With `ShowMediumBannerAfterVideo` the MREC steps aside for the
+    // panel and comes back when its run ends.
+    void ShowRewardVideo2x(bool ShowMediumBannerAfterVideo);
+    void CloseRewardVideoNotification();
 
     // Revenue reporting: every paid impression goes to the analytics, attribution and second analytics SDKs.
     void SE_Initialize();

@@ -12,6 +12,7 @@
 #include "services/IAP_Manager.h"
 #include "services/Lumeq_AdIDs.h"
 #include "services/Lumeq_AnalyticsHandler.h"
+#include "services/Reward_Video_Loading.h"
 
 namespace testing_support {
 
@@ -51,6 +52,8 @@ void ServicesFixture::ResetProcessFlags() {
     Lumeq_AnalyticsHandler::Instance = {};
     AdsManagerWrapper::Instance = {};
     IAP_Manager::Instance = {};
+    Reward_Video_Loading::ins = {};
+    Reward_Video_Loading::ShowMRECAfterVideo = false;
     AdsManagerWrapper::iAdStatus = AdLoadingStatus::NotLoaded;
     AdsManagerWrapper::smallBannerStatus = AdLoadingStatus::NotLoaded;
     AdsManagerWrapper::mediumBannerStatus = AdLoadingStatus::NotLoaded;
