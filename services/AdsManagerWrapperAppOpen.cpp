@@ -2,7 +2,7 @@
 #include "services/AdsManagerWrapper.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
 #include "services/AdsLogsHelper.h"
 #include "services/Constant.h"
 #include "services/Lumeq_AdIDs.h"
@@ -135,7 +135,7 @@ void AdsManagerWrapper::OnApplicationPause(bool paused) {
     if (paused) {
         return;
     }
-    if (World::Current().GetActiveScene().buildIndex == kSplashBuildIndex) {
+    if (SceneManager::GetActiveScene().buildIndex == kSplashBuildIndex) {
         return;
     }
     // The game sent itself away (its own ad, a store page, a link): this return is not a new visit.
