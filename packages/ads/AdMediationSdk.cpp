@@ -249,7 +249,9 @@ void AdMediationSdk::ClickAd(AdFormat format) {
     if (adUnitId.empty()) {
         return;
     }
-    Post(0.0, [this, format, adUnitId] { GetEvents(format).OnAdClickedEvent.Invoke(adUnitId, MakeAdInfo(format, adUnitId)); });
+    Post(0.0, [this, format, adUnitId] {
+        GetEvents(format).OnAdClickedEvent.Invoke(adUnitId, MakeAdInfo(format, adUnitId));
+    });
 }
 
 void AdMediationSdk::QueueLoadOutcome(AdFormat format, LoadOutcome outcome) {

@@ -24,7 +24,17 @@ inline constexpr int kAdFormatCount = 5;
 [[nodiscard]] std::string_view GetAdFormatName(AdFormat format);
 
 // Where a banner or MREC sits on the screen.
-enum class AdViewPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class AdViewPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+};
 
 struct SdkConfiguration {
     bool isSuccessfullyInitialized = false;

@@ -79,7 +79,8 @@ TEST_F(AnalyticsSdkTest, EventsAreJournalledWithTypedParametersOnlyWhileCollecti
     sdk.SetAnalyticsCollectionEnabled(true);
     RunFor(1.5);
 
-    sdk.LogEvent("ad_impression", {{"ad_source", std::string("HouseAds")}, {"value", 0.0123}, {"count", std::int64_t{3}}});
+    sdk.LogEvent("ad_impression",
+                 {{"ad_source", std::string("HouseAds")}, {"value", 0.0123}, {"count", std::int64_t{3}}});
 
     std::vector<nlohmann::json> lines = ReadJournal();
     ASSERT_EQ(lines.size(), 1u);

@@ -16,8 +16,10 @@ class PurchasingServiceTest : public testing_support::EngineFixture {
 protected:
     PurchasingServiceTest() {
         service().Configure({0.5f, 1.0f, PurchaseOutcome::Completed});
-        service().OnPurchaseCompleted.Subscribe([this](Product product) { completed.push_back(product.definition.id); });
-        service().OnPurchaseFailed.Subscribe([this](Product, PurchaseFailureReason reason) { failed.push_back(reason); });
+        service().OnPurchaseCompleted.Subscribe(
+            [this](Product product) { completed.push_back(product.definition.id); });
+        service().OnPurchaseFailed.Subscribe(
+            [this](Product, PurchaseFailureReason reason) { failed.push_back(reason); });
     }
 
     [[nodiscard]] static PurchasingService& service() { return PurchasingService::Get(); }
