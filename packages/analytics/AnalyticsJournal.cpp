@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -76,7 +77,8 @@ void AnalyticsJournal::Redact(std::string secret, std::string label) {
 
 void AnalyticsJournal::Append(std::string_view sdk, std::string_view event, const Value& params) {
     nlohmann::ordered_json line;
-    line["t"] = Time::realtimeSinceStartupAsDouble();
+    // Milliseconds are plenty for a reader, and spare them the clock's float noise.
+    line["t"] = std::round(Time::realtimeSinceStartupAsDouble() * 1000.0) / 1000.0;
     line["sdk"] = sdk;
     line["event"] = event;
     line["params"] = params.IsObject() ? ToJson(RedactParams(params)) : nlohmann::ordered_json::object();
