@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "services/AdsManagerWrapper.h"
 
 #include <algorithm>
@@ -27,7 +29,7 @@ void Reward_Video_Loading::OnEnable() {
     ins = Ref<Reward_Video_Loading>(this);
     check = false;
     Loading_Time = kLoadingSeconds;
-    barFill_ = 0.0f;
+    SetBarFill(0.0f);
     Time::SetTimeScale(1.0f);
     AdsManagerWrapper* ads = AdsManagerWrapper::Instance.Resolve();
     if (ads == nullptr) {
@@ -51,7 +53,7 @@ void Reward_Video_Loading::Update() {
         return;
     }
     if (barFill_ < 1.0f) {
-        barFill_ = std::min(1.0f, barFill_ + Time::unscaledDeltaTime() / Loading_Time);
+        SetBarFill(std::min(1.0f, barFill_ + Time::unscaledDeltaTime() / Loading_Time));
     }
     if (barFill_ >= 1.0f) {
         FinishLoading();
@@ -126,8 +128,17 @@ void Reward_Video_Loading::ShowMessage(std::string_view text) {
     }
 }
 
+void Reward_Video_Loading::SetBarFill(float fill) {
+    barFill_ = fill;
+    if (Image* bar = Bar.Resolve()) {
+        bar->SetFillAmount(fill);
+    }
+}
+
 void Reward_Video_Loading::SetNotification(std::string_view text) {
-    notificationText_ = std::string(text);
+    if (Text* notification = Notification.Resolve()) {
+        notification->SetText(std::string(text));
+    }
 }
 
 bool Reward_Video_Loading::IsMessageOpen() const {
@@ -146,8 +157,10 @@ void Reward_Video_Loading::EndRun() {
 }
 
 void Reward_Video_Loading::Describe(TypeTable<Reward_Video_Loading>& table) {
+    table.Field("Bar", &Reward_Video_Loading::Bar);
     table.Field("Loading_Time", &Reward_Video_Loading::Loading_Time);
     table.Field("Reward_2X", &Reward_Video_Loading::Reward_2X);
     table.Field("MessagePanel", &Reward_Video_Loading::MessagePanel);
+    table.Field("Notification", &Reward_Video_Loading::Notification);
     table.Operation("GiveReward", &Reward_Video_Loading::GiveReward);
 }

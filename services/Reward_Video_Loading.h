@@ -9,7 +9,9 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Text;
+}  // namespace engine
 
 // The rewarded-video loading panel: the only way a rewarded video starts. Each time it is switched on, its bar
 // fills over a few seconds (in real time, so it runs while the game is paused) while a video is made ready; when
@@ -35,10 +37,12 @@ public:
     static inline bool ShowMRECAfterVideo = false;
 
     // Design fields.
-    bool check = false;             // this run has finished; the frame step does nothing
-    float Loading_Time = kLoadingSeconds;  // seconds a full bar takes
-    bool Reward_2X = false;         // this panel grants coins on reward
+    bool check = false;                            // this run has finished; the frame step does nothing
+    engine::Ref<engine::Image> Bar;                // the loading bar, filled from 0 to 1
+    float Loading_Time = kLoadingSeconds;          // seconds a full bar takes
+    bool Reward_2X = false;                        // this panel grants coins on reward
     engine::Ref<engine::GameObject> MessagePanel;  // shown after the panel closes; may be absent
+    engine::Ref<engine::Text> Notification;        // the message text; may be absent
 
     // The reward callback handed to the video.
     void GiveReward();
@@ -51,8 +55,8 @@ public:
     // Closes the message and ends the run.
     static void CloseMessage();
 
+    // How far this run's bar has filled, 0..1 (also without a Bar to show it).
     [[nodiscard]] float GetBarFill() const { return barFill_; }
-    [[nodiscard]] const std::string& GetNotificationText() const { return notificationText_; }
 
     static void Describe(engine::TypeTable<Reward_Video_Loading>& table);
 
@@ -63,10 +67,10 @@ protected:
 private:
     void FinishLoading();
     void ShowMessage(std::string_view text);
+    void SetBarFill(float fill);
     void SetNotification(std::string_view text);
     [[nodiscard]] bool IsMessageOpen() const;
     static void EndRun();
 
     float barFill_ = 0.0f;
-    std::string notificationText_;
 };

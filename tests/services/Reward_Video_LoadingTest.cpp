@@ -1,6 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/Reachability.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "packages/ads/AdMediationSdk.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/Reward_Video_Loading.h"
@@ -28,12 +31,24 @@ protected:
         return wrapper;
     }
 
-    // A switched-off panel with its message panel, ready to be switched on by a button.
+    // A switched-off panel with its bar, its message panel and the message text, on a canvas, ready to be
+    // switched on by a button.
     Reward_Video_Loading& MakePanel(bool reward2x) {
+        GameObject& canvas = GameObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
         GameObject& message = GameObject::Create("RewardMessage");
+        message.GetTransform().SetParent(&canvas.GetTransform(), false);
+        Text& text = message.AddComponent<Text>();
         message.SetActive(false);
         GameObject& object = GameObject::CreateInactive("RewardLoadingPanel");
+        object.GetTransform().SetParent(&canvas.GetTransform(), false);
         Reward_Video_Loading& panel = object.AddComponent<Reward_Video_Loading>();
+        GameObject& bar = GameObject::Create("Bar");
+        bar.GetTransform().SetParent(&object.GetTransform(), false);
+        Image& image = bar.AddComponent<Image>();
+        image.type = ImageType::Filled;
+        panel.Bar = Ref<Image>(&image);
+        panel.Notification = Ref<Text>(&text);
         panel.Reward_2X = reward2x;
         panel.MessagePanel = Ref<GameObject>(&message);
         if (AdsManagerWrapper* ads = AdsManagerWrapper::Instance.Resolve()) {
@@ -65,7 +80,7 @@ TEST_F(Reward_Video_LoadingTest, TheCoinBonusIsGradedByTheBalanceAtThePanelsEdge
         panel.GiveReward();
 
         EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), c.Balance + c.ExpectedBonus);
-        EXPECT_EQ(panel.GetNotificationText(), Reward_Video_Loading::kRewardText);
+        EXPECT_EQ(panel.Notification->text, Reward_Video_Loading::kRewardText);
         EXPECT_TRUE(IsMessageShown(panel));
     }
 }
@@ -77,8 +92,10 @@ TEST_F(Reward_Video_LoadingTest, AReadyVideoStartsAfterHalfASecondAndItsRewardAd
 
     panel.GetGameObject().SetActive(true);
     EXPECT_FLOAT_EQ(panel.Loading_Time, 0.5f);
-    EXPECT_EQ(panel.GetNotificationText(), Reward_Video_Loading::kReadyText);
-    RunFor(0.45);
+    EXPECT_EQ(panel.Notification->text, Reward_Video_Loading::kReadyText);
+    RunFor(0.25);
+    EXPECT_NEAR(panel.Bar->GetFillAmount(), 0.5f, 0.05f);
+    RunFor(0.2);
     EXPECT_TRUE(panel.GetGameObject().IsActiveSelf());
     RunFor(0.1);
     EXPECT_FALSE(panel.GetGameObject().IsActiveSelf()) << "the panel switches itself off as the video starts";
@@ -134,7 +151,7 @@ TEST_F(Reward_Video_LoadingTest, WithoutAVideoThePanelSaysWhyOnceTheBarIsFull) {
         double seconds = RunUntil([&panel] { return panel.check; }, 10.0);
 
         EXPECT_NEAR(seconds, c.ExpectedSeconds, 0.05);
-        EXPECT_EQ(panel.GetNotificationText(), c.ExpectedText);
+        EXPECT_EQ(panel.Notification->text, c.ExpectedText);
         EXPECT_TRUE(IsMessageShown(panel));
         EXPECT_FALSE(panel.GetGameObject().IsActiveSelf());
     }
