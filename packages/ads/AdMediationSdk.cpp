@@ -2,10 +2,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/Settings.h"
+#include "packages/ads/HouseAdPanel.h"
 
 #include <algorithm>
 #include <memory>
@@ -73,6 +76,9 @@ void AdMediationSdk::ApplySettings(const Value& settings) {
     }
     if (const Value* pauses = settings.Find("fullScreenPausesApp"); pauses != nullptr && pauses->IsBool()) {
         read.fullScreenPausesApp = pauses->AsBool();
+    }
+    if (const Value* panel = settings.Find("showHouseAdPanel"); panel != nullptr && panel->IsBool()) {
+        read.showHouseAdPanel = panel->AsBool();
     }
     if (const Value* seed = settings.Find("seed"); seed != nullptr && seed->IsInt()) {
         read.seed = static_cast<int>(seed->AsInt());
@@ -473,6 +479,9 @@ void AdMediationSdk::DisplayFullScreen(std::uint64_t token) {
     if (settings_.fullScreenPausesApp) {
         SendApplicationPause(true);
     }
+    if (settings_.showHouseAdPanel) {
+        houseAdPanel_ = HouseAdPanel::Create(showing.format, [] { AdMediationSdk::Get().CloseShowingAd(); });
+    }
     events.OnAdDisplayedEvent.Invoke(showing.adUnitId, info);
     events.OnAdRevenuePaidEvent.Invoke(showing.adUnitId, info);
     bool watchedToTheEnd = showing.outcome == ShowOutcome::Completed;
@@ -486,6 +495,10 @@ void AdMediationSdk::CloseFullScreen(std::uint64_t token, bool watchedToTheEnd) 
     }
     Showing showing = *showing_;
     showing_.reset();
+    if (houseAdPanel_.IsValid()) {
+        Object::Destroy(Ref<Object>(houseAdPanel_));
+        houseAdPanel_.Reset();
+    }
     AdFormatEvents& events = GetEvents(showing.format);
     AdInfo info = MakeAdInfo(showing.format, showing.adUnitId);
     if (showing.format == AdFormat::Rewarded && watchedToTheEnd) {

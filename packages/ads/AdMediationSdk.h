@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/RandomStream.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "packages/SdkCall.h"
 
@@ -15,6 +16,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 // The kinds of ad the mediation SDK serves.
 enum class AdFormat { Banner = 0, MRec = 1, Interstitial = 2, Rewarded = 3, AppOpen = 4 };
@@ -88,6 +93,8 @@ struct AdMediationSettings {
     // A full-screen ad covers the game the way another app would: the game is told it is paused, and resumed
     // when the ad closes.
     bool fullScreenPausesApp = true;
+    // A full-screen ad is drawn as a house-ad panel with a close button (HouseAdPanel).
+    bool showHouseAdPanel = true;
     int seed = 1;
 };
 
@@ -110,7 +117,8 @@ public:
 
     void Configure(const AdMediationSettings& settings);
     // Reads "startSeconds", "loadSeconds", "fillRate", "showSeconds", "networkName", "revenue" (an object of
-    // format text to dollars), "fullScreenPausesApp" and "seed"; absent keys keep their value.
+    // format text to dollars), "fullScreenPausesApp", "showHouseAdPanel" and "seed"; absent keys keep their
+    // value.
     void ApplySettings(const engine::Value& settings);
     [[nodiscard]] const AdMediationSettings& GetSettings() const { return settings_; }
 
@@ -240,6 +248,7 @@ private:
     std::vector<std::string> testDevices_;
     std::vector<Unit> units_;
     std::optional<Showing> showing_;
+    engine::Ref<engine::GameObject> houseAdPanel_;
     std::vector<PendingEvent> pending_;
     std::vector<SdkCall> calls_;
     std::uint64_t nextShowToken_ = 1;
