@@ -6,6 +6,7 @@
 #include "packages/car/CarTypes.h"
 #include "packages/minimap/MinimapTypes.h"
 #include "packages/traffic/TrafficTypes.h"
+#include "services/ServicesTypes.h"
 #include "world/WorldTypes.h"
 
 // Registers every game folder's component classes with the engine. The start-up code calls this once, after the
@@ -14,6 +15,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMinimapTypes(registry);
     RegisterTrafficTypes(registry);
     RegisterCarTypes(registry);
+    RegisterServicesTypes(registry);
     RegisterHeroTypes(registry);
     RegisterWorldTypes(registry);
     RegisterGameplayTypes(registry);
