@@ -8,8 +8,10 @@
 #include "gameplay/DuckShootingGameManager.h"
 #include "gameplay/FishModeController.h"
 #include "gameplay/HelicopterModeController.h"
+#include "gameplay/PlayerSkinsHandler.h"
 
 void RegisterGameplayTypes(engine::TypeRegistry& registry) {
+    registry.Add<PlayerSkinsHandler>("PlayerSkinsHandler");
     registry.Add<CheckDistance>("CheckDistance");
     registry.Add<DistanceTracker>("DistanceTracker");
     registry.Add<HelicopterModeController>("HelicopterModeController");

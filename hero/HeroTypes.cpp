@@ -2,9 +2,11 @@
 
 #include "engine/core/TypeTable.h"
 #include "hero/FootCollider.h"
+#include "hero/SuperHero_CharacterController.h"
 #include "hero/TouchJoystick.h"
 
 void RegisterHeroTypes(engine::TypeRegistry& registry) {
     registry.Add<TouchJoystick>("TouchJoystick");
     registry.Add<FootCollider>("FootCollider");
+    registry.Add<SuperHero_CharacterController>("SuperHero_CharacterController");
 }

@@ -7,9 +7,13 @@
 #include "world/HelicopterController.h"
 #include "world/PedestrianManager.h"
 #include "world/RobotController.h"
+#include "world/TrafficCarSpawner.h"
+#include "world/UIManager.h"
 #include "world/VehicleSpawner.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& registry) {
+    registry.Add<UIManager>("UIManager");
+    registry.Add<TrafficCarSpawner>("TrafficCarSpawner");
     registry.Add<BuffaloController>("BuffaloController");
     registry.Add<RobotController>("RobotController");
     registry.Add<HelicopterController>("HelicopterController");

@@ -1,0 +1,98 @@
+#include "gameplay/PlayerSkinsHandler.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/CrossPlatformInputManager.h"
+#include "packages/ads/AdMediationSdk.h"
+#include "services/AdsManagerWrapper.h"
+#include "services/Lumeq_AnalyticsHandler.h"
+#include "world/UIManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The virtual buttons of the gun in flight and of the car guns.
+constexpr std::string_view kFlightShootButton = "X";
+constexpr std::string_view kCarShootButton = "Shoot";
+
+}  // namespace
+
+void PlayerSkinsHandler::Awake() {
+    Instance = Ref<PlayerSkinsHandler>(this);
+    ReadStoredSelection();
+    SelectedPLayer();
+    SetPlayerPref();
+}
+
+void PlayerSkinsHandler::Start() {
+    Invoke("WaitingLoadingPannel", InterstitalTimer);
+    ShowStartAds();
+    SendGameplayEvent();
+}
+
+void PlayerSkinsHandler::Update() {
+    PressGunInFlight();
+    ShootFromCar();
+}
+
+void PlayerSkinsHandler::WaitingLoadingPannel() {
+    // Open question until the loading-panel work lands: the busy test, the phone panels and the offers.
+}
+
+void PlayerSkinsHandler::ShowStartAds() {
+    AdsManagerWrapper* ads = AdsManagerWrapper::Instance.Resolve();
+    if (ads == nullptr) {
+        Debug::LogWarning("PlayerSkinsHandler.Start: there is no ad wrapper; the gameplay ads are skipped");
+        return;
+    }
+    if (ads->ADsDisable) {
+        return;
+    }
+
+    ads->HideMediumBanner();
+    ads->LoadInterstitial();
+    ads->ShowSecondBanner();
+    if (ads->isSmallBannerLoaded) {
+        ads->ShowSmallBanner();
+    } else {
+        ads->LoadSmallBanner(AdViewPosition::TopLeft);
+    }
+}
+
+void PlayerSkinsHandler::SendGameplayEvent() {
+    Lumeq_AnalyticsHandler* analytics = Lumeq_AnalyticsHandler::Instance.Resolve();
+    if (analytics == nullptr) {
+        Debug::LogWarning("PlayerSkinsHandler.Start: there is no analytics handler; the gameplay event is skipped");
+        return;
+    }
+
+    analytics->Analytics_DesignEvent("GamePlay");
+}
+
+// While a gun is out in flight, "X" is held down as long as the stick rests and let go once it moves: the
+// flight ability reads it as "hover and aim".
+void PlayerSkinsHandler::PressGunInFlight() {
+    if (!EquipGunBool || !Flying) {
+        return;
+    }
+    if (MoveJoyStickBool) {
+        CrossPlatformInputManager::SetButtonUp(kFlightShootButton);
+    } else {
+        CrossPlatformInputManager::SetButtonDown(kFlightShootButton);
+    }
+}
+
+void PlayerSkinsHandler::ShootFromCar() {
+    const UIManager* cars = _UIManager.Resolve();
+    if (cars == nullptr || !cars->EnterCarBool) {
+        return;
+    }
+    // Called twice on the press frame, as the car guns expect: once for the press and once for the hold.
+    if (CrossPlatformInputManager::GetButtonDown(kCarShootButton)) {
+        StartShootingCar();
+    }
+    if (CrossPlatformInputManager::GetButton(kCarShootButton)) {
+        StartShootingCar();
+    }
+}

@@ -1,0 +1,486 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/RandomStream.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/TypeTable.h"
+#include "engine/core/Vector3.h"
+#include "hero/CharacterState.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Button;
+class Camera;
+class Canvas;
+class GameObject;
+class Image;
+class Material;
+class RectTransform;
+class ScrollRect;
+class SkinnedMeshRenderer;
+class Sprite;
+class Text;
+class Transform;
+}  // namespace engine
+
+class BoatModeController;
+class BottleShootingGameManager;
+class CheckDistance;
+class DistanceTracker;
+class DuckShootingGameManager;
+class FishModeController;
+class HelicopterModeController;
+class PedestrianManager;
+class SuperHero_CharacterController;
+class UIManager;
+class VehicleSpawner;
+class bl_MiniMap;
+
+// The gameplay hub: the selected hero model with its skin and hair, the ability charges and prices, every
+// on-screen button and panel of the gameplay UI, the flags saying which body, vehicle or mode is active, and the
+// references to the modes and world services. One in the scene "GamePlay"; the hero, the modes, the spawners and
+// the services reach it through Instance or through fields set in the scene.
+//
+// Its creation step reads the saved character, skin, hair and charges, selects and binds the hero, applies the
+// locomotion and camera presets and seeds the first-run prices and charges; the start step sets up the ads and
+// sends the gameplay event; the per-frame step drives the gun-in-flight button and the car shooting.
+//
+// The implementation is split by concern: PlayerSkinsHandler.cpp (lifecycle), PlayerSkinsHandlerSelection.cpp
+// (character, skin and hair), PlayerSkinsHandlerPrefs.cpp (saved prices and charges),
+// PlayerSkinsHandlerCamera.cpp (locomotion and camera presets and limits), PlayerSkinsHandlerButtons.cpp (button
+// states) and PlayerSkinsHandlerReflection.cpp (the reflection table).
+class PlayerSkinsHandler final : public engine::Behaviour {
+public:
+    // One playable character of the scene, indexed by the character number.
+    struct PlayerHandler {
+        engine::Ref<engine::GameObject> Players;  // the character's hero object
+        engine::Ref<engine::SkinnedMeshRenderer> SkinnedMeshRenderer;
+        engine::Ref<engine::SkinnedMeshRenderer> DummySkinnedMeshRenderer;
+        std::vector<engine::Ref<engine::Material>> Skins;  // indexed by the skin number
+        std::vector<engine::Ref<engine::GameObject>> Hair;  // indexed by the hair number
+        std::vector<engine::Ref<engine::GameObject>> DummyHair;
+    };
+
+    // A group of action buttons with their prices and selection-list entries (spelling fixed by design).
+    struct AbilitiesButon {
+        std::vector<engine::Ref<engine::GameObject>> AbilititesButtons;
+        std::vector<int> AbilititesPrice;  // 0 = unlocked
+        std::vector<engine::Ref<engine::GameObject>> AbiltitesScrollerButton;
+    };
+
+    // The hub of the loaded gameplay scene; empty before one is made.
+    static inline engine::Ref<PlayerSkinsHandler> Instance;
+    static inline bool resetCarRotation = false;
+
+    // Characters and button groups.
+    std::vector<PlayerHandler> _PlayerHandler;
+    AbilitiesButon _AbilitiesButon;
+    AbilitiesButon _AttacksButon;
+
+    // Selection.
+    int CharacterCounter = 0;
+    int SkinCounter = 0;
+    int HairCounter = 0;
+    int HelmetCounter = 0;
+    int AbilityCounter = 0;
+    int AttackCounter = 0;
+
+    // The six ability charges and the texts that show them. The scene values are the first-run charges.
+    int ThunderClapCounter = 0;
+    int AtomicRushCounter = 0;
+    int AreaRageCounter = 0;
+    int ThrowStoneCounter = 0;
+    int ThrowVehicleCounter = 0;
+    int PunchFollowCounter = 0;
+    engine::Ref<engine::Text> ThunderClapText;
+    engine::Ref<engine::Text> AtomicRushText;
+    engine::Ref<engine::Text> AreaRageText;
+    engine::Ref<engine::Text> ThrowStoneText;
+    engine::Ref<engine::Text> ThrowVehicleText;
+    engine::Ref<engine::Text> PunchFollowText;
+
+    // Guns.
+    std::vector<int> GunPrice;  // 0 = unlocked
+    int GunCounter = 0;
+    int GunsCounter = 0;
+    int GunImageCount = 0;
+
+    // Reward and shop state.
+    int RewardCount = 0;       // which reward the rewarded path grants
+    int AbiltitesRecount = 0;  // charge the refill restores: 0 thunder clap .. 5 punch follow
+    int CarCounter = 0;
+    int BikeCounter = 0;
+    int HelicopterCount = 0;
+    int CrocodileCount = 0;
+    int BoatCount = 0;
+    int RobotCount = 0;
+    int DinoCount = 0;
+    int MobilePanelOpenCounter = 0;
+    int RampandParkingCount = 0;
+    int MegaRampCount = 0;
+    int MegaRampVehicleCount = 0;
+    int CarParkingCount = 0;
+    int CarParkingVehicleCount = 0;
+    int TankMissionCount = 0;
+    int VehicleRewardSpriteCount = 0;
+    int currentLocationIndex = 0;
+    int randomIndex = 0;
+    int currentClipIndex = 0;
+    int equipArea = 0;
+
+    // The active hero and its components, bound by SelectedPLayer.
+    engine::Ref<engine::GameObject> SelectedPlayer;
+    engine::Ref<SuperHero_CharacterController> _SuperHeroController;
+    CharacterState _CharacterState = CharacterState::None;
+
+    // The scene's services.
+    engine::Ref<engine::GameObject> TrafficComponenet;  // carries the traffic system's follower (spelling fixed by design)
+    engine::Ref<bl_MiniMap> _bl_MiniMap;
+    engine::Ref<engine::Canvas> _bl_MiniMapCanvas;
+    engine::Ref<PedestrianManager> _PedestrianManager;
+    engine::Ref<CheckDistance> _CheckDistance;
+    engine::Ref<VehicleSpawner> _VehicleSpawner;
+    engine::Ref<UIManager> _UIManager;
+    engine::Ref<FishModeController> _FishModeController;
+    engine::Ref<BoatModeController> _BoatModeController;
+    engine::Ref<HelicopterModeController> _HelicopterModeController;
+    engine::Ref<DistanceTracker> _DistanceTracker;
+    engine::Ref<BottleShootingGameManager> _BottleShootingGameManager;
+    engine::Ref<DuckShootingGameManager> _DuckShootingGameManager;
+
+    // Mode and body flags: true while the thing is active.
+    bool BottleShootingBool = false;
+    bool DuckShootingBool = false;
+    bool MotorbikeBool = false;
+    bool SpwanRobotBool = false;
+    bool SpwanDinoBool = false;
+    bool BuffaloSpawnBool = false;
+    bool GorillaSpawnBool = false;
+    bool GorillaAttackBool = false;
+    bool HelicopterSpawnBool = false;
+    bool CrocodileSpawnBool = false;
+    bool CrocodileMissionBool = false;
+    bool BoatSpawnBool = false;
+    bool MegaRampBool = false;
+    bool PlayerMegaRampBool = false;
+    bool CarParkingBool = false;
+    bool PlayerCarParkingBool = false;
+    bool TankMissionBool = false;
+    bool Flying = false;
+    bool EquipGunBool = false;
+    bool GunBullets = false;
+    bool MoveJoyStickBool = false;  // the joystick is being moved (written by the joystick)
+    bool EnterHomeBool = false;
+    bool crosshairBool = false;
+    bool RopeBool = false;
+    bool ScrollBool = false;  // the in-game phone is open
+    bool SelectMobileCarsBool = false;
+    bool PannelSwitchBool = false;
+    bool PauseMediumBanner = false;
+    bool isMuted = false;
+    bool isLocked = false;
+    bool isShooting = false;
+    bool isIncreaseButton = false;
+    bool isPressing = false;
+    bool immediate = true;
+    bool RewardVideo_SpawnBike = false;
+    bool RewardVideo_SpawnRobot = false;
+    bool RewardVideo_SpawnDino = false;
+    bool RewardVideo_SpawnBull = false;
+    bool RewardVideo_SpawnGorilla = false;
+    bool RewardVideo_SpawnHelicopter = false;
+    bool RewardVideo_SpawnCrocodile = false;
+    bool RewardVideo_SpawnBoat = false;
+    bool Robot_Bullets = false;
+    bool Dino_Bullets = false;
+    bool RobotBulletCountBool = false;
+    bool CarBulletCountBool = false;
+    bool BikeBulletCountBool = false;
+    bool HelicopterBulletCountBool = false;
+
+    // Buttons shown and hidden.
+    engine::Ref<engine::GameObject> PickVehicleButton;
+    engine::Ref<engine::GameObject> CancelVehicleButton;
+    engine::Ref<engine::GameObject> DropVehicleButton;
+    engine::Ref<engine::GameObject> ThrowVehicleButton;
+    engine::Ref<engine::GameObject> PickStoneButton;
+    engine::Ref<engine::GameObject> ThrowStoneButton;
+    engine::Ref<engine::GameObject> DragStoneButton;
+    engine::Ref<engine::GameObject> ThunderClapButton;
+    engine::Ref<engine::GameObject> AtomicRushButton;
+    engine::Ref<engine::GameObject> ThrowRopeButton;
+    engine::Ref<engine::GameObject> LazerEyeButton;
+    engine::Ref<engine::GameObject> AreaDamage;
+    engine::Ref<engine::GameObject> PunchFollowButton;
+    engine::Ref<engine::GameObject> CancelPunchButton;
+    engine::Ref<engine::GameObject> FlyButton;
+    engine::Ref<engine::GameObject> JumpButton;
+    engine::Ref<engine::GameObject> PlayerAbilititesButton;
+    engine::Ref<engine::GameObject> PlayerAttackButton;
+    engine::Ref<engine::GameObject> PlayerGunsButton;
+    engine::Ref<engine::GameObject> UnequipWeapnsButton;
+    engine::Ref<engine::GameObject> IngameBikeButton;
+    engine::Ref<engine::GameObject> IngameCarButton;
+    engine::Ref<engine::GameObject> MotorCycleEnterButton;
+    engine::Ref<engine::GameObject> MotorCycleExitButton;
+    engine::Ref<engine::GameObject> MotorCycleSpwanButton;
+    engine::Ref<engine::GameObject> SpwanRobotButton;
+    engine::Ref<engine::GameObject> SpwanDinoButton;
+    engine::Ref<engine::GameObject> SpwanBullButton;
+    engine::Ref<engine::GameObject> GorillaButton;
+    engine::Ref<engine::GameObject> GorillaAttackButton;
+    engine::Ref<engine::GameObject> HelicopterButton;
+    engine::Ref<engine::GameObject> HelicopterExitButton;
+    engine::Ref<engine::GameObject> CrocodileButton;
+    engine::Ref<engine::GameObject> CrocodileExitButton;
+    engine::Ref<engine::GameObject> BoatButton;
+    engine::Ref<engine::GameObject> BoatExitButton;
+    engine::Ref<engine::GameObject> CarShootingButton;
+    engine::Ref<engine::GameObject> MobileButton;
+    engine::Ref<engine::GameObject> MuteButton;
+    engine::Ref<engine::GameObject> MegaRampSkipButton;
+    engine::Ref<engine::GameObject> MegaRampResetButton;
+    engine::Ref<engine::GameObject> CarParkingSkipButton;
+    engine::Ref<engine::GameObject> CarParkingResetButton;
+    engine::Ref<engine::GameObject> TankMissionSkipButton;
+    engine::Ref<engine::GameObject> TankMissionResetButton;
+
+    // Buttons made interactable or not.
+    engine::Ref<engine::Button> PickStone_Button;
+    engine::Ref<engine::Button> LazerEye_Button;
+    engine::Ref<engine::Button> ThunderClap_Button;
+    engine::Ref<engine::Button> AtomicRush_Button;
+    engine::Ref<engine::Button> AreaDamage_Button;
+    engine::Ref<engine::Button> PlayerAbilitites_Button;
+    engine::Ref<engine::Button> PlayerGuns_Button;
+    engine::Ref<engine::Button> PickVehicle_Button;
+    engine::Ref<engine::Button> PunchFollow_Button;
+    engine::Ref<engine::Button> MotorCycleSpwan_Button;
+
+    // Panels, canvases and control sets.
+    engine::Ref<engine::GameObject> ThirdPersonControls;
+    engine::Ref<engine::GameObject> EnterHomeControls;
+    engine::Ref<engine::GameObject> PlayerCanvas;
+    engine::Ref<engine::GameObject> PlayerJoystick;
+    engine::Ref<engine::GameObject> PlayerShootingControls;
+    engine::Ref<engine::GameObject> PlayerMeleeControls;
+    engine::Ref<engine::GameObject> VehicleTouchPad;
+    engine::Ref<engine::Image> PlayerTouchPad;
+    engine::Ref<engine::GameObject> PlayerAbilitiesPannel;
+    engine::Ref<engine::GameObject> PlayerAttackPannel;
+    engine::Ref<engine::GameObject> LoadingPannel;
+    engine::Ref<engine::GameObject> LoadingPannelWait;
+    engine::Ref<engine::GameObject> PausePannel;
+    engine::Ref<engine::GameObject> MotorCycleCanvas;
+    engine::Ref<engine::GameObject> RobotCanvas;
+    engine::Ref<engine::GameObject> DinoCanvas;
+    engine::Ref<engine::GameObject> BuffaloCanvas;
+    engine::Ref<engine::GameObject> GorillaCanvas;
+    engine::Ref<engine::GameObject> HelicopterCanvas;
+    engine::Ref<engine::GameObject> CrocodileCanvas;
+    engine::Ref<engine::GameObject> MobileCanvas;  // the in-game phone
+    engine::Ref<engine::GameObject> MobileCarsPannel;
+    engine::Ref<engine::GameObject> MobileBikesPannel;
+    engine::Ref<engine::GameObject> MobileGunsPannel;
+    engine::Ref<engine::GameObject> MobileAbilitesPannel;
+    engine::Ref<engine::GameObject> MobileHelicoptersPannel;
+    engine::Ref<engine::GameObject> MobileBoatPannel;
+
+    // Reward panels and their pictures.
+    engine::Ref<engine::GameObject> BikeRewardPannel;
+    engine::Ref<engine::GameObject> BikeBulletRewardPannel;
+    engine::Ref<engine::GameObject> BulletRewardPannel;
+    engine::Ref<engine::Text> BulletText;
+    engine::Ref<engine::GameObject> VehicleRewardPannel;
+    engine::Ref<engine::Image> VehicleRewardImage;
+    std::vector<engine::Ref<engine::Sprite>> VehicleRewardSprite;
+    engine::Ref<engine::GameObject> VehicleBulletRewardPannel;
+    engine::Ref<engine::GameObject> HelicopterBulletRewardPannel;
+    engine::Ref<engine::GameObject> RobotRewardPannel;
+    engine::Ref<engine::GameObject> RobotBulletRewardPannel;
+    engine::Ref<engine::GameObject> DinoRewardPannel;
+    engine::Ref<engine::GameObject> DinoBulletRewardPannel;
+    engine::Ref<engine::GameObject> BuffaloRewardPannel;
+    engine::Ref<engine::GameObject> GorillaRewardPannel;
+    engine::Ref<engine::GameObject> HelicopterRewardPannel;
+    engine::Ref<engine::Image> HelicopterRewardImage;
+    std::vector<engine::Ref<engine::Sprite>> HelicopterRewardSprite;
+    engine::Ref<engine::GameObject> CrocodileRewardPannel;
+    engine::Ref<engine::Image> CrocodileRewardImage;
+    std::vector<engine::Ref<engine::Sprite>> CrocodileRewardSprite;
+    engine::Ref<engine::GameObject> BoatRewardPannel;
+    engine::Ref<engine::Image> BoatRewardPImage;
+    std::vector<engine::Ref<engine::Sprite>> BoatRewardSprite;
+    engine::Ref<engine::GameObject> GunRewardPannel;
+    engine::Ref<engine::Image> GunRewardImage;
+    std::vector<engine::Ref<engine::Sprite>> GunRewardSprites;
+    engine::Ref<engine::GameObject> AbilitiesRewardPannel;
+    engine::Ref<engine::Image> AbiltiesImage;
+    engine::Ref<engine::GameObject> AbilitiesRecountPannel;
+    engine::Ref<engine::Image> AbiltiesRecountImage;
+    std::vector<engine::Ref<engine::Sprite>> AbiltiesSprite;  // one per ability
+
+    // Mission panels.
+    engine::Ref<engine::GameObject> CrocodileMissionPannel;
+    engine::Ref<engine::GameObject> BottleMissionPannel;
+    engine::Ref<engine::GameObject> VehicleMissionPannel;
+    engine::Ref<engine::GameObject> HeliCopterMissionPannel;
+    engine::Ref<engine::GameObject> BoatMissionPannel;
+    engine::Ref<engine::GameObject> DuckMissionPannel;
+    engine::Ref<engine::GameObject> MegaRampPannel;
+    engine::Ref<engine::GameObject> CarParkingPannel;
+    engine::Ref<engine::GameObject> TankMissioPannel;  // spelling fixed by design
+    engine::Ref<engine::GameObject> MegaRampSuccessPannel;
+    engine::Ref<engine::GameObject> MegaRampFailPannel;
+    engine::Ref<engine::GameObject> CarParkingSuccessPannel;
+    engine::Ref<engine::GameObject> CarParkingFailPannel;
+
+    // Bodies, vehicles and their parked copies.
+    engine::Ref<engine::GameObject> MotorbikePrefab;
+    std::vector<engine::Ref<engine::GameObject>> Robots;
+    engine::Ref<engine::GameObject> InstantiatedRobot;
+    std::vector<engine::Ref<engine::GameObject>> Dinos;
+    engine::Ref<engine::GameObject> InstantiatedDino;
+    engine::Ref<engine::GameObject> Buffalo;
+    engine::Ref<engine::GameObject> InstantiatedBuffalo;
+    engine::Ref<engine::GameObject> Gorilla;
+    engine::Ref<engine::GameObject> InstantiatedGorilla;
+    std::vector<engine::Ref<engine::GameObject>> Helicopter;
+    std::vector<engine::Ref<engine::GameObject>> DummyHelicopter;
+    engine::Ref<engine::GameObject> InstantiatedHelicopter;
+    engine::Ref<engine::GameObject> HelicopterCamera;
+    std::vector<engine::Ref<engine::GameObject>> Crocodile;
+    std::vector<engine::Ref<engine::GameObject>> DummyCrocodile;
+    std::vector<engine::Ref<engine::Sprite>> CrocodileSprtes;  // spelling fixed by design
+    engine::Ref<engine::GameObject> InstantiatedCrocodile;
+    engine::Ref<engine::GameObject> CrocodileCamera;
+    std::vector<engine::Ref<engine::GameObject>> Boat;
+    std::vector<engine::Ref<engine::GameObject>> DummyBoat;
+    engine::Ref<engine::GameObject> InstantiatedBoat;
+    std::vector<engine::Ref<engine::GameObject>> MobileCars;
+    std::vector<engine::Ref<engine::GameObject>> MobileBikes;
+    std::vector<engine::Ref<engine::GameObject>> DummyVehicle;
+
+    // World markers (spelling fixed by design) and teleport targets.
+    engine::Ref<engine::GameObject> EnviormentBottleShooting;
+    engine::Ref<engine::GameObject> EnviormentRobot;
+    engine::Ref<engine::GameObject> EnviormentBull;
+    engine::Ref<engine::GameObject> EnviormentGorilla;
+    engine::Ref<engine::GameObject> EnviormentHeliCopter;
+    engine::Ref<engine::GameObject> EnviormentCrocodile;
+    engine::Ref<engine::GameObject> EnviormentBoat;
+    engine::Ref<engine::GameObject> EnviormentDino;
+    std::vector<engine::Ref<engine::Transform>> teleportLocations;
+
+    // Mode objects.
+    engine::Ref<engine::Transform> MegaRampVehiclePoint;
+    std::vector<engine::Ref<engine::GameObject>> MegaRamps;
+    std::vector<engine::Ref<engine::GameObject>> MegaRampVehicles;
+    engine::Ref<engine::GameObject> RampSpawnVehicle;
+    std::vector<engine::Ref<engine::Transform>> CarParkingVehiclePoints;
+    std::vector<engine::Ref<engine::GameObject>> CarParking;
+    engine::Ref<engine::GameObject> CarParkingSpawnVehicle;
+    engine::Ref<engine::Transform> TankMissionSpwanPoint;  // spelling fixed by design
+    std::vector<engine::Ref<engine::Transform>> TankMissionVehiclePoints;
+    std::vector<engine::Ref<engine::GameObject>> TankMissionVehicles;
+    std::vector<engine::Ref<engine::GameObject>> InstantiatedTankMissionVehicles;
+    engine::Ref<engine::GameObject> TankMission;
+    engine::Ref<engine::GameObject> TankMissionSpawnVehicle;
+
+    // Aiming and effects.
+    engine::Ref<engine::Camera> targetCamera;
+    engine::Ref<engine::RectTransform> crosshair;
+    engine::Ref<engine::Image> crosshairImage;
+    engine::Ref<engine::GameObject> RopeImage;
+    engine::Ref<engine::Sprite> crosshairSprite;
+    engine::Ref<engine::Sprite> HookSprite;
+    engine::Ref<engine::GameObject> weaponWheel;
+    std::vector<std::string> attackAnimations;  // animator state names
+    engine::RandomStream random;
+    engine::Ref<engine::GameObject> attackParticleSystem;
+
+    // Hero locomotion values.
+    float movementSmooth = 0.0f;
+    float animationSmooth = 0.0f;
+    float rotationSpeed = 0.0f;
+    float walkSpeed = 0.0f;
+    float runningSpeed = 0.0f;
+    float crouchSpeed = 0.0f;
+
+    // Hero camera values.
+    float Lerp_defaultDistance = 0.0f;
+    float default_Distance = 0.0f;
+    float distance = 0.0f;
+    float height = 0.0f;
+    float Lerp_height = 0.0f;
+    engine::Vector3 rotationOffSet;
+    float forward = 0.0f;
+    float right = 0.0f;
+    float Current_right = 0.0f;
+
+    // Timing, music and scrolling.
+    float InterstitalTimer = 0.0f;          // seconds between the periodic interstitials (spelling fixed by design)
+    float MotorCycle_SpawnDistance = 5.0f;  // meters
+    float changeInterval = 5.0f;            // seconds between music clips
+    std::vector<engine::Ref<engine::AudioClip>> audioClips;
+    engine::Ref<engine::AudioSource> backgroundMusic;
+    engine::RoutineHandle audioCoroutine;
+    engine::Ref<engine::Sprite> MuteButtonSprite;
+    engine::Ref<engine::Sprite> UnMuteButtonSprite;
+    engine::Ref<engine::ScrollRect> scrollRect;
+    float scrollDuration = 2.0f;  // seconds
+    engine::RoutineHandle scrollingCoroutine;
+
+    // Selection (PlayerSkinsHandlerSelection.cpp).
+    void SelectedPLayer();  // spelling fixed by design
+    void SelectedSkin();
+    void SelectedHair();
+    void SelectedHelmet();
+
+    // Saved prices and charges (PlayerSkinsHandlerPrefs.cpp).
+    void SetPlayerPref();
+
+    // Buttons (PlayerSkinsHandlerButtons.cpp).
+    void GetAllButton();
+    void AbilititesButtonState(bool state);
+    void StartShootingCar();
+    // The periodic interstitial behind the loading panel; invoked by name from the start step.
+    void WaitingLoadingPannel();
+
+    static void Describe(engine::TypeTable<PlayerSkinsHandler>& table);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    // Stored indices are checked against the scene's arrays: a stale or edited store must not index past them.
+    void ReadStoredSelection();
+    [[nodiscard]] int CheckedStoredIndex(std::string_view what, int stored, std::size_t count) const;
+    [[nodiscard]] PlayerHandler* GetSelectedHandler();
+    void PointFollowersAt(engine::Transform* target);
+    void ShowStartAds();
+    void SendGameplayEvent();
+    void PressGunInFlight();
+    void ShootFromCar();
+};
+
+template <>
+struct engine::FieldCodec<PlayerSkinsHandler::PlayerHandler> {
+    static bool Read(const Value& data, PlayerSkinsHandler::PlayerHandler& out, FieldContext& ctx);
+    static Value Write(const PlayerSkinsHandler::PlayerHandler& value, FieldContext& ctx);
+};
+
+template <>
+struct engine::FieldCodec<PlayerSkinsHandler::AbilitiesButon> {
+    static bool Read(const Value& data, PlayerSkinsHandler::AbilitiesButon& out, FieldContext& ctx);
+    static Value Write(const PlayerSkinsHandler::AbilitiesButon& value, FieldContext& ctx);
+};

@@ -1,0 +1,368 @@
+#include "hero/SuperHero_CharacterController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/HumanBodyBones.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "engine/input/CrossPlatformInputManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/PlayerSkinsHandler.h"
+#include "hero/FootCollider.h"
+#include "hero/TouchJoystick.h"
+#include "world/UIManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kLaserButton = "Lazer";
+constexpr std::string_view kSprintButton = "LeftStickClick";
+
+}  // namespace
+
+void SuperHero_CharacterController::Awake() {
+    instance = Ref<SuperHero_CharacterController>(this);
+}
+
+void SuperHero_CharacterController::Start() {
+    CharaceterSelectState(static_cast<int>(_CharacterState));
+    _PlayerSkinsHandler = PlayerSkinsHandler::Instance;
+    _UIManager = UIManager::instance;
+    BindBones();
+    if (Transform* foot = RightFoot.Resolve()) {
+        BuildLimbBox(foot, "RightFootCollider", Vector3(0.3f, 0.3f, 0.4f), RightFootCollider);
+    } else {
+        Debug::LogWarning("Right foot bone not found!");
+    }
+    if (Transform* hand = RightHand.Resolve()) {
+        BuildLimbBox(hand, "RightHandCollider", Vector3(0.7f, 0.5f, 0.7f), RightHandCollider);
+    } else {
+        Debug::LogWarning("Right hand bone not found!");
+    }
+    player = Ref<Transform>(GetTransform());
+    if (LineRenderer* line = lineRenderer.Resolve()) {
+        line->startWidth = kLaserWidth;
+        line->endWidth = kLaserWidth;
+    }
+    Invoke("CameraSetDelay", kCameraSetDelay);
+}
+
+void SuperHero_CharacterController::Update() {
+    UpdateLaserInput();
+    if (PickVehicleBool) {
+        MoveTowardVehicle();
+    } else if (PunchAttackBool) {
+        ForwardToPunch();
+    }
+    if (!PickVehicleBool && !PunchAttackBool && !attackbool) {
+        VehicleFocusUpdate();
+    }
+    if (Transform* hand = handTransform.Resolve()) {
+        throwDirection = hand->GetForward();
+    }
+}
+
+// The animator may sit on the hero's root or on its model below it.
+void SuperHero_CharacterController::BindBones() {
+    Animator* animator = GetComponent<Animator>();
+    if (animator == nullptr) {
+        animator = GetComponentInChildren<Animator>();
+    }
+    if (animator == nullptr) {
+        Debug::LogWarning("SuperHero_CharacterController.Start: '{}' has no animator to take the bones from",
+                          GetGameObject().GetName());
+        return;
+    }
+
+    head = Ref<Transform>(animator->GetBoneTransform(HumanBodyBones::Head));
+    RightHand = Ref<Transform>(animator->GetBoneTransform(HumanBodyBones::RightHand));
+    RightFoot = Ref<Transform>(animator->GetBoneTransform(HumanBodyBones::RightFoot));
+}
+
+void SuperHero_CharacterController::BuildLimbBox(Transform* bone, const char* objectName, Vector3 /*size*/,
+                                                 Ref<GameObject>& built) {
+    GameObject& box = GameObject::Create(objectName);
+    box.GetTransform().SetParent(bone, false);
+    box.AddComponent<FootCollider>();
+    box.SetLayer(kLimbLayer);
+    built = Ref<GameObject>(box);
+}
+
+void SuperHero_CharacterController::CharaceterSelectState(int /*state*/) {}
+
+void SuperHero_CharacterController::CameraSetDelay() {}
+
+// The keyboard key and the on-screen button each switch the laser; afterwards the laser follows LaserBool, so
+// a button released this frame always ends it.
+void SuperHero_CharacterController::UpdateLaserInput() {
+    LaserKeyStep(Input::GetKeyDown(KeyCode::L), Input::GetKey(KeyCode::L), Input::GetKeyUp(KeyCode::L));
+    LaserKeyStep(CrossPlatformInputManager::GetButtonDown(kLaserButton),
+                 CrossPlatformInputManager::GetButton(kLaserButton),
+                 CrossPlatformInputManager::GetButtonUp(kLaserButton));
+
+    if (CrossPlatformInputManager::GetButtonUp(kLaserButton)) {
+        DestroyLaser();
+    } else if (LaserBool) {
+        if (!laserInstance.IsValid()) {
+            CreateLaser();
+        }
+        UpdateLaser();
+    } else {
+        DestroyLaser();
+    }
+}
+
+void SuperHero_CharacterController::LaserKeyStep(bool down, bool held, bool up) {
+    if (down) {
+        CreateLaser();
+        LaserBool = true;
+    }
+    if (held) {
+        UpdateLaser();
+    }
+    if (up) {
+        DestroyLaser();
+        LaserBool = false;
+    }
+}
+
+void SuperHero_CharacterController::CreateLaser() {
+    GameObject* laser = laserPrefab.Resolve();
+    Transform* eye = eyePosition.Resolve();
+    if (laser == nullptr || eye == nullptr) {
+        return;
+    }
+
+    GameObject& beam = Instantiate(*laser, eye->GetPosition(), eye->GetRotation());
+    laserInstance = Ref<GameObject>(beam);
+    lineRenderer = Ref<LineRenderer>(beam.GetComponentInChildren<LineRenderer>(true));
+    if (GameObject* fire = fireEffectPrefab.Resolve()) {
+        GameObject& effect = Instantiate(*fire);
+        effect.SetActive(false);
+        fireEffectInstance = Ref<GameObject>(effect);
+    }
+}
+
+void SuperHero_CharacterController::UpdateLaser() {
+    LineRenderer* line = lineRenderer.Resolve();
+    Transform* eye = eyePosition.Resolve();
+    if (line == nullptr || eye == nullptr) {
+        return;
+    }
+
+    line->SetPosition(0, eye->GetPosition());
+    line->SetPosition(1, endPosition);
+}
+
+// Runs every frame the laser is off, so it has to be harmless without a laser.
+void SuperHero_CharacterController::DestroyLaser() {
+    if (laserInstance.IsValid()) {
+        Object::Destroy(Ref<Object>(laserInstance));
+        laserInstance.Reset();
+    }
+    if (GameObject* effect = fireEffectInstance.Resolve()) {
+        effect->GetTransform().SetParent(nullptr);
+        Object::Destroy(Ref<Object>(effect), fireEffectDuration);
+        // Forgotten once scheduled: the effect burns out on its own, and the next frame must not reschedule it.
+        fireEffectInstance.Reset();
+    }
+}
+
+void SuperHero_CharacterController::StartSprint() {
+    attackbool = true;
+    CrossPlatformInputManager::SetButtonDown(kSprintButton);
+    if (TouchJoystick* stick = TouchJoystick::Instance.Resolve()) {
+        stick->Run();
+        if (!stick->RunBool) {
+            stick->RunBool = true;
+        }
+    }
+}
+
+void SuperHero_CharacterController::StopSprint() {
+    attackbool = false;
+    CrossPlatformInputManager::SetButtonUp(kSprintButton);
+    if (TouchJoystick* stick = TouchJoystick::Instance.Resolve()) {
+        stick->StopRun();
+    }
+}
+
+void SuperHero_CharacterController::Drag() {}
+
+void SuperHero_CharacterController::DisableWait() {}
+
+void SuperHero_CharacterController::Vehilceinhand() {}
+
+void SuperHero_CharacterController::ChekMovmentDelay() {
+    if (Transform* body = player.Resolve()) {
+        lastPosition = body->GetPosition();
+    }
+    InvokeRepeating("CheckPlayerMovement", checkInterval, checkInterval);
+    isMovementStopped = false;
+    Debug::Log("Player ChekMovmentDelay.");
+}
+
+void SuperHero_CharacterController::CheckPlayerMovement() {
+    Debug::Log("Player CheckPlayerMovement Inovke Working.");
+    Transform* body = player.Resolve();
+    if (body == nullptr) {
+        return;
+    }
+
+    const Vector3 position = body->GetPosition();
+    if ((position - lastPosition).sqrMagnitude() < kStuckDistanceSquared) {
+        if (!isMovementStopped) {
+            StopPlayerMovement();
+        }
+        isMovementStopped = true;
+        return;
+    }
+    lastPosition = position;
+    isMovementStopped = false;
+}
+
+void SuperHero_CharacterController::StopPlayerMovement() {
+    if (PunchAttackBool) {
+        CancelPunchVehicle();
+    }
+    if (PickVehicleBool) {
+        CancelVehiclePick();
+    }
+    Debug::Log("Player movement stopped due to inactivity.");
+    StopWatchdog();
+}
+
+// The cancels of the punch and vehicle runs: the runs' own work (body, camera and hub buttons) arrives with the
+// melee and vehicle powers; what every cancel shares is here.
+void SuperHero_CharacterController::CancelPunchVehicle() {
+    attackbool = false;
+    PickVehicleBool = false;
+    PunchAttackBool = false;
+    currentTarget.Reset();
+    StopWatchdog();
+}
+
+void SuperHero_CharacterController::CancelVehiclePick() {
+    attackbool = false;
+    PickVehicleBool = false;
+    PunchAttackBool = false;
+    currentTarget.Reset();
+    StopWatchdog();
+}
+
+// Open question until the melee and vehicle powers land: the run steps and the focus ray are theirs.
+void SuperHero_CharacterController::MoveTowardVehicle() {}
+
+void SuperHero_CharacterController::ForwardToPunch() {}
+
+void SuperHero_CharacterController::VehicleFocusUpdate() {}
+
+void SuperHero_CharacterController::StopWatchdog() {
+    CancelInvoke("CheckPlayerMovement");
+    isMovementStopped = true;
+}
+
+bool SuperHero_CharacterController::IsInLayerMask(const GameObject& obj, LayerMask mask) {
+    return (mask.value & (1 << (obj.GetLayer() % 32))) != 0;
+}
+
+void SuperHero_CharacterController::Describe(TypeTable<SuperHero_CharacterController>& table) {
+    table.Field("_CharacterState", &SuperHero_CharacterController::_CharacterState);
+    table.Field("_PlayerSkinsHandler", &SuperHero_CharacterController::_PlayerSkinsHandler);
+    table.Field("_UIManager", &SuperHero_CharacterController::_UIManager);
+    table.Field("head", &SuperHero_CharacterController::head);
+    table.Field("RightHand", &SuperHero_CharacterController::RightHand);
+    table.Field("RightFoot", &SuperHero_CharacterController::RightFoot);
+    table.Field("RightHandCollider", &SuperHero_CharacterController::RightHandCollider);
+    table.Field("RightFootCollider", &SuperHero_CharacterController::RightFootCollider);
+    table.Field("player", &SuperHero_CharacterController::player);
+    table.Field("lineRenderer", &SuperHero_CharacterController::lineRenderer);
+    table.Field("VehiclePickPosition", &SuperHero_CharacterController::VehiclePickPosition);
+    table.Field("VehicleSpwanPosition", &SuperHero_CharacterController::VehicleSpwanPosition);
+    table.Field("RobotPosition", &SuperHero_CharacterController::RobotPosition);
+    table.Field("PlayerFbx", &SuperHero_CharacterController::PlayerFbx);
+    table.Field("ParticleInstantiatedRobot", &SuperHero_CharacterController::ParticleInstantiatedRobot);
+    table.Field("CollsionDetection", &SuperHero_CharacterController::CollsionDetection);
+    table.Field("handTransform", &SuperHero_CharacterController::handTransform);
+    table.Field("eyePosition", &SuperHero_CharacterController::eyePosition);
+    table.Field("stonePrefab", &SuperHero_CharacterController::stonePrefab);
+    table.Field("laserPrefab", &SuperHero_CharacterController::laserPrefab);
+    table.Field("fireEffectPrefab", &SuperHero_CharacterController::fireEffectPrefab);
+    table.Field("fireEffectPedistian", &SuperHero_CharacterController::fireEffectPedistian);
+    table.Field("AreaDamageParticle", &SuperHero_CharacterController::AreaDamageParticle);
+    table.Field("UpwardParticle", &SuperHero_CharacterController::UpwardParticle);
+    table.Field("ClapParticle", &SuperHero_CharacterController::ClapParticle);
+    table.Field("TranparentMaterial", &SuperHero_CharacterController::TranparentMaterial);
+    table.Field("targetLayer", &SuperHero_CharacterController::targetLayer);
+    table.Field("PedistianLayer", &SuperHero_CharacterController::PedistianLayer);
+    table.Field("fireEffectLayerMask", &SuperHero_CharacterController::fireEffectLayerMask);
+    table.Field("hitPosition", &SuperHero_CharacterController::hitPosition);
+    table.Field("currentTarget", &SuperHero_CharacterController::currentTarget);
+    table.Field("heldVehicle", &SuperHero_CharacterController::heldVehicle);
+    table.Field("heldVehicles", &SuperHero_CharacterController::heldVehicles);
+    table.Field("currentStone", &SuperHero_CharacterController::currentStone);
+    table.Field("attackbool", &SuperHero_CharacterController::attackbool);
+    table.Field("PickVehicleBool", &SuperHero_CharacterController::PickVehicleBool);
+    table.Field("PunchAttackBool", &SuperHero_CharacterController::PunchAttackBool);
+    table.Field("VehicleFocus", &SuperHero_CharacterController::VehicleFocus);
+    table.Field("isVehiclePickedUp", &SuperHero_CharacterController::isVehiclePickedUp);
+    table.Field("isStonePickedUp", &SuperHero_CharacterController::isStonePickedUp);
+    table.Field("LaserBool", &SuperHero_CharacterController::LaserBool);
+    table.Field("isMovementStopped", &SuperHero_CharacterController::isMovementStopped);
+    table.Field("isRopeAttached", &SuperHero_CharacterController::isRopeAttached);
+    table.Field("isRotating", &SuperHero_CharacterController::isRotating);
+    table.Field("index", &SuperHero_CharacterController::index);
+    table.Field("throwDirection", &SuperHero_CharacterController::throwDirection);
+    table.Field("direction", &SuperHero_CharacterController::direction);
+    table.Field("endPosition", &SuperHero_CharacterController::endPosition);
+    table.Field("lastPosition", &SuperHero_CharacterController::lastPosition);
+    table.Field("laserInstance", &SuperHero_CharacterController::laserInstance);
+    table.Field("fireEffectInstance", &SuperHero_CharacterController::fireEffectInstance);
+    table.Field("renderers", &SuperHero_CharacterController::renderers);
+    table.Field("TrafficCarTag", &SuperHero_CharacterController::TrafficCarTag);
+    table.Field("maxLockDistance", &SuperHero_CharacterController::maxLockDistance);
+    table.Field("rotationSpeed", &SuperHero_CharacterController::rotationSpeed);
+    table.Field("CollisonAttackForce", &SuperHero_CharacterController::CollisonAttackForce);
+    table.Field("BlastForce", &SuperHero_CharacterController::BlastForce);
+    table.Field("attackForceMultipier", &SuperHero_CharacterController::attackForceMultipier);
+    table.Field("upwardForce", &SuperHero_CharacterController::upwardForce);
+    table.Field("radius", &SuperHero_CharacterController::radius);
+    table.Field("forceMagnitude", &SuperHero_CharacterController::forceMagnitude);
+    table.Field("triangleDistance", &SuperHero_CharacterController::triangleDistance);
+    table.Field("triangleHeight", &SuperHero_CharacterController::triangleHeight);
+    table.Field("triangleAngle", &SuperHero_CharacterController::triangleAngle);
+    table.Field("UpwardRadius", &SuperHero_CharacterController::UpwardRadius);
+    table.Field("reduceTime", &SuperHero_CharacterController::reduceTime);
+    table.Field("dragSpeed", &SuperHero_CharacterController::dragSpeed);
+    table.Field("StoneupwardForce", &SuperHero_CharacterController::StoneupwardForce);
+    table.Field("StoneForwardForce", &SuperHero_CharacterController::StoneForwardForce);
+    table.Field("throwDelay", &SuperHero_CharacterController::throwDelay);
+    table.Field("pullSpeed", &SuperHero_CharacterController::pullSpeed);
+    table.Field("throwForce", &SuperHero_CharacterController::throwForce);
+    table.Field("rotationStartDistance", &SuperHero_CharacterController::rotationStartDistance);
+    table.Field("checkInterval", &SuperHero_CharacterController::checkInterval);
+    table.Field("fireEffectDuration", &SuperHero_CharacterController::fireEffectDuration);
+    table.Operation("CharaceterSelectState", &SuperHero_CharacterController::CharaceterSelectState);
+    table.Operation("CameraSetDelay", &SuperHero_CharacterController::CameraSetDelay);
+    table.Operation("StartSprint", &SuperHero_CharacterController::StartSprint);
+    table.Operation("StopSprint", &SuperHero_CharacterController::StopSprint);
+    table.Operation("Drag", &SuperHero_CharacterController::Drag);
+    table.Operation("DisableWait", &SuperHero_CharacterController::DisableWait);
+    table.Operation("Vehilceinhand", &SuperHero_CharacterController::Vehilceinhand);
+    table.Operation("ChekMovmentDelay", &SuperHero_CharacterController::ChekMovmentDelay);
+    table.Operation("CheckPlayerMovement", &SuperHero_CharacterController::CheckPlayerMovement);
+    table.Operation("StopPlayerMovement", &SuperHero_CharacterController::StopPlayerMovement);
+    table.Operation("CreateLaser", &SuperHero_CharacterController::CreateLaser);
+    table.Operation("UpdateLaser", &SuperHero_CharacterController::UpdateLaser);
+    table.Operation("DestroyLaser", &SuperHero_CharacterController::DestroyLaser);
+    table.Operation("CancelPunchVehicle", &SuperHero_CharacterController::CancelPunchVehicle);
+    table.Operation("CancelVehiclePick", &SuperHero_CharacterController::CancelVehiclePick);
+    table.Operation("MoveTowardVehicle", &SuperHero_CharacterController::MoveTowardVehicle);
+    table.Operation("ForwardToPunch", &SuperHero_CharacterController::ForwardToPunch);
+    table.Operation("VehicleFocusUpdate", &SuperHero_CharacterController::VehicleFocusUpdate);
+}

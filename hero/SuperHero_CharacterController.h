@@ -1,0 +1,165 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeTable.h"
+#include "engine/core/Vector3.h"
+#include "hero/CharacterState.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class LineRenderer;
+class Material;
+class Renderer;
+class Transform;
+}  // namespace engine
+
+class PlayerSkinsHandler;
+class UIManager;
+
+// Turns the third-person controller's character into the super-hero: holds its combat state (locked target, held
+// vehicle and stone, laser), builds the two limb hit boxes, and carries the flags the hub, the trigger router and
+// the powers read and write. Lives on the hero's root beside the package controller, input and the add-on motor;
+// exactly one per scene. The hub and the UI manager must exist before its start step.
+class SuperHero_CharacterController final : public engine::Behaviour {
+public:
+    static constexpr float kBruteSprintSpeed = 25.0f;   // meters per second
+    static constexpr float kBruteJumpHeight = 15.0f;
+    static constexpr float kDefaultSprintSpeed = 8.0f;  // meters per second, after a sprint
+    static constexpr float kBruteGroundedDamping = 6.0f;
+    static constexpr float kLaserWidth = 0.1f;          // meters
+    static constexpr float kCameraSetDelay = 1.0f;      // seconds after the start step
+    static constexpr float kStuckDistanceSquared = 1e-10f;
+    static constexpr int kLimbLayer = 8;
+
+    // The one hero controller: set at the creation step and never cleared.
+    static inline engine::Ref<SuperHero_CharacterController> instance;
+
+    CharacterState _CharacterState = CharacterState::None;
+
+    // Bound at the start step.
+    engine::Ref<PlayerSkinsHandler> _PlayerSkinsHandler;
+    engine::Ref<UIManager> _UIManager;
+    engine::Ref<engine::Transform> head;
+    engine::Ref<engine::Transform> RightHand;
+    engine::Ref<engine::Transform> RightFoot;
+    engine::Ref<engine::GameObject> RightHandCollider;
+    engine::Ref<engine::GameObject> RightFootCollider;
+    engine::Ref<engine::Transform> player;
+    engine::Ref<engine::LineRenderer> lineRenderer;  // the laser's line
+
+    // Set in the scene; no code writes them.
+    engine::Ref<engine::Transform> VehiclePickPosition;
+    engine::Ref<engine::Transform> VehicleSpwanPosition;  // spelling fixed by design
+    engine::Ref<engine::Transform> RobotPosition;
+    engine::Ref<engine::GameObject> PlayerFbx;
+    engine::Ref<engine::GameObject> ParticleInstantiatedRobot;
+    engine::Ref<engine::GameObject> CollsionDetection;  // spelling fixed by design
+    engine::Ref<engine::Transform> handTransform;
+    engine::Ref<engine::Transform> eyePosition;
+    engine::Ref<engine::GameObject> stonePrefab;
+    engine::Ref<engine::GameObject> laserPrefab;
+    engine::Ref<engine::GameObject> fireEffectPrefab;
+    engine::Ref<engine::GameObject> fireEffectPedistian;  // spelling fixed by design
+    engine::Ref<engine::GameObject> AreaDamageParticle;
+    engine::Ref<engine::GameObject> UpwardParticle;
+    engine::Ref<engine::GameObject> ClapParticle;
+    engine::Ref<engine::Material> TranparentMaterial;  // spelling fixed by design
+    engine::LayerMask targetLayer;
+    engine::LayerMask PedistianLayer;
+    engine::LayerMask fireEffectLayerMask;
+    engine::Vector3 hitPosition;  // zero means no aim point
+
+    // State.
+    engine::Ref<engine::GameObject> currentTarget;  // locked target
+    engine::Ref<engine::GameObject> heldVehicle;    // in the hands, or the last dummy a power made
+    std::vector<engine::Ref<engine::GameObject>> heldVehicles;  // dummies awaiting timed destruction
+    engine::Ref<engine::GameObject> currentStone;
+    bool attackbool = false;      // a run, attack window or sprint is under way; blocks target focus
+    bool PickVehicleBool = false; // running to a vehicle to lift it
+    bool PunchAttackBool = false; // running to a target to punch it
+    bool VehicleFocus = false;    // a power is active
+    bool isVehiclePickedUp = false;
+    bool isStonePickedUp = false;
+    bool LaserBool = false;
+    bool isMovementStopped = false;  // the inactivity watchdog is idle
+    bool isRopeAttached = false;
+    bool isRotating = false;
+    int index = 0;  // next melee attack, 0..3
+    engine::Vector3 throwDirection;
+    engine::Vector3 direction;
+    engine::Vector3 endPosition;   // laser end point
+    engine::Vector3 lastPosition;  // position at the last watchdog check
+    engine::Ref<engine::GameObject> laserInstance;
+    engine::Ref<engine::GameObject> fireEffectInstance;
+    std::vector<engine::Ref<engine::Renderer>> renderers;
+    std::vector<std::vector<engine::Ref<engine::Material>>> materialsList;
+
+    // Tuning.
+    std::string TrafficCarTag = "TrafficCar";
+    float maxLockDistance = 100.0f;  // meters
+    float rotationSpeed = 5.0f;
+    float CollisonAttackForce = 10.0f;  // spelling fixed by design
+    float BlastForce = 10.0f;
+    float attackForceMultipier = 10.0f;  // spelling fixed by design
+    float upwardForce = 2.0f;
+    float radius = 5.0f;  // meters
+    float forceMagnitude = 10.0f;
+    float triangleDistance = 3.0f;
+    float triangleHeight = 5.0f;
+    float triangleAngle = 45.0f;  // degrees
+    float UpwardRadius = 0.0f;    // meters
+    float reduceTime = 0.3f;      // seconds
+    float dragSpeed = 2.0f;
+    float StoneupwardForce = 2.0f;
+    float StoneForwardForce = 2.0f;
+    float throwDelay = 1.5f;  // seconds
+    float pullSpeed = 5.0f;
+    float throwForce = 10.0f;
+    float rotationStartDistance = 2.0f;  // meters
+    float checkInterval = 2.0f;          // seconds between watchdog checks
+    float fireEffectDuration = 2.0f;     // seconds
+
+    // Operations callable by name (also bound to the hub's buttons and to animation events).
+    void CharaceterSelectState(int state);  // spelling fixed by design
+    void CameraSetDelay();
+    void StartSprint();
+    void StopSprint();
+    void Drag();
+    void DisableWait();
+    void Vehilceinhand();  // spelling fixed by design
+    void ChekMovmentDelay();  // spelling fixed by design
+    void CheckPlayerMovement();
+    void StopPlayerMovement();
+    void CreateLaser();
+    void UpdateLaser();
+    void DestroyLaser();
+    void CancelPunchVehicle();
+    void CancelVehiclePick();
+    // The runs to a vehicle or a target and the target focus, one step each frame.
+    void MoveTowardVehicle();
+    void ForwardToPunch();
+    void VehicleFocusUpdate();
+
+    // True when the object's layer (modulo 32) is in the mask.
+    [[nodiscard]] static bool IsInLayerMask(const engine::GameObject& obj, engine::LayerMask mask);
+
+    static void Describe(engine::TypeTable<SuperHero_CharacterController>& table);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void BindBones();
+    void BuildLimbBox(engine::Transform* bone, const char* objectName, engine::Vector3 size,
+                      engine::Ref<engine::GameObject>& built);
+    void UpdateLaserInput();
+    void LaserKeyStep(bool down, bool held, bool up);
+    void StopWatchdog();
+};

@@ -1,0 +1,54 @@
+#include "world/TrafficCarSpawner.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "gameplay/BoatModeController.h"
+#include "gameplay/HelicopterModeController.h"
+#include "gameplay/PlayerSkinsHandler.h"
+#include "world/UIManager.h"
+
+using namespace engine;
+
+void TrafficCarSpawner::OnDestroyFish() {
+    PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve();
+    if (hub == nullptr || !hub->BoatSpawnBool) {
+        return;
+    }
+    BoatModeController* mode = hub->_BoatModeController.Resolve();
+    if (mode == nullptr || !mode->isBoatModeActive) {
+        return;
+    }
+
+    mode->OnBoatTriggered(Ref<GameObject>(GetGameObject()));
+}
+
+void TrafficCarSpawner::OnDestroyVehicle() {
+    PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve();
+    if (hub == nullptr) {
+        Debug::LogWarning("TrafficCarSpawner.OnDestroyVehicle: '{}' died with no gameplay hub", GetName());
+        return;
+    }
+    HelicopterModeController* mode = hub->_HelicopterModeController.Resolve();
+    if (mode == nullptr) {
+        Debug::LogWarning("TrafficCarSpawner.OnDestroyVehicle: the hub has no helicopter mission");
+        return;
+    }
+
+    const UIManager* cars = UIManager::instance.Resolve();
+    const bool inCar = cars != nullptr && cars->EnterCarBool;
+    const Ref<GameObject> self(GetGameObject());
+    if (mode->isHelicopterModeActive && (hub->HelicopterSpawnBool || inCar)) {
+        mode->OnVehicleDestroyed(self);
+        Debug::Log("destroy Vehicle");
+        return;
+    }
+    mode->DestroyParticle(self);
+}
+
+void TrafficCarSpawner::Describe(TypeTable<TrafficCarSpawner>& table) {
+    table.Field("DummyCar", &TrafficCarSpawner::DummyCar);
+    table.Field("NewTrafficCar", &TrafficCarSpawner::NewTrafficCar);
+    table.Field("CarCount", &TrafficCarSpawner::CarCount);
+    table.Operation("OnDestroyFish", &TrafficCarSpawner::OnDestroyFish);
+    table.Operation("OnDestroyVehicle", &TrafficCarSpawner::OnDestroyVehicle);
+}
