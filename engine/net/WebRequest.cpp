@@ -25,8 +25,8 @@ bool IsTokenCharacter(unsigned char byte) {
 }
 
 bool IsHeaderName(std::string_view name) {
-    return !name.empty() &&
-           std::all_of(name.begin(), name.end(), [](char c) { return IsTokenCharacter(static_cast<unsigned char>(c)); });
+    auto isToken = [](char c) { return IsTokenCharacter(static_cast<unsigned char>(c)); };
+    return !name.empty() && std::all_of(name.begin(), name.end(), isToken);
 }
 
 bool HasLineBreakOrNul(std::string_view value) {
