@@ -1,13 +1,23 @@
 #include "engine/core/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeTable.h"
+#include "engine/input/InputTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<Transform>("Transform");
     RegisterSceneTypes(registry);
+    RegisterAnimTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterAudioTypes(registry);
+    RegisterInputTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace engine
