@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/net/WebUrl.h"
 
-#include <memory>
 #include <optional>
 
 namespace engine {
@@ -16,10 +15,7 @@ Application* FindOrAddApplication() {
     if (!Check(engine != nullptr, "Application: no engine is running")) {
         return nullptr;
     }
-    if (Application* application = engine->GetSystem<Application>()) {
-        return application;
-    }
-    return &engine->AddSystem(std::make_unique<Application>());
+    return &engine->GetOrAddSystem<Application>();
 }
 
 }  // namespace

@@ -32,10 +32,7 @@ WebRequestSystem* WebRequestSystem::TryGet() {
     if (engine == nullptr) {
         return nullptr;
     }
-    if (WebRequestSystem* system = engine->GetSystem<WebRequestSystem>()) {
-        return system;
-    }
-    return &engine->AddSystem(std::make_unique<WebRequestSystem>());
+    return &engine->GetOrAddSystem<WebRequestSystem>();
 }
 
 void WebRequestSystem::Submit(std::shared_ptr<WebTransfer> transfer) {
