@@ -5,7 +5,11 @@
 namespace engine {
 
 // How the device reaches the internet, as the platform reports it.
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2,
+};
 
 // The internet reachability of the running engine. A desktop or headless run reports a local area network
 // unless told otherwise; tests and the runner switch it with Set to play a device that is offline or on
