@@ -337,7 +337,6 @@ void Rigidbody::Describe(TypeTable<Rigidbody>& table) {
     table.Property("collisionDetectionMode", &Rigidbody::GetCollisionDetectionMode,
                    &Rigidbody::SetCollisionDetectionMode);
     table.Property("constraints", &Rigidbody::GetConstraints, &Rigidbody::SetConstraints);
-    table.Property("centerOfMass", &Rigidbody::GetCenterOfMass, &Rigidbody::SetCenterOfMass);
     table.Operation("Sleep", &Rigidbody::Sleep);
     table.Operation("WakeUp", &Rigidbody::WakeUp);
 }
