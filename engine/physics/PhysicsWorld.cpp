@@ -1185,7 +1185,9 @@ void PhysicsWorld::Impl::GatherRecords() {
         std::size_t first = records.size();
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
-            if (point.getDistance() > kContactOffset) {
+            // A point still a little apart counts when the solver pushed on it: Bullet caught the impact one
+            // step early and stopped the body exactly at the surface.
+            if (point.getDistance() > kContactOffset && point.getAppliedImpulse() <= 0.0f) {
                 continue;
             }
             int a = ColliderOf(body0, point.m_index0);
