@@ -9,8 +9,11 @@
 namespace engine {
 namespace {
 
-// Below this gap (meters) two shapes count as touching, and a sweep stops advancing.
+// Below this gap (meters) two shapes count as touching.
 constexpr float kTouchTolerance = 1e-4f;
+// A sweep stops advancing this close and works out the rest from the last gap: any closer and GJK can no longer
+// tell the shapes apart, so it would lose the contact point.
+constexpr float kSweepStopGap = 2e-3f;
 constexpr int kMaxSweepIterations = 48;
 
 btVector3 ToBullet(Vector3 v) {
@@ -41,9 +44,13 @@ public:
                     shape_ = &capsuleY_.emplace(shape.radius, shape.halfSegment * 2.0f);
                 }
                 break;
-            default:
-                shape_ = &box_.emplace(ToBullet(shape.halfExtents));
+            default: {
+                // Bullet rounds box edges by its margin; queries want the sharp box the collider describes.
+                btBoxShape& box = box_.emplace(ToBullet(shape.halfExtents));
+                box.setMargin(0.0f);
+                shape_ = &box;
                 break;
+            }
         }
     }
 
@@ -70,27 +77,26 @@ private:
 };
 
 struct Gap {
-    bool overlapping = false;
+    bool separated = false;   // false when the shapes' cores overlap (no witness points then)
     float separation = 0.0f;  // meters between the surfaces (margins included)
     Vector3 normal;           // unit, from the target towards the cast shape
     Vector3 targetPoint;      // nearest point on the target's surface
+
+    [[nodiscard]] bool Touching() const { return !separated || separation <= kTouchTolerance; }
 };
 
 // Bullet measures between the shapes' cores and leaves the rounding margins to us.
 Gap MeasureGap(const TemporaryShape& cast, const TemporaryShape& target) {
     btGjkEpaSolver2::sResults results;
-    bool separated = btGjkEpaSolver2::Distance(&cast.GetShape(), cast.GetTransform(), &target.GetShape(),
-                                               target.GetTransform(), btVector3(1.0f, 0.0f, 0.0f), results);
     Gap gap;
-    if (!separated) {
-        gap.overlapping = true;
+    gap.separated = btGjkEpaSolver2::Distance(&cast.GetShape(), cast.GetTransform(), &target.GetShape(),
+                                              target.GetTransform(), btVector3(1.0f, 0.0f, 0.0f), results);
+    if (!gap.separated) {
         return gap;
     }
     btVector3 between = results.witnesses[0] - results.witnesses[1];
     float coreDistance = between.length();
-    float margins = cast.GetShape().getMargin() + target.GetShape().getMargin();
-    gap.separation = coreDistance - margins;
-    gap.overlapping = gap.separation <= kTouchTolerance;
+    gap.separation = coreDistance - cast.GetShape().getMargin() - target.GetShape().getMargin();
     if (coreDistance > 0.0f) {
         gap.normal = FromBullet(between / coreDistance);
     }
@@ -98,34 +104,31 @@ Gap MeasureGap(const TemporaryShape& cast, const TemporaryShape& target) {
     return gap;
 }
 
-// Conservative advancement: move the cast shape by the gap's share along the sweep until it touches. For a
-// pure translation between convex shapes every step is safe, and it converges in a handful of steps.
+// Conservative advancement: move the cast shape up to the plane that separates it from the target, until they
+// touch. For a translation between convex shapes no step can pass through, and a handful of steps converge.
+// Each step stops just short of the plane, so the last measurement still has witness points for the contact.
 std::optional<ShapeHit> SweepShapes(TemporaryShape& cast, Vector3 direction, float maxDistance,
                                     const TemporaryShape& target) {
     float travelled = 0.0f;
     for (int i = 0; i < kMaxSweepIterations; ++i) {
         Gap gap = MeasureGap(cast, target);
-        if (gap.overlapping) {
-            if (i == 0) {
-                return std::nullopt;
-            }
-            return ShapeHit{travelled, gap.targetPoint, gap.normal.sqrMagnitude() > 0.0f ? gap.normal : -direction};
+        if (i == 0 && gap.Touching()) {
+            return std::nullopt;
+        }
+        if (!gap.separated) {
+            // Stepped into it (only with degenerate shapes): report where the previous step ended.
+            return ShapeHit{travelled, FromBullet(cast.GetTransform().getOrigin()), -direction};
         }
         float approach = -Vector3::Dot(direction, gap.normal);
-        if (approach <= 1e-6f) {
+        if (approach <= 1e-6f || travelled + gap.separation / approach > maxDistance) {
             return std::nullopt;
         }
-        float step = gap.separation / approach;
-        if (travelled + step > maxDistance) {
-            return std::nullopt;
+        if (gap.separation <= kSweepStopGap) {
+            return ShapeHit{travelled + gap.separation / approach, gap.targetPoint, gap.normal};
         }
+        float step = (gap.separation - kSweepStopGap * 0.5f) / approach;
         travelled += step;
         cast.MoveBy(direction * step);
-        if (gap.separation < kTouchTolerance * 2.0f) {
-            Gap last = MeasureGap(cast, target);
-            Vector3 normal = last.normal.sqrMagnitude() > 0.0f ? last.normal : gap.normal;
-            return ShapeHit{travelled, last.overlapping ? gap.targetPoint : last.targetPoint, normal};
-        }
     }
     return std::nullopt;
 }
@@ -133,11 +136,11 @@ std::optional<ShapeHit> SweepShapes(TemporaryShape& cast, Vector3 direction, flo
 }  // namespace
 
 bool ConvexQueries::Overlap(const WorldShape& a, const WorldShape& b) {
-    return MeasureGap(TemporaryShape(a), TemporaryShape(b)).overlapping;
+    return MeasureGap(TemporaryShape(a), TemporaryShape(b)).Touching();
 }
 
 bool ConvexQueries::OverlapsTriangle(const WorldShape& shape, Vector3 a, Vector3 b, Vector3 c) {
-    return MeasureGap(TemporaryShape(shape), TemporaryShape(a, b, c)).overlapping;
+    return MeasureGap(TemporaryShape(shape), TemporaryShape(a, b, c)).Touching();
 }
 
 std::optional<ShapeHit> ConvexQueries::Sweep(const WorldShape& cast, Vector3 direction, float maxDistance,

@@ -1804,6 +1804,10 @@ void PhysicsWorld::GatherAlongSegment(Vector3 from, Vector3 to, Vector3 sweepHal
         return;
     }
     direction /= length;
+    // Bullet's box test is strict at the far end; reach a little past it so a collider exactly at the end of the
+    // segment is still a candidate (the exact tests after this keep the true limit).
+    end += direction * kContactOffset;
+    length += kContactOffset;
     for (int i = 0; i < 3; ++i) {
         gather.m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
         gather.m_signs[i] = gather.m_rayDirectionInverse[i] < 0.0f;
@@ -1894,6 +1898,17 @@ struct MeshOverlap final : btTriangleCallback {
     bool found = false;
 };
 
+// How far a query from `origin` (in the mesh's frame) can travel before it has passed the whole mesh: the BVH
+// walks want finite segments, and queries may be unlimited.
+float ReachAcrossMesh(const btBvhTriangleMeshShape& mesh, Vector3 origin, float padding, float maxDistance) {
+    btVector3 low;
+    btVector3 high;
+    mesh.getAabb(btTransform::getIdentity(), low, high);
+    Vector3 center = FromBullet((low + high) * 0.5f);
+    float reach = Vector3::Distance(origin, center) + FromBullet(high - low).magnitude() * 0.5f + padding + kContactOffset;
+    return std::min(maxDistance, reach);
+}
+
 const btBvhTriangleMeshShape* MeshShapeOf(const PhysicsWorld::Impl& impl, int slot) {
     const btCollisionShape* shape = impl.colliderBullets[static_cast<std::size_t>(slot)].shape.get();
     if (shape == nullptr || shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) {
@@ -1913,9 +1928,10 @@ std::optional<ShapeHit> PhysicsWorld::RaycastMesh(int slot, Vector3 origin, Vect
     Quaternion inverse = Quaternion::Inverse(pose.rotation);
     Vector3 localOrigin = inverse * (origin - pose.center);
     Vector3 localDirection = inverse * direction;
+    float reach = ReachAcrossMesh(*mesh, localOrigin, 0.0f, maxDistance);
     MeshRay ray(localOrigin, localDirection, maxDistance);
     const_cast<btBvhTriangleMeshShape*>(mesh)->performRaycast(&ray, ToBullet(localOrigin),
-                                                              ToBullet(localOrigin + localDirection * maxDistance));
+                                                              ToBullet(localOrigin + localDirection * reach));
     if (!ray.best) {
         return std::nullopt;
     }
@@ -1936,9 +1952,10 @@ std::optional<ShapeHit> PhysicsWorld::SweepMesh(int slot, const WorldShape& cast
     Vector3 localDirection = Quaternion::Inverse(pose.rotation) * direction;
     Bounds extents = local.GetBounds();
     Vector3 half = extents.extents;
+    float reach = ReachAcrossMesh(*mesh, extents.center, half.magnitude(), maxDistance);
     MeshSweep sweep(local, localDirection, maxDistance);
     const_cast<btBvhTriangleMeshShape*>(mesh)->performConvexcast(
-        &sweep, ToBullet(extents.center), ToBullet(extents.center + localDirection * maxDistance), -ToBullet(half),
+        &sweep, ToBullet(extents.center), ToBullet(extents.center + localDirection * reach), -ToBullet(half),
         ToBullet(half));
     if (!sweep.best) {
         return std::nullopt;
