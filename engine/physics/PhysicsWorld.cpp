@@ -243,6 +243,7 @@ struct PhysicsWorld::Impl {
     [[nodiscard]] bool AllowPair(const btCollisionObject& a, const btCollisionObject& b) const;
     [[nodiscard]] bool AllowColliders(int a, int b) const;
     [[nodiscard]] bool IsIgnored(int a, int b) const;
+    [[nodiscard]] bool AllPairsIgnored(const btCollisionObject& a, const btCollisionObject& b) const;
 
     // Structure.
     void QueueCollider(int slot);
@@ -438,7 +439,24 @@ bool PhysicsWorld::Impl::AllowPair(const btCollisionObject& a, const btCollision
     if (!triggerA && !triggerB && !dynamicA && !dynamicB) {
         return false;
     }
-    return colliderA < 0 || colliderB < 0 || !IsIgnored(colliderA, colliderB);
+    return ignoredPairs.empty() || !AllPairsIgnored(a, b);
+}
+
+// True when every collider of one object is set to ignore every collider of the other. Compound bodies with
+// only some pairs ignored pass here; Bullet's per-child hook drops the rest.
+bool PhysicsWorld::Impl::AllPairsIgnored(const btCollisionObject& a, const btCollisionObject& b) const {
+    auto forEach = [this](const btCollisionObject& object, auto visit) {
+        if (object.getUserIndex() >= 0) {
+            return visit(object.getUserIndex());
+        }
+        for (int slot : bodies[static_cast<std::size_t>(object.getUserIndex2())].solids) {
+            if (!visit(slot)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return forEach(a, [&](int x) { return forEach(b, [&](int y) { return IsIgnored(x, y); }); });
 }
 
 // ---- Structure ----
@@ -1661,12 +1679,20 @@ void PhysicsWorld::RemoveJoint(SpringJoint& joint) {
 
 // ---- Body state ----
 
+// A body added this frame gets its Bullet side at the next step or query; calls that need it now build it now.
+void PhysicsWorld::EnsureBuilt(const Rigidbody& body) {
+    if (!impl_->Body(body.physicsSlot_).rigid) {
+        impl_->FlushStructure();
+    }
+}
+
 Vector3 PhysicsWorld::GetBodyVelocity(const Rigidbody& body) const {
     const BodyEntry& entry = impl_->bodies[static_cast<std::size_t>(body.physicsSlot_)];
     return entry.rigid && entry.inWorld ? FromBullet(entry.rigid->getLinearVelocity()) : body.velocity_;
 }
 
 void PhysicsWorld::SetBodyVelocity(Rigidbody& body, Vector3 velocity) {
+    EnsureBuilt(body);
     BodyEntry& entry = impl_->Body(body.physicsSlot_);
     if (!entry.rigid || !entry.inWorld || entry.kinematic) {
         return;
@@ -1681,6 +1707,7 @@ Vector3 PhysicsWorld::GetBodyAngularVelocity(const Rigidbody& body) const {
 }
 
 void PhysicsWorld::SetBodyAngularVelocity(Rigidbody& body, Vector3 angularVelocity) {
+    EnsureBuilt(body);
     BodyEntry& entry = impl_->Body(body.physicsSlot_);
     if (!entry.rigid || !entry.inWorld || entry.kinematic) {
         return;
@@ -1695,6 +1722,7 @@ bool PhysicsWorld::IsBodySleeping(const Rigidbody& body) const {
 }
 
 void PhysicsWorld::SleepBody(Rigidbody& body) {
+    EnsureBuilt(body);
     BodyEntry& entry = impl_->Body(body.physicsSlot_);
     if (!entry.rigid || !entry.inWorld || entry.kinematic) {
         return;
@@ -1705,6 +1733,7 @@ void PhysicsWorld::SleepBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::WakeBody(Rigidbody& body) {
+    EnsureBuilt(body);
     BodyEntry& entry = impl_->Body(body.physicsSlot_);
     if (entry.rigid && entry.inWorld && !entry.kinematic) {
         entry.rigid->activate(true);
@@ -1741,6 +1770,7 @@ Vector3 PhysicsWorld::GetClosestPointOnBody(const Rigidbody& body, Vector3 point
 }
 
 void PhysicsWorld::ApplyImpulseAtPoint(Rigidbody& body, Vector3 impulse, Vector3 point) {
+    EnsureBuilt(body);
     BodyEntry& entry = impl_->Body(body.physicsSlot_);
     if (!entry.rigid || !entry.inWorld || entry.kinematic || !IsFinite(impulse)) {
         return;
@@ -1750,6 +1780,7 @@ void PhysicsWorld::ApplyImpulseAtPoint(Rigidbody& body, Vector3 impulse, Vector3
 }
 
 float PhysicsWorld::GetImpulseResponse(const Rigidbody& body, Vector3 point, Vector3 direction) {
+    EnsureBuilt(body);
     BodyEntry& entry = impl_->Body(body.physicsSlot_);
     if (!entry.rigid || !entry.inWorld || entry.kinematic) {
         return 0.0f;

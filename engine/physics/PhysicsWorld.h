@@ -140,6 +140,8 @@ public:
 private:
     struct BodyEntry;
 
+    void EnsureBuilt(const Rigidbody& body);
+
     // Layer matrix: bit j of row i set when layers i and j collide.
     std::array<std::uint32_t, LayerMask::kLayerCount> layerCollisions_{};
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
