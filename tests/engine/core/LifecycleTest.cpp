@@ -81,11 +81,14 @@ TEST_F(LifecycleTest, StepsRunInFrameOrder) {
         Engine fresh;  // each case starts on a fresh clock
         GameObject& object = GameObject::Create("a");
         object.AddComponent<Recorder>();
+        Ref<GameObject> ref(&object);  // some cases destroy the object; never touch it through the reference then
         EXPECT_EQ(Take(), (Steps{"a:Awake", "a:OnEnable"}));
         c.act(*this, object);
         fresh.Tick(c.frameSeconds);
         EXPECT_EQ(Take(), c.expected);
-        Object::DestroyImmediate(&object);
+        if (GameObject* alive = ref.Resolve()) {
+            Object::DestroyImmediate(alive);
+        }
         Take();
     }
 }
