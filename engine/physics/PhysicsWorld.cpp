@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ConvexQueries.h"
+#include "engine/physics/MassProperties.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/RaycastHit.h"
@@ -88,20 +89,6 @@ btVector3 AngularFactor(RigidbodyConstraints constraints) {
             HasConstraint(constraints, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f};
 }
 
-float ShapeVolume(const WorldShape& shape) {
-    switch (shape.kind) {
-        case ShapeKind::Sphere:
-            return 4.0f / 3.0f * Mathf::PI * shape.radius * shape.radius * shape.radius;
-        case ShapeKind::Capsule:
-            return 4.0f / 3.0f * Mathf::PI * shape.radius * shape.radius * shape.radius +
-                   Mathf::PI * shape.radius * shape.radius * shape.halfSegment * 2.0f;
-        case ShapeKind::Box:
-            return 8.0f * shape.halfExtents.x * shape.halfExtents.y * shape.halfExtents.z;
-        default:
-            return 0.0f;
-    }
-}
-
 float SmallestSize(const WorldShape& shape) {
     if (shape.kind == ShapeKind::Box) {
         return std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
@@ -179,6 +166,7 @@ struct PhysicsWorld::BodyEntry {
     unsigned dirty = 0;
     bool queued = false;
     bool kinematic = false;
+    bool nested = false;  // inside another body's hierarchy: another body's write-back can move it
     bool movedByTarget = false;
     std::uint32_t layerBits = 0;
     std::uint32_t collideMask = 0;
@@ -229,6 +217,7 @@ struct PhysicsWorld::Impl {
     std::vector<PairRecord> records;
     std::vector<ContactEvent> events;
     std::vector<ContactSample> samples;
+    std::vector<WorldShape> shapeScratch;
 
     std::uint64_t syncedStamp = 0;
     float dampingStep = 0.0f;
@@ -256,6 +245,9 @@ struct PhysicsWorld::Impl {
     void RemoveStandaloneObject(int slot);
     void RefreshCollider(int slot);
     void RebuildBody(int slot);
+    [[nodiscard]] btCollisionShape* BuildBodyShape(BodyEntry& body);
+    void AddRigidToWorld(int slot, BodyEntry& body);
+    void RestoreVelocity(BodyEntry& body, Vector3 velocity, Vector3 angularVelocity);
     void ApplyBodySettings(BodyEntry& body, unsigned changes);
     void RemoveRigidFromWorld(BodyEntry& body);
     [[nodiscard]] int FindOwner(const Collider& collider) const;
@@ -275,7 +267,8 @@ struct PhysicsWorld::Impl {
     void ApplyJoints(float step);
     void ApplyPending(float step);
     void CaptureVelocities();
-    void WriteBack();
+    // False when a body sits inside another body's hierarchy, whose write-back may have moved it.
+    [[nodiscard]] bool WriteBack();
 
     // Contacts.
     [[nodiscard]] int ColliderOf(const btCollisionObject& object, int childIndex) const;
@@ -728,84 +721,64 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
     body.rotation = transform.GetRotation();
     body.stamp = transform.GetChangeStamp();
     body.kinematic = rb.isKinematic_;
-
-    // Centre of mass: what game code set, else the volume-weighted centre of the solid colliders.
-    Vector3 weighted;
-    float totalVolume = 0.0f;
+    const Transform* parent = transform.GetParent();
+    body.nested = parent != nullptr && parent->GetGameObject().GetComponentInParent<Rigidbody>() != nullptr;
     body.layerBits = 0;
     body.collideMask = 0;
+    std::vector<WorldShape>& shapes = shapeScratch;
+    shapes.clear();
     for (int child : body.solids) {
         const ColliderEntry& entry = Entry(child);
-        float volume = std::max(ShapeVolume(entry.shape), 1e-9f);
-        weighted += entry.shape.center * volume;
-        totalVolume += volume;
+        shapes.push_back(entry.shape);
         body.layerBits |= 1u << entry.layer;
         body.collideMask |= owner.layerCollisions_[static_cast<std::size_t>(entry.layer)];
     }
-    body.centerOfMass = rb.centerOfMass_.value_or(totalVolume > 0.0f ? weighted / totalVolume : Vector3::zero);
+    MassProperties mass = MassProperties::Compute(shapes, rb.mass_, rb.centerOfMass_);
+    body.centerOfMass = mass.centerOfMass;
 
-    // Shape: a lone collider centred on the centre of mass is used as it is; anything else goes in a compound.
-    btCollisionShape* shape = nullptr;
+    btCollisionShape* shape = BuildBodyShape(body);
+    btVector3 inertia = body.kinematic ? btVector3(0.0f, 0.0f, 0.0f) : ToBullet(mass.inertia);
+    float bulletMass = body.kinematic ? 0.0f : rb.mass_;
+    if (!body.rigid) {
+        body.rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(bulletMass, nullptr, shape, inertia));
+    } else {
+        body.rigid->setCollisionShape(shape);
+        body.rigid->setMassProps(bulletMass, inertia);
+        body.rigid->updateInertiaTensor();
+    }
+    AddRigidToWorld(slot, body);
+    RestoreVelocity(body, body.kinematic ? Vector3::zero : velocity, body.kinematic ? Vector3::zero : angularVelocity);
+    PlaceSatellites(body);
+}
+
+// A lone collider centred on the centre of mass is used as it is; anything else goes in a compound shifted so
+// that Bullet's body origin is the centre of mass.
+btCollisionShape* PhysicsWorld::Impl::BuildBodyShape(BodyEntry& body) {
     body.compound.reset();
-    bool materials = false;
     if (body.solids.empty()) {
         if (!body.empty) {
             body.empty = std::make_unique<btEmptyShape>();
         }
-        shape = body.empty.get();
-    } else if (body.solids.size() == 1 && Entry(body.solids[0]).shape.rotation == Quaternion::identity &&
-               (Entry(body.solids[0]).shape.center - body.centerOfMass).sqrMagnitude() < 1e-12f) {
-        shape = Bullet(body.solids[0]).shape.get();
-        materials = Bullet(body.solids[0]).hasMaterial;
-    } else {
-        body.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.solids.size()));
-        for (int child : body.solids) {
-            const ColliderEntry& entry = Entry(child);
-            body.compound->addChildShape(MakeTransform(entry.shape.center - body.centerOfMass, entry.shape.rotation),
-                                         Bullet(child).shape.get());
-            materials = materials || Bullet(child).hasMaterial;
-        }
-        shape = body.compound.get();
+        return body.empty.get();
     }
+    const ColliderEntry& first = Entry(body.solids[0]);
+    if (body.solids.size() == 1 && first.shape.rotation == Quaternion::identity &&
+        (first.shape.center - body.centerOfMass).sqrMagnitude() < 1e-12f) {
+        return Bullet(body.solids[0]).shape.get();
+    }
+    body.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.solids.size()));
+    for (int child : body.solids) {
+        const ColliderEntry& entry = Entry(child);
+        body.compound->addChildShape(MakeTransform(entry.shape.center - body.centerOfMass, entry.shape.rotation),
+                                     Bullet(child).shape.get());
+    }
+    return body.compound.get();
+}
 
-    // Inertia: each child's own, turned into the body frame and moved to the centre of mass; the solver takes
-    // the diagonal (children rarely sit far off the body's axes).
-    btVector3 inertia(0.0f, 0.0f, 0.0f);
-    float mass = rb.mass_;
-    if (!body.kinematic) {
-        if (body.solids.empty()) {
-            float i = 0.4f * mass * 0.25f;
-            inertia.setValue(i, i, i);
-        } else {
-            btMatrix3x3 tensor(0, 0, 0, 0, 0, 0, 0, 0, 0);
-            for (int child : body.solids) {
-                const ColliderEntry& entry = Entry(child);
-                float share = totalVolume > 0.0f ? mass * std::max(ShapeVolume(entry.shape), 1e-9f) / totalVolume : mass;
-                btVector3 own;
-                Bullet(child).shape->calculateLocalInertia(share, own);
-                btMatrix3x3 rotation(ToBullet(entry.shape.rotation));
-                btMatrix3x3 diagonal(own.x(), 0, 0, 0, own.y(), 0, 0, 0, own.z());
-                tensor = tensor + rotation * diagonal * rotation.transpose();
-                btVector3 d = ToBullet(entry.shape.center - body.centerOfMass);
-                float d2 = d.length2();
-                btMatrix3x3 shift(d2 - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(), -d.y() * d.x(),
-                                  d2 - d.y() * d.y(), -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(),
-                                  d2 - d.z() * d.z());
-                tensor = tensor + shift * btScalar(share);
-            }
-            inertia.setValue(tensor[0][0], tensor[1][1], tensor[2][2]);
-        }
-    }
-
-    if (!body.rigid) {
-        btRigidBody::btRigidBodyConstructionInfo info(body.kinematic ? 0.0f : mass, nullptr, shape, inertia);
-        body.rigid = std::make_unique<btRigidBody>(info);
-    } else {
-        body.rigid->setCollisionShape(shape);
-        body.rigid->setMassProps(body.kinematic ? 0.0f : mass, inertia);
-        body.rigid->updateInertiaTensor();
-    }
+void PhysicsWorld::Impl::AddRigidToWorld(int slot, BodyEntry& body) {
     btRigidBody& rigid = *body.rigid;
+    bool materials = std::any_of(body.solids.begin(), body.solids.end(),
+                                 [this](int child) { return Bullet(child).hasMaterial; });
     int flags = rigid.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
                   btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
@@ -829,18 +802,15 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
     world.addRigidBody(&rigid, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     body.inWorld = true;
     ApplyBodySettings(body, ~0u & ~(Bits(BodyChange::Shape) | Bits(BodyChange::Kinematic) | Bits(BodyChange::Mass)));
+    // Kinematic bodies must stay awake for Bullet to work out their velocity from each move.
     rigid.forceActivationState(body.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     rigid.setDeactivationTime(0.0f);
-    if (!body.kinematic) {
-        btVector3 linear = LinearFactor(rb.constraints_);
-        btVector3 angular = AngularFactor(rb.constraints_);
-        rigid.setLinearVelocity(ToBullet(velocity) * linear);
-        rigid.setAngularVelocity(ToBullet(angularVelocity) * angular);
-    } else {
-        rigid.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
-        rigid.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
-    }
-    PlaceSatellites(body);
+}
+
+void PhysicsWorld::Impl::RestoreVelocity(BodyEntry& body, Vector3 velocity, Vector3 angularVelocity) {
+    btRigidBody& rigid = *body.rigid;
+    rigid.setLinearVelocity(ToBullet(velocity) * rigid.getLinearFactor());
+    rigid.setAngularVelocity(ToBullet(angularVelocity) * rigid.getAngularFactor());
 }
 
 void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& body, unsigned changes) {
@@ -1059,6 +1029,9 @@ void PhysicsWorld::Impl::ApplyPending(float step) {
                 // pushes what it meets on the way.
                 rigid.setWorldTransform(MakeTransform(position + rotation * body.centerOfMass, rotation));
                 body.movedByTarget = true;
+                body.position = position;
+                body.rotation = rotation;
+                PlaceSatellites(body);
             } else {
                 TeleportRigid(body, position, rotation);
             }
@@ -1092,8 +1065,10 @@ void PhysicsWorld::Impl::CaptureVelocities() {
     }
 }
 
-void PhysicsWorld::Impl::WriteBack() {
+bool PhysicsWorld::Impl::WriteBack() {
+    bool nested = false;
     for (BodyEntry& body : bodies) {
+        nested = nested || (body.body != nullptr && body.nested);
         if (body.body == nullptr || !body.rigid || !body.inWorld) {
             continue;
         }
@@ -1117,6 +1092,7 @@ void PhysicsWorld::Impl::WriteBack() {
         }
         PlaceSatellites(body);
     }
+    return !nested;
 }
 
 // ---- Contacts ----
@@ -1416,8 +1392,9 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     impl.world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     impl.stepping = false;
 
-    impl.WriteBack();
-    impl.syncedStamp = Transform::GetLatestChangeStamp();
+    if (impl.WriteBack()) {
+        impl.syncedStamp = Transform::GetLatestChangeStamp();
+    }
     impl.aabbsStale = true;
     impl.GatherRecords();
     impl.BuildEvents();
