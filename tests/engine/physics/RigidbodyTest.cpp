@@ -1,3 +1,4 @@
+#include "engine/core/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -394,6 +395,58 @@ TEST_F(RigidbodyTest, DragSlowsABodyByTheEnginesRule) {
     EXPECT_NEAR(body.GetVelocity().x, 10.0f * (1.0f - 5.0f * kStep), 1e-3f);
     Step(4);
     EXPECT_NEAR(body.GetVelocity().x, 10.0f * std::pow(1.0f - 5.0f * kStep, 5.0f), 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+struct FrictionCase {
+    const char* name;
+    float friction;                   // of the box's material; the ground keeps the default 0.6
+    PhysicMaterialCombine combine;
+    float combinedFriction;           // what the two should slide with
+};
+
+TEST_F(RigidbodyTest, SlidingBoxesStopWhereTheirCombinedFrictionSays) {
+    const FrictionCase cases[] = {
+        {"two default materials", -1.0f, PhysicMaterialCombine::Average, 0.6f},
+        {"averaged with a slippery box", 0.2f, PhysicMaterialCombine::Average, 0.4f},
+        {"the box asks for the minimum", 0.2f, PhysicMaterialCombine::Minimum, 0.2f},
+        {"the box asks for the maximum", 0.9f, PhysicMaterialCombine::Maximum, 0.9f},
+    };
+    GameObject& ground = MakeGround();
+    (void)ground;
+    for (const FrictionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& box = MakeBox("Slider", Vector3(-20, 0.5f, 0), Vector3::one, BodyKind::Dynamic);
+        if (c.friction >= 0.0f) {
+            auto material = std::make_unique<PhysicMaterial>("Slippery");
+            material->dynamicFriction = c.friction;
+            material->frictionCombine = c.combine;
+            box.GetComponent<BoxCollider>()->SetSharedMaterial(Ref<PhysicMaterial>(&Assets::Add(c.name, std::move(material))));
+        }
+        Step(10);
+        BodyOf(box).SetVelocity({5, 0, 0});
+
+        Step(200);
+
+        // Sliding friction decelerates by mu g, so it stops after v^2 / (2 mu g).
+        float expected = 25.0f / (2.0f * c.combinedFriction * kGravity);
+        EXPECT_NEAR(box.GetTransform().GetPosition().x + 20.0f, expected, expected * 0.1f);
+        Object::DestroyImmediate(&box);
+    }
+}
+
+TEST_F(RigidbodyTest, MoveRotationTurnsAKinematicBodyThroughTheStep) {
+    GameObject& door = MakeBox("Door", Vector3(0, 10, 0), Vector3(1, 2, 0.1f), BodyKind::Kinematic);
+    Step();
+
+    BodyOf(door).MoveRotation(Quaternion::Euler(0, 30, 0));
+    Step();
+
+    EXPECT_LT(Quaternion::Angle(door.GetTransform().GetRotation(), Quaternion::Euler(0, 30, 0)), 0.01f);
+    EXPECT_NEAR(BodyOf(door).GetAngularVelocity().y, 30.0f * Mathf::Deg2Rad / kStep, 0.01f);
 }
 
 }  // namespace
