@@ -85,7 +85,8 @@ void ContactDispatcher::DispatchOne(const ContactEvent& event, std::span<const C
 void ContactDispatcher::NotifySide(const ContactEvent& event, std::span<const ContactSample> contacts, bool sideA) {
     Collider* self = ResolveCollider(sideA ? event.colliderA : event.colliderB, event.phase);
     Collider* other = ResolveCollider(sideA ? event.colliderB : event.colliderA, event.phase);
-    if (self == nullptr || other == nullptr) {
+    // An object on its way out (being deactivated or destroyed along with the collider) hears nothing more.
+    if (self == nullptr || other == nullptr || !self->GetGameObject().IsActiveInHierarchy()) {
         return;
     }
     Ref<Collider> otherRef(other);
@@ -105,7 +106,7 @@ void ContactDispatcher::NotifySide(const ContactEvent& event, std::span<const Co
         NotifyObject(*object, event, *other, collision);
     }
     GameObject* bodyTarget = bodyObject.Resolve();
-    if (bodyTarget != nullptr && bodyObject != selfObject && otherRef.IsValid()) {
+    if (bodyTarget != nullptr && bodyObject != selfObject && otherRef.IsValid() && bodyTarget->IsActiveInHierarchy()) {
         NotifyObject(*bodyTarget, event, *otherRef.Resolve(), collision);
     }
 }

@@ -669,7 +669,7 @@ void PhysicsWorld::Impl::RebuildCollider(int slot) {
     entry.isTrigger = collider.IsTrigger();
     entry.isMesh = worldShape.kind == ShapeKind::Mesh;
     entry.stamp = collider.GetTransform().GetChangeStamp();
-    entry.listenerSignature = 0xffffffffu;
+    entry.listenerSignature = ~std::uint64_t{0};
     entry.body = ownerBody;
     if (ownerBody >= 0) {
         const Transform& bodyTransform = Body(ownerBody).body->GetTransform();
@@ -1135,14 +1135,21 @@ bool PhysicsWorld::Impl::IsColliderAwake(int slot) const {
     return object != nullptr && object->isActive();
 }
 
-// Scripts other than the physics components themselves may listen; cached against the component counts of
-// the collider's object and its body's object, which is what changes when scripts come or go.
+// Scripts other than the physics components themselves may listen. Cached against a signature of the two
+// objects' component lists (their sizes and last components), which is what changes when scripts come or go.
 bool PhysicsWorld::Impl::HasListeners(int slot) {
     ColliderEntry& entry = Entry(slot);
     const GameObject& object = entry.collider->GetGameObject();
     const GameObject* bodyObject = entry.body >= 0 ? &Body(entry.body).body->GetGameObject() : nullptr;
-    std::uint32_t signature = static_cast<std::uint32_t>(object.GetAllComponents().size()) |
-                              (bodyObject != nullptr ? static_cast<std::uint32_t>(bodyObject->GetAllComponents().size()) << 16 : 0u);
+    auto signatureOf = [](const GameObject* target) -> std::uint64_t {
+        if (target == nullptr) {
+            return 0;
+        }
+        const auto& components = target->GetAllComponents();
+        auto last = reinterpret_cast<std::uintptr_t>(components.empty() ? nullptr : components.back().get());
+        return (static_cast<std::uint64_t>(last) << 8) ^ components.size();
+    };
+    std::uint64_t signature = signatureOf(&object) * 31u + signatureOf(bodyObject);
     if (signature == entry.listenerSignature) {
         return entry.hasListeners;
     }

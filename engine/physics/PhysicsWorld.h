@@ -46,9 +46,9 @@ struct ColliderEntry {
     bool inBullet = false;         // has its Bullet shape (and object, when it stands alone)
     bool dirty = false;            // queued for a shape or ownership rebuild
     // Whether any script on the collider's object or its body's object may want contact callbacks, cached
-    // against the two objects' component counts.
+    // against a signature of the two objects' component lists.
     bool hasListeners = false;
-    std::uint32_t listenerSignature = 0xffffffffu;
+    std::uint64_t listenerSignature = ~std::uint64_t{0};
     int ignoreCount = 0;           // pairs in the IgnoreCollision set involving this collider
 };
 
