@@ -165,6 +165,7 @@ struct PhysicsWorld::BodyEntry {
     Vector3 velocityBeforeStep;
     unsigned dirty = 0;
     bool queued = false;
+    bool inputQueued = false;
     bool kinematic = false;
     bool nested = false;  // inside another body's hierarchy: another body's write-back can move it
     bool movedByTarget = false;
@@ -207,6 +208,7 @@ struct PhysicsWorld::Impl {
     std::vector<int> dirtyColliders;
     std::vector<int> dirtyBodies;
     std::vector<int> refreshColliders;
+    std::vector<int> inputBodies;  // bodies game code pushed or moved since the last step
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes;
     std::unordered_set<std::uint64_t> ignoredPairs;
@@ -671,6 +673,7 @@ void PhysicsWorld::Impl::RebuildCollider(int slot) {
     entry.stamp = collider.GetTransform().GetChangeStamp();
     entry.listenerSignature = ~std::uint64_t{0};
     entry.body = ownerBody;
+    entry.onBodyObject = ownerBody >= 0 && &collider.GetGameObject() == &Body(ownerBody).body->GetGameObject();
     if (ownerBody >= 0) {
         const Transform& bodyTransform = Body(ownerBody).body->GetTransform();
         entry.shape = RelativeTo(worldShape, bodyTransform.GetPosition(), bodyTransform.GetRotation());
@@ -1012,8 +1015,9 @@ void PhysicsWorld::Impl::ApplyJoints(float step) {
 }
 
 void PhysicsWorld::Impl::ApplyPending(float step) {
-    for (BodyEntry& body : bodies) {
-        body.movedByTarget = false;
+    for (int slot : inputBodies) {
+        BodyEntry& body = Body(slot);
+        body.inputQueued = false;
         if (body.body == nullptr || !body.rigid || !body.inWorld) {
             continue;
         }
@@ -1055,6 +1059,7 @@ void PhysicsWorld::Impl::ApplyPending(float step) {
         rigid.applyTorque(ToBullet(pending.torque));
         rigid.activate(true);
     }
+    inputBodies.clear();
 }
 
 void PhysicsWorld::Impl::CaptureVelocities() {
@@ -1073,6 +1078,7 @@ bool PhysicsWorld::Impl::WriteBack() {
             continue;
         }
         bool moved = body.kinematic ? body.movedByTarget : body.rigid->isActive();
+        body.movedByTarget = false;
         if (!moved) {
             continue;
         }
@@ -1084,7 +1090,7 @@ bool PhysicsWorld::Impl::WriteBack() {
         body.stamp = transform.GetChangeStamp();
         for (int child : body.solids) {
             ColliderEntry& entry = Entry(child);
-            entry.stamp = entry.collider->GetTransform().GetChangeStamp();
+            entry.stamp = entry.onBodyObject ? body.stamp : entry.collider->GetTransform().GetChangeStamp();
         }
         for (int child : body.satellites) {
             ColliderEntry& entry = Entry(child);
@@ -1647,6 +1653,14 @@ void PhysicsWorld::OnBodyChanged(Rigidbody& body, unsigned changes) {
         changes |= Bits(BodyChange::Gravity) | Bits(BodyChange::Shape);
     }
     impl_->QueueBody(body.physicsSlot_, changes);
+}
+
+void PhysicsWorld::QueueBodyInput(Rigidbody& body) {
+    BodyEntry& entry = impl_->Body(body.physicsSlot_);
+    if (!entry.inputQueued) {
+        entry.inputQueued = true;
+        impl_->inputBodies.push_back(body.physicsSlot_);
+    }
 }
 
 void PhysicsWorld::AddJoint(SpringJoint& joint) {

@@ -43,6 +43,7 @@ struct ColliderEntry {
     int layer = 0;
     bool isTrigger = false;
     bool isMesh = false;
+    bool onBodyObject = false;     // on the same object as its body (so it moves exactly with it)
     bool inBullet = false;         // has its Bullet shape (and object, when it stands alone)
     bool dirty = false;            // queued for a shape or ownership rebuild
     // Whether any script on the collider's object or its body's object may want contact callbacks, cached
@@ -92,6 +93,8 @@ public:
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
     void OnBodyChanged(Rigidbody& body, unsigned changes);
+    // The body has forces or a move waiting for the next step.
+    void QueueBodyInput(Rigidbody& body);
     void AddJoint(SpringJoint& joint);
     void RemoveJoint(SpringJoint& joint);
 

@@ -189,6 +189,12 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
     SetConstraints(static_cast<RigidbodyConstraints>(freeze ? (value | rotation) : (value & ~rotation)));
 }
 
+void Rigidbody::QueueInput() {
+    if (world_ != nullptr && physicsSlot_ >= 0) {
+        world_->QueueBodyInput(*this);
+    }
+}
+
 void Rigidbody::AddLinear(Vector3 force, ForceMode mode) {
     switch (mode) {
         case ForceMode::Force:
@@ -205,6 +211,7 @@ void Rigidbody::AddLinear(Vector3 force, ForceMode mode) {
             break;
     }
     pending_.any = true;
+    QueueInput();
 }
 
 void Rigidbody::AddAngular(Vector3 torque, ForceMode mode) {
@@ -223,31 +230,32 @@ void Rigidbody::AddAngular(Vector3 torque, ForceMode mode) {
             break;
     }
     pending_.any = true;
+    QueueInput();
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    if (RefuseNonFinite(force, "AddForce") || isKinematic_) {
+    if (RefuseNonFinite(force, "AddForce") || isKinematic_ || !IsInPhysicsWorld()) {
         return;
     }
     AddLinear(force, mode);
 }
 
 void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
-    if (RefuseNonFinite(force, "AddRelativeForce") || isKinematic_) {
+    if (RefuseNonFinite(force, "AddRelativeForce") || isKinematic_ || !IsInPhysicsWorld()) {
         return;
     }
     AddLinear(GetTransform().TransformDirection(force), mode);
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    if (RefuseNonFinite(torque, "AddTorque") || isKinematic_) {
+    if (RefuseNonFinite(torque, "AddTorque") || isKinematic_ || !IsInPhysicsWorld()) {
         return;
     }
     AddAngular(torque, mode);
 }
 
 void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
-    if (RefuseNonFinite(torque, "AddRelativeTorque") || isKinematic_) {
+    if (RefuseNonFinite(torque, "AddRelativeTorque") || isKinematic_ || !IsInPhysicsWorld()) {
         return;
     }
     AddAngular(GetTransform().TransformDirection(torque), mode);
@@ -255,7 +263,7 @@ void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
     if (RefuseNonFinite(force, "AddForceAtPosition") || RefuseNonFinite(position, "AddForceAtPosition") ||
-        isKinematic_) {
+        isKinematic_ || !IsInPhysicsWorld()) {
         return;
     }
     AddLinear(force, mode);
@@ -293,6 +301,7 @@ void Rigidbody::MovePosition(Vector3 position) {
         return;
     }
     moveTarget_ = position;
+    QueueInput();
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
@@ -301,6 +310,7 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
         return;
     }
     moveRotationTarget_ = rotation.normalized();
+    QueueInput();
 }
 
 void Rigidbody::Sleep() {

@@ -102,7 +102,7 @@ public:
     [[nodiscard]] bool GetFreezeRotation() const;
     void SetFreezeRotation(bool freeze);
 
-    // World space. Kinematic bodies ignore forces.
+    // World space. Kinematic bodies, and bodies on inactive objects, ignore forces.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     // In the body's local space.
     void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
@@ -159,6 +159,7 @@ private:
     void AddLinear(Vector3 force, ForceMode mode);
     void AddAngular(Vector3 torque, ForceMode mode);
     void NotifyWorld(unsigned change);
+    void QueueInput();
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
