@@ -378,4 +378,20 @@ void SuperHero_CharacterController::Describe(TypeTable<SuperHero_CharacterContro
     table.Operation("MoveTowardVehicle", &SuperHero_CharacterController::MoveTowardVehicle);
     table.Operation("ForwardToPunch", &SuperHero_CharacterController::ForwardToPunch);
     table.Operation("VehicleFocusUpdate", &SuperHero_CharacterController::VehicleFocusUpdate);
+    table.Operation("ApplyForForceToNearbyVehiclesButton",
+                    &SuperHero_CharacterController::ApplyForForceToNearbyVehiclesButton);
+    table.Operation("ApplyForceToNearbyVehicles", &SuperHero_CharacterController::ApplyForceToNearbyVehicles);
+    table.Operation("ApplyForwardForceToNearbyVehiclesButton",
+                    &SuperHero_CharacterController::ApplyForwardForceToNearbyVehiclesButton);
+    table.Operation("ApplyForwardForceToObjectsInArea",
+                    &SuperHero_CharacterController::ApplyForwardForceToObjectsInArea);
+    table.Operation("ForceAppliedUpwardDirectionButton",
+                    &SuperHero_CharacterController::ForceAppliedUpwardDirectionButton);
+    table.Operation("ForceAppliedUpwardDirection", &SuperHero_CharacterController::ForceAppliedUpwardDirection);
+    table.Operation("DisableCameraRotate", &SuperHero_CharacterController::DisableCameraRotate);
+    table.Operation("DisableAroundParticle", &SuperHero_CharacterController::DisableAroundParticle);
+    table.Operation("DisbaleRotateCamera", &SuperHero_CharacterController::DisbaleRotateCamera);
+    table.Operation("InstantiateDummyCar", &SuperHero_CharacterController::InstantiateDummyCar);
+    table.Operation("DestroyVehicleWithLaser", &SuperHero_CharacterController::DestroyVehicleWithLaser);
+    table.Operation("FireUpPedestrian", &SuperHero_CharacterController::FireUpPedestrian);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector3.h"
 #include "hero/CharacterState.h"
@@ -18,6 +19,7 @@ class Material;
 class PhysicMaterial;
 class Renderer;
 class Rigidbody;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -152,6 +154,32 @@ public:
     void ForwardToPunch();
     void VehicleFocusUpdate();
 
+    // Area powers and laser targets (SuperHero_CharacterControllerAreaPowers.cpp). Each "...Button" operation is
+    // the hub button's half (animation, particle, buttons off); the other half runs from the animation's event
+    // by name and applies the forces, brings the buttons back and spends the charge.
+    static constexpr float kEnemyDamage = 200.0f;
+    static constexpr float kAtomicRushForce = 4000.0f;
+    static constexpr float kAtomicRushHeight = 1.0f;  // capsule height while the rush plays
+    static constexpr float kPowerEffectsOffDelay = 2.0f;  // seconds
+    static constexpr float kGroundProbeRadius = 0.2f;     // meters around the feet
+    void ApplyForForceToNearbyVehiclesButton();
+    void ApplyForceToNearbyVehicles();
+    void ApplyForwardForceToNearbyVehiclesButton();
+    void ApplyForwardForceToObjectsInArea();
+    void ForceAppliedUpwardDirectionButton();
+    void ForceAppliedUpwardDirection();
+    engine::Routine DisableCameraRotate();
+    engine::Routine DisableAroundParticle();
+    void DisbaleRotateCamera();  // spelling fixed by design
+    void InstantiateDummyCar();
+    void DestroyVehicleWithLaser();
+    void FireUpPedestrian(engine::Ref<engine::GameObject> enemy);
+    void ApplyFireEffect(engine::Vector3 position);
+    // Blows a released dummy up after `seconds` unless it has already left heldVehicles.
+    engine::Routine DestroyHeldVehicleAfterSeconds(engine::Ref<engine::GameObject> vehicle, float seconds);
+    // True when something other than the hero is under its feet.
+    [[nodiscard]] bool IsGrounded() const;
+
     // True when the object's layer (modulo 32) is in the mask.
     [[nodiscard]] static bool IsInLayerMask(const engine::GameObject& obj, engine::LayerMask mask);
 
@@ -169,4 +197,15 @@ private:
     void UpdateLaserInput();
     void LaserKeyStep(bool down, bool held, bool up);
     void StopWatchdog();
+
+    // Area powers.
+    [[nodiscard]] bool IsPowerBlocked() const;
+    [[nodiscard]] std::vector<engine::Ref<engine::Collider>> FindPowerTargets(float reach) const;
+    [[nodiscard]] engine::Rigidbody* PowerBodyOf(const engine::Collider& collider);
+    void DamageEnemy(const engine::Collider& collider, bool logClap) const;
+    void SpendCharge(int PlayerSkinsHandler::*counter, engine::Ref<engine::Text> PlayerSkinsHandler::*text,
+                     const char* key) const;
+    void EndPower();
+    void SetParticleActive(engine::Ref<engine::GameObject> particle, bool active) const;
+    void PlayAnimatorState(const char* state) const;
 };

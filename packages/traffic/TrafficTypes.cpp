@@ -2,7 +2,9 @@
 
 #include "engine/core/TypeTable.h"
 #include "packages/traffic/TrafficFollower.h"
+#include "packages/traffic/TrafficVehicle.h"
 
 void RegisterTrafficTypes(engine::TypeRegistry& registry) {
     registry.Add<TrafficFollower>("TrafficFollower");
+    registry.Add<TrafficVehicle>("TrafficVehicle");
 }

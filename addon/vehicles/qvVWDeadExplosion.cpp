@@ -1,0 +1,9 @@
+#include "addon/vehicles/qvVWDeadExplosion.h"
+
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+void qvVWDeadExplosion::Describe(TypeTable<qvVWDeadExplosion>& table) {
+    table.Field("explosionFx", &qvVWDeadExplosion::explosionFx);
+}

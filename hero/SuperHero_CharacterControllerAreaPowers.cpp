@@ -1,0 +1,404 @@
+// The hero's area powers (area rage, thunder clap, atomic rush) and the laser's targets.
+#include "hero/SuperHero_CharacterController.h"
+
+#include "addon/vehicles/qvVWDeadExplosion.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "gameplay/PlayerSkinsHandler.h"
+#include "packages/traffic/TrafficVehicle.h"
+#include "world/TrafficCarSpawner.h"
+#include "world/UIManager.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kEnemyTag = "Enemy";
+constexpr std::string_view kTakeDamage = "TakeDamage";
+constexpr float kBlastRemovalDelay = 1.0f;  // seconds before a blasted dummy blows up
+constexpr float kRushRemovalDelay = 2.0f;
+
+// The vehicle a collider belongs to: the traffic component on the body's object or above it. Searching from the
+// body rather than only from the collider's grandparent also finds cars whose collider sits on their root.
+TrafficVehicle* FindTrafficVehicle(const Collider& collider, const Rigidbody* body) {
+    if (body != nullptr) {
+        if (TrafficVehicle* vehicle = body->GetGameObject().GetComponentInParent<TrafficVehicle>()) {
+            return vehicle;
+        }
+    }
+    const Transform* parent = collider.GetTransform().GetParent();
+    const Transform* grandparent = parent != nullptr ? parent->GetParent() : nullptr;
+    return grandparent != nullptr ? grandparent->GetGameObject().GetComponentInParent<TrafficVehicle>() : nullptr;
+}
+
+}  // namespace
+
+void SuperHero_CharacterController::ApplyForForceToNearbyVehiclesButton() {
+    if (IsPowerBlocked()) {
+        return;
+    }
+
+    if (IsGrounded()) {
+        if (PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve()) {
+            hub->AbilititesButtonState(false);
+        }
+        VehicleFocus = true;
+    }
+    PlayAnimatorState("AreaRage");
+    SetParticleActive(AreaDamageParticle, true);
+}
+
+void SuperHero_CharacterController::ApplyForceToNearbyVehicles() {
+    // The hero may have left the ground since the button: the blast is skipped, and without this the buttons
+    // would stay off and the focus set until another power ran.
+    if (!IsGrounded()) {
+        EndPower();
+        return;
+    }
+
+    if (PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve()) {
+        hub->AbilititesButtonState(false);
+    }
+    const Vector3 origin = GetTransform().GetPosition();
+    colliders = FindPowerTargets(radius);
+    for (const Ref<Collider>& found : colliders) {
+        Collider* collider = found.Resolve();
+        if (collider == nullptr) {
+            continue;
+        }
+        Rigidbody* body = PowerBodyOf(*collider);
+        if (body == nullptr) {
+            continue;
+        }
+        const Vector3 toBody = body->GetPosition() - origin;
+        const float push = BlastForce * attackForceMultipier / (toBody.magnitude() + 1.0f);
+        body->AddForce(toBody.normalized() * push + Vector3::up * upwardForce, ForceMode::Impulse);
+        StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, kBlastRemovalDelay));
+    }
+
+    StartRoutine(DisableCameraRotate());
+    StartRoutine(DisableAroundParticle());
+    EndPower();
+    SpendCharge(&PlayerSkinsHandler::AreaRageCounter, &PlayerSkinsHandler::AreaRageText, "AreaRageCounter");
+}
+
+void SuperHero_CharacterController::ApplyForwardForceToNearbyVehiclesButton() {
+    if (IsPowerBlocked()) {
+        return;
+    }
+
+    PlayAnimatorState("Clap");
+    if (PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve()) {
+        hub->AbilititesButtonState(false);
+    }
+    VehicleFocus = true;
+}
+
+// The clap works in the air too.
+void SuperHero_CharacterController::ApplyForwardForceToObjectsInArea() {
+    SetParticleActive(ClapParticle, true);
+    const Transform& self = GetTransform();
+    const Vector3 origin = self.GetPosition();
+    hitColliders = FindPowerTargets(triangleDistance);
+    for (const Ref<Collider>& found : hitColliders) {
+        Collider* collider = found.Resolve();
+        if (collider == nullptr) {
+            continue;
+        }
+        Rigidbody* body = PowerBodyOf(*collider);
+        const Vector3 toTarget = collider->GetTransform().GetPosition() - origin;
+        const Vector3 flat = Vector3::ProjectOnPlane(toTarget, Vector3::up);
+        const float angle = Vector3::Angle(flat, self.GetForward());
+        const float height = std::abs(Vector3::Dot(toTarget.normalized(), self.GetUp()));
+        if (angle <= triangleAngle && height <= triangleHeight && body != nullptr) {
+            body->AddForce(toTarget.normalized() * forceMagnitude, ForceMode::Impulse);
+        }
+        StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, kBlastRemovalDelay));
+    }
+
+    PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve();
+    if (hub != nullptr) {
+        if (GameObject* button = hub->ThunderClapButton.Resolve()) {
+            button->SetActive(true);
+        }
+    }
+    EndPower();
+    StartRoutine(DisableCameraRotate());
+    SpendCharge(&PlayerSkinsHandler::ThunderClapCounter, &PlayerSkinsHandler::ThunderClapText,
+                "ThunderClapCounter");
+}
+
+void SuperHero_CharacterController::ForceAppliedUpwardDirectionButton() {
+    if (IsPowerBlocked()) {
+        return;
+    }
+
+    if (CapsuleCollider* capsule = GetComponent<CapsuleCollider>()) {
+        capsule->SetHeight(kAtomicRushHeight);
+    }
+    PlayAnimatorState("GroundHit");
+    if (PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve()) {
+        hub->AbilititesButtonState(false);
+    }
+    VehicleFocus = true;
+}
+
+void SuperHero_CharacterController::ForceAppliedUpwardDirection() {
+    // The button has already switched the buttons off; a rush that cannot land must hand them back.
+    if (!IsGrounded()) {
+        EndPower();
+        return;
+    }
+
+    SetParticleActive(UpwardParticle, true);
+    colliders = FindPowerTargets(UpwardRadius);
+    for (const Ref<Collider>& found : colliders) {
+        Collider* collider = found.Resolve();
+        if (collider == nullptr) {
+            continue;
+        }
+        Rigidbody* body = PowerBodyOf(*collider);
+        if (body == nullptr) {
+            continue;
+        }
+        body->AddForce(Vector3::up * kAtomicRushForce, ForceMode::Impulse);
+        StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, kRushRemovalDelay));
+    }
+
+    StartRoutine(DisableCameraRotate());
+    EndPower();
+    SpendCharge(&PlayerSkinsHandler::AtomicRushCounter, &PlayerSkinsHandler::AtomicRushText, "AtomicRushCounter");
+}
+
+Routine SuperHero_CharacterController::DisableCameraRotate() {
+    co_await WaitSeconds(kPowerEffectsOffDelay);
+    DisbaleRotateCamera();
+    SetParticleActive(UpwardParticle, false);
+    SetParticleActive(ClapParticle, false);
+}
+
+Routine SuperHero_CharacterController::DisableAroundParticle() {
+    co_await WaitSeconds(kPowerEffectsOffDelay);
+    SetParticleActive(AreaDamageParticle, false);
+}
+
+// Open question until the package controller lands: rotate-with-camera is its setting, so there is nothing to
+// switch here yet.
+void SuperHero_CharacterController::DisbaleRotateCamera() {}
+
+void SuperHero_CharacterController::InstantiateDummyCar() {
+    GameObject* target = currentTarget.Resolve();
+    TrafficVehicle* vehicle = target != nullptr ? target->GetComponentInParent<TrafficVehicle>() : nullptr;
+    if (vehicle == nullptr) {
+        Debug::LogWarning("SuperHero_CharacterController.InstantiateDummyCar: the target is not a traffic car");
+        return;
+    }
+    GameObject& car = vehicle->GetGameObject();
+    Debug::Log("{}", car.GetName());
+    const TrafficCarSpawner* spawner = car.GetComponent<TrafficCarSpawner>();
+    const GameObject* dummy = spawner != nullptr ? spawner->DummyCar.Resolve() : nullptr;
+    const qvVWDeadExplosion* wreck = dummy != nullptr ? dummy->GetComponent<qvVWDeadExplosion>() : nullptr;
+    const GameObject* fx = wreck != nullptr ? wreck->explosionFx.Resolve() : nullptr;
+
+    if (fx != nullptr) {
+        const Transform& pose = car.GetTransform();
+        GameObject& explosion = Instantiate(*fx, pose.GetPosition(), pose.GetRotation());
+        explosion.SetActive(true);
+        heldVehicle = Ref<GameObject>(explosion);
+    }
+    vehicle->RemoveVehicle();
+}
+
+void SuperHero_CharacterController::DestroyVehicleWithLaser() {
+    if (!LaserBool || !currentTarget.IsValid()) {
+        return;
+    }
+
+    Debug::Log("Laser Target Destroyyyyyyyyyyyyyyyyyyyy");
+    InstantiateDummyCar();
+}
+
+void SuperHero_CharacterController::FireUpPedestrian(Ref<GameObject> enemy) {
+    GameObject* target = enemy.Resolve();
+    if (!LaserBool || target == nullptr) {
+        return;
+    }
+
+    Debug::Log("Laser Enemy Destroyyyyyyyyyyyyyyyyyyyy");
+    if (const GameObject* fire = fireEffectPedistian.Resolve()) {
+        GameObject& burning = Instantiate(*fire, target->GetTransform().GetPosition(),
+                                          Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+        Object::Destroy(Ref<Object>(&burning), fireEffectDuration);
+    }
+    target->SendMessage(kTakeDamage, static_cast<int>(kEnemyDamage), false);
+}
+
+void SuperHero_CharacterController::ApplyFireEffect(Vector3 position) {
+    GameObject* effect = fireEffectInstance.Resolve();
+    if (effect == nullptr) {
+        return;
+    }
+
+    effect->GetTransform().SetPosition(position);
+    if (!effect->IsActiveSelf()) {
+        effect->SetActive(true);
+    }
+}
+
+Routine SuperHero_CharacterController::DestroyHeldVehicleAfterSeconds(Ref<GameObject> vehicle, float seconds) {
+    co_await WaitSeconds(seconds);
+
+    const auto held = std::find(heldVehicles.begin(), heldVehicles.end(), vehicle);
+    GameObject* dummy = vehicle.Resolve();
+    if (held != heldVehicles.end() && dummy != nullptr) {
+        const qvVWDeadExplosion* wreck = dummy->GetComponent<qvVWDeadExplosion>();
+        if (const GameObject* fx = wreck != nullptr ? wreck->explosionFx.Resolve() : nullptr) {
+            const Transform& pose = dummy->GetTransform();
+            Instantiate(*fx, pose.GetPosition(), pose.GetRotation()).SetActive(true);
+        }
+        heldVehicles.erase(held);
+        Object::Destroy(Ref<Object>(dummy));
+    }
+    if (UIManager* cars = UIManager::instance.Resolve()) {
+        if (GameObject* button = cars->TraficCarEnterButton.Resolve()) {
+            button->SetActive(false);
+        }
+        if (GameObject* button = cars->DCCCarEnterButton.Resolve()) {
+            button->SetActive(false);
+        }
+    }
+}
+
+// The hero's own colliders (body capsule, limb boxes) and triggers do not count as ground.
+bool SuperHero_CharacterController::IsGrounded() const {
+    const Transform& self = GetTransform();
+    for (const Ref<Collider>& found : Physics::OverlapSphere(self.GetPosition(), kGroundProbeRadius)) {
+        const Collider* collider = found.Resolve();
+        if (collider == nullptr || collider->IsTrigger()) {
+            continue;
+        }
+        if (!collider->GetTransform().IsChildOf(self)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SuperHero_CharacterController::IsPowerBlocked() const {
+    return PunchAttackBool || PickVehicleBool;
+}
+
+std::vector<Ref<Collider>> SuperHero_CharacterController::FindPowerTargets(float reach) const {
+    std::vector<Ref<Collider>> kept;
+    for (const Ref<Collider>& found : Physics::OverlapSphere(GetTransform().GetPosition(), reach)) {
+        const Collider* collider = found.Resolve();
+        if (collider == nullptr) {
+            continue;
+        }
+        const GameObject& object = collider->GetGameObject();
+        if (object.CompareTag(TrafficCarTag) || object.CompareTag(kEnemyTag)) {
+            kept.push_back(found);
+        }
+    }
+    return kept;
+}
+
+// Damages an enemy and swaps a traffic car for its dummy; returns the body the power pushes, which is the
+// dummy's for a swapped car.
+Rigidbody* SuperHero_CharacterController::PowerBodyOf(const Collider& collider) {
+    Rigidbody* body = collider.GetAttachedRigidbody();
+    if (body == nullptr) {
+        const Transform* parent = collider.GetTransform().GetParent();
+        const Transform* grandparent = parent != nullptr ? parent->GetParent() : nullptr;
+        body = grandparent != nullptr ? grandparent->GetGameObject().GetComponentInParent<Rigidbody>() : nullptr;
+    }
+    DamageEnemy(collider, true);
+
+    TrafficVehicle* vehicle = FindTrafficVehicle(collider, body);
+    if (vehicle == nullptr || vehicle->isRemoved) {
+        return vehicle == nullptr ? body : nullptr;
+    }
+    GameObject& car = vehicle->GetGameObject();
+    Debug::Log("{}", car.GetName());
+    const TrafficCarSpawner* spawner = car.GetComponent<TrafficCarSpawner>();
+    const GameObject* dummyTemplate = spawner != nullptr ? spawner->DummyCar.Resolve() : nullptr;
+    if (dummyTemplate == nullptr) {
+        Debug::LogWarning("SuperHero_CharacterController: traffic car '{}' has no dummy car", car.GetName());
+        return body;
+    }
+    const Transform& pose = car.GetTransform();
+    GameObject& dummy = Instantiate(*dummyTemplate, pose.GetPosition(), pose.GetRotation());
+    dummy.SetActive(true);
+    heldVehicle = Ref<GameObject>(dummy);
+    heldVehicles.push_back(heldVehicle);
+    vehicle->RemoveVehicle();
+    return dummy.GetComponent<Rigidbody>();
+}
+
+void SuperHero_CharacterController::DamageEnemy(const Collider& collider, bool logClap) const {
+    GameObject& object = collider.GetGameObject();
+    if (!object.CompareTag(kEnemyTag)) {
+        return;
+    }
+
+    if (logClap) {
+        Debug::Log("Cllllaaaaap2222222222222222222aaaaaaaaaa{}", object.GetName());
+    }
+    object.SendMessage(kTakeDamage, static_cast<int>(kEnemyDamage), false);
+}
+
+// Charges are spent when the effect lands and saved at once under the key of the same name.
+void SuperHero_CharacterController::SpendCharge(int PlayerSkinsHandler::*counter,
+                                                Ref<Text> PlayerSkinsHandler::*text, const char* key) const {
+    PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve();
+    if (hub == nullptr) {
+        Debug::LogWarning("SuperHero_CharacterController: no gameplay hub to spend '{}' from", key);
+        return;
+    }
+
+    hub->*counter -= 1;
+    PlayerPrefs::SetInt(key, hub->*counter);
+    if (Text* shown = (hub->*text).Resolve()) {
+        shown->SetText(std::to_string(hub->*counter));
+    }
+}
+
+void SuperHero_CharacterController::EndPower() {
+    if (PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve()) {
+        hub->AbilititesButtonState(true);
+    }
+    VehicleFocus = false;
+}
+
+void SuperHero_CharacterController::SetParticleActive(Ref<GameObject> particle, bool active) const {
+    if (GameObject* object = particle.Resolve()) {
+        object->SetActive(active);
+    }
+}
+
+// The animator may sit on the hero's root or on its model below it.
+void SuperHero_CharacterController::PlayAnimatorState(const char* state) const {
+    Animator* animator = GetComponent<Animator>();
+    if (animator == nullptr) {
+        animator = GetComponentInChildren<Animator>();
+    }
+    if (animator == nullptr) {
+        Debug::LogWarning("SuperHero_CharacterController: '{}' has no animator to play '{}'",
+                          GetGameObject().GetName(), state);
+        return;
+    }
+    animator->Play(state);
+}
