@@ -458,6 +458,34 @@ public:
     // The periodic interstitial behind the loading panel; invoked by name from the start step.
     void WaitingLoadingPannel();
 
+    // Power and attack buttons, panels and selection lists (PlayerSkinsHandlerAbilityButtons.cpp). A power
+    // runs on the hero while its charge is left; otherwise the refill panel opens with reward case 6. Either
+    // way "AbilititesButton" and the selected ability's number go to analytics.
+    void ApplyForwardForceToNearbyVehiclesButton();
+    void ForceAppliedUpwardDirectionButton();
+    void ApplyForForceToNearbyVehiclesButton();
+    void PickUpStone();
+    void PicVehicleFollow();
+    void PunchBoolFollow();
+    void ThrowStone();
+    void StartSprint();
+    void StopSprint();
+    void CancelPunchVehicle();
+    void DropVehicleWithDrag();
+    void ThrowVehcileButton();  // spelling fixed by design
+    void CancelVehiclePick();
+    void DropStoneWithDrag();
+    void AttackPannelOpen();  // spelling fixed by design
+    void AttackPannelClose();
+    void AbilityPannelOpen();
+    void AbilityPannelClose();
+    void AbiltitesScroller(int index);  // spelling fixed by design
+    void AttacksScroller(int index);
+    void DisableAbilityIntraction();  // spelling fixed by design
+    void EnableAbilityIntracton();    // spelling fixed by design
+    void DisableAbilityAnimator();
+    void EnableAbilityAnimator();
+
     static void Describe(engine::TypeTable<PlayerSkinsHandler>& table);
 
 protected:
@@ -475,6 +503,15 @@ private:
     void SendGameplayEvent();
     void PressGunInFlight();
     void ShootFromCar();
+    // Power buttons.
+    [[nodiscard]] bool UsePower(bool hasCharges, int refillIndex);
+    void CallHero(std::string_view operation);
+    void SendAbilityEvent(std::string_view prefix);
+    void SendDesignEvent(const std::string& name);
+    void ShowSpriteAt(engine::Ref<engine::Image> image, int index);
+    void DropHeldThings();
+    void SetAbilityButtonsInteractable(bool interactable);
+    void SetAbilityAnimatorsEnabled(bool enabled);
 };
 
 template <>

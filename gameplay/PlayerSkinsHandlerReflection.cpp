@@ -405,4 +405,28 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Operation("StartShootingCar", &PlayerSkinsHandler::StartShootingCar);
     table.Operation("DisableGamePlayButtons", &PlayerSkinsHandler::DisableGamePlayButtons);
     table.Operation("WaitingLoadingPannel", &PlayerSkinsHandler::WaitingLoadingPannel);
+    table.Operation("ApplyForwardForceToNearbyVehiclesButton", &PlayerSkinsHandler::ApplyForwardForceToNearbyVehiclesButton);
+    table.Operation("ForceAppliedUpwardDirectionButton", &PlayerSkinsHandler::ForceAppliedUpwardDirectionButton);
+    table.Operation("ApplyForForceToNearbyVehiclesButton", &PlayerSkinsHandler::ApplyForForceToNearbyVehiclesButton);
+    table.Operation("PickUpStone", &PlayerSkinsHandler::PickUpStone);
+    table.Operation("PicVehicleFollow", &PlayerSkinsHandler::PicVehicleFollow);
+    table.Operation("PunchBoolFollow", &PlayerSkinsHandler::PunchBoolFollow);
+    table.Operation("ThrowStone", &PlayerSkinsHandler::ThrowStone);
+    table.Operation("StartSprint", &PlayerSkinsHandler::StartSprint);
+    table.Operation("StopSprint", &PlayerSkinsHandler::StopSprint);
+    table.Operation("CancelPunchVehicle", &PlayerSkinsHandler::CancelPunchVehicle);
+    table.Operation("DropVehicleWithDrag", &PlayerSkinsHandler::DropVehicleWithDrag);
+    table.Operation("ThrowVehcileButton", &PlayerSkinsHandler::ThrowVehcileButton);
+    table.Operation("CancelVehiclePick", &PlayerSkinsHandler::CancelVehiclePick);
+    table.Operation("DropStoneWithDrag", &PlayerSkinsHandler::DropStoneWithDrag);
+    table.Operation("AttackPannelOpen", &PlayerSkinsHandler::AttackPannelOpen);
+    table.Operation("AttackPannelClose", &PlayerSkinsHandler::AttackPannelClose);
+    table.Operation("AbilityPannelOpen", &PlayerSkinsHandler::AbilityPannelOpen);
+    table.Operation("AbilityPannelClose", &PlayerSkinsHandler::AbilityPannelClose);
+    table.Operation("AbiltitesScroller", &PlayerSkinsHandler::AbiltitesScroller);
+    table.Operation("AttacksScroller", &PlayerSkinsHandler::AttacksScroller);
+    table.Operation("DisableAbilityIntraction", &PlayerSkinsHandler::DisableAbilityIntraction);
+    table.Operation("EnableAbilityIntracton", &PlayerSkinsHandler::EnableAbilityIntracton);
+    table.Operation("DisableAbilityAnimator", &PlayerSkinsHandler::DisableAbilityAnimator);
+    table.Operation("EnableAbilityAnimator", &PlayerSkinsHandler::EnableAbilityAnimator);
 }
