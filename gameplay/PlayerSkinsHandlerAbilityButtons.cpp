@@ -184,8 +184,10 @@ void PlayerSkinsHandler::AbiltitesScroller(int index) {
     ShowSpriteAt(AbiltiesImage, index);
     DropHeldThings();
     ShowOnly(_AbilitiesButon.AbilititesButtons, AbilityCounter);
-    ChooseEntry(_AbilitiesButon.AbiltitesScrollerButton, index);
+    // Closing the panel sets every entry back to 1, so the chosen entry is marked after it, or the mark would
+    // never show.
     AbilityPannelClose();
+    ChooseEntry(_AbilitiesButon.AbiltitesScrollerButton, index);
     CallHero("StopDelayStonePick");
     // Open question until the weapons land: unequipping the gun is theirs; it is asked for by name.
     GetGameObject().SendMessage("UnequipWeapon", {}, false);
@@ -197,8 +199,8 @@ void PlayerSkinsHandler::AttacksScroller(int index) {
     DropHeldThings();
     AttackCounter = index;
     ShowOnly(_AttacksButon.AbilititesButtons, AttackCounter);
-    ChooseEntry(_AttacksButon.AbiltitesScrollerButton, index);
     AttackPannelClose();
+    ChooseEntry(_AttacksButon.AbiltitesScrollerButton, index);
 }
 
 void PlayerSkinsHandler::DisableAbilityIntraction() {
