@@ -1,6 +1,6 @@
 #include "game/GameTypes.h"
 
-#include "addon/vehicles/AddonVehiclesTypes.h"
+#include "addon/vehicles/VehicleTypes.h"
 #include "engine/core/TypeInfo.h"
 #include "gameplay/GameplayTypes.h"
 #include "hero/HeroTypes.h"
@@ -17,7 +17,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterTrafficTypes(registry);
     RegisterCarTypes(registry);
     RegisterServicesTypes(registry);
-    RegisterAddonVehiclesTypes(registry);
+    RegisterAddonVehicleTypes(registry);
     RegisterHeroTypes(registry);
     RegisterWorldTypes(registry);
     RegisterGameplayTypes(registry);
