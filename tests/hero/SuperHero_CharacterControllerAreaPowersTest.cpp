@@ -204,3 +204,45 @@ TEST_F(AreaPowersTest, PowersAreIgnoredDuringARunToATarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AreaPowersTest, TheLaserBlowsUpItsTargetCarOnlyWhileItIsOn) {
+    SuperHero_CharacterController& hero = StartHero();
+    PowerTargets::TrafficCar car = PowerTargets::MakeTrafficCar(Vector3(0.0f, 1.0f, 10.0f));
+    hero.currentTarget = car.car;
+
+    hero.DestroyVehicleWithLaser();
+    Tick();
+    EXPECT_TRUE(car.car.IsValid()) << "the laser is off";
+
+    hero.LaserBool = true;
+    hero.DestroyVehicleWithLaser();
+    EXPECT_TRUE(log().Has(LogLevel::Info, "Laser Target Destroyyyyyyyyyyyyyyyyyyyy"));
+    ASSERT_TRUE(hero.heldVehicle.IsValid());
+    EXPECT_EQ(hero.heldVehicle->GetName(), "Explosion(Clone)");
+    EXPECT_TRUE(hero.heldVehicle->IsActiveSelf());
+    EXPECT_EQ(hero.heldVehicle->GetTransform().GetPosition(), Vector3(0.0f, 1.0f, 10.0f));
+    Tick();
+    EXPECT_FALSE(car.car.IsValid()) << "removed from traffic";
+}
+
+TEST_F(AreaPowersTest, TheLaserBurnsAnEnemyAndItsFireGoesOutAfterItsDuration) {
+    SuperHero_CharacterController& hero = StartHero();
+    GameObject& fire = GameObject::Create("Burning");
+    fire.GetTransform().SetPosition(Vector3(0.0f, -100.0f, 0.0f));
+    hero.fireEffectPedistian = Ref<GameObject>(fire);
+    Ref<TestEnemy> enemy = PowerTargets::MakeEnemy(Vector3(0.0f, 1.0f, 10.0f));
+    hero.LaserBool = true;
+
+    hero.FireUpPedestrian(Ref<GameObject>(&enemy->GetGameObject()));
+
+    EXPECT_EQ(enemy->health, 800);
+    EXPECT_TRUE(log().Has(LogLevel::Info, "Laser Enemy Destroyyyyyyyyyyyyyyyyyyyy"));
+    RunFor(1.9);
+    EXPECT_NE(GameObject::Find("Burning(Clone)"), nullptr);
+    RunFor(0.2);
+    EXPECT_EQ(GameObject::Find("Burning(Clone)"), nullptr);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/ui/PointerEventData.h"
 #include "gameplay/PlayerSkinsHandler.h"
+#include "hero/SuperHero_CharacterController.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameplaySceneBuilder.h"
 
@@ -188,6 +189,38 @@ TEST_F(TouchJoystickTest, DragAndReleaseMarkTheStickMovedOnlyWhileFlyingWithAGun
         Release(stick);
         EXPECT_EQ(hub.MoveJoyStickBool, !(c.Flying && c.EquipGun)) << "release clears it only in that state";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TouchJoystickTest, ALockedVehicleRunHeadsTheStickAtTheTargetAndHoldsTheUnclampedRunPoint) {
+    GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load();
+    Tick();
+    TouchJoystick& stick = *TouchJoystick::Instance;
+    GameObject& target = GameObject::Create("Target");
+    target.GetTransform().SetPosition(Vector3(5.0f, 0.0f, 100.0f));
+    const Vector3 start = stick.GetTransform().GetPosition();
+
+    stick.LockVehicleRun();
+    EXPECT_EQ(stick.GetTransform().GetPosition(), start) << "no target locked: nothing happens";
+
+    scene.heroes[0].controller->currentTarget = Ref<GameObject>(target);
+    stick.LockVehicleRun();
+
+    const Vector3 moved = stick.GetTransform().GetPosition() - start;
+    EXPECT_NEAR(moved.z, 50.0f, kTolerance);
+    EXPECT_NEAR(moved.x, 0.0f, kTolerance);
+    EXPECT_NEAR((stick.GetTransform().GetForward() - Vector3::forward).magnitude(), 0.0f, kTolerance);
+    EXPECT_NEAR(Horizontal(), (250.0f - stick.m_StartPos.x) / 100.0f, kTolerance);
+    EXPECT_NEAR(Vertical(), (500.0f - stick.m_StartPos.y) / 100.0f, kTolerance);
+    EXPECT_TRUE(log().Has(LogLevel::Info, "Continous Update Axis"));
+
+    stick.RunBool = true;
+    const Vector3 before = stick.GetTransform().GetPosition();
+    stick.LockVehicleRun();
+    EXPECT_EQ(stick.GetTransform().GetPosition(), before) << "ignored in run mode";
 }
 
 }  // namespace
