@@ -198,11 +198,12 @@ private:
     void LaserKeyStep(bool down, bool held, bool up);
     void StopWatchdog();
 
-    // Area powers.
+    // Area powers. Area rage and atomic rush name each enemy they hit in the log; the clap does not.
+    enum class HitLog { Quiet, NameTheEnemy };
     [[nodiscard]] bool IsPowerBlocked() const;
     [[nodiscard]] std::vector<engine::Ref<engine::Collider>> FindPowerTargets(float reach) const;
-    [[nodiscard]] engine::Rigidbody* PowerBodyOf(const engine::Collider& collider);
-    void DamageEnemy(const engine::Collider& collider, bool logClap) const;
+    [[nodiscard]] engine::Rigidbody* PowerBodyOf(const engine::Collider& collider, HitLog hitLog);
+    void DamageEnemy(const engine::Collider& collider, HitLog hitLog) const;
     void SpendCharge(int PlayerSkinsHandler::*counter, engine::Ref<engine::Text> PlayerSkinsHandler::*text,
                      const char* key) const;
     void EndPower();

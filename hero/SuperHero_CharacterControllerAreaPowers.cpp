@@ -79,7 +79,7 @@ void SuperHero_CharacterController::ApplyForceToNearbyVehicles() {
         if (collider == nullptr) {
             continue;
         }
-        Rigidbody* body = PowerBodyOf(*collider);
+        Rigidbody* body = PowerBodyOf(*collider, HitLog::NameTheEnemy);
         if (body == nullptr) {
             continue;
         }
@@ -118,7 +118,7 @@ void SuperHero_CharacterController::ApplyForwardForceToObjectsInArea() {
         if (collider == nullptr) {
             continue;
         }
-        Rigidbody* body = PowerBodyOf(*collider);
+        Rigidbody* body = PowerBodyOf(*collider, HitLog::Quiet);
         const Vector3 toTarget = collider->GetTransform().GetPosition() - origin;
         const Vector3 flat = Vector3::ProjectOnPlane(toTarget, Vector3::up);
         const float angle = Vector3::Angle(flat, self.GetForward());
@@ -170,7 +170,7 @@ void SuperHero_CharacterController::ForceAppliedUpwardDirection() {
         if (collider == nullptr) {
             continue;
         }
-        Rigidbody* body = PowerBodyOf(*collider);
+        Rigidbody* body = PowerBodyOf(*collider, HitLog::NameTheEnemy);
         if (body == nullptr) {
             continue;
         }
@@ -318,14 +318,14 @@ std::vector<Ref<Collider>> SuperHero_CharacterController::FindPowerTargets(float
 
 // Damages an enemy and swaps a traffic car for its dummy; returns the body the power pushes, which is the
 // dummy's for a swapped car.
-Rigidbody* SuperHero_CharacterController::PowerBodyOf(const Collider& collider) {
+Rigidbody* SuperHero_CharacterController::PowerBodyOf(const Collider& collider, HitLog hitLog) {
     Rigidbody* body = collider.GetAttachedRigidbody();
     if (body == nullptr) {
         const Transform* parent = collider.GetTransform().GetParent();
         const Transform* grandparent = parent != nullptr ? parent->GetParent() : nullptr;
         body = grandparent != nullptr ? grandparent->GetGameObject().GetComponentInParent<Rigidbody>() : nullptr;
     }
-    DamageEnemy(collider, true);
+    DamageEnemy(collider, hitLog);
 
     TrafficVehicle* vehicle = FindTrafficVehicle(collider, body);
     if (vehicle == nullptr || vehicle->isRemoved) {
@@ -348,13 +348,13 @@ Rigidbody* SuperHero_CharacterController::PowerBodyOf(const Collider& collider) 
     return dummy.GetComponent<Rigidbody>();
 }
 
-void SuperHero_CharacterController::DamageEnemy(const Collider& collider, bool logClap) const {
+void SuperHero_CharacterController::DamageEnemy(const Collider& collider, HitLog hitLog) const {
     GameObject& object = collider.GetGameObject();
     if (!object.CompareTag(kEnemyTag)) {
         return;
     }
 
-    if (logClap) {
+    if (hitLog == HitLog::NameTheEnemy) {
         Debug::Log("Cllllaaaaap2222222222222222222aaaaaaaaaa{}", object.GetName());
     }
     object.SendMessage(kTakeDamage, static_cast<int>(kEnemyDamage), false);

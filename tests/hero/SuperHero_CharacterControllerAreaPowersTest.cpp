@@ -67,6 +67,7 @@ TEST_F(AreaPowersTest, AreaRageDamagesAndPushesEnemiesInItsRadiusByDistanceAndSp
 
     EXPECT_EQ(inside->health, 800);
     EXPECT_EQ(outside->health, 1000);
+    EXPECT_EQ(log().Count(LogLevel::Info, "Cllllaaaaap2222222222222222222aaaaaaaaaaEnemy"), 1);
     // Worked out apart from the code: defaults 10 x 10 over (distance + 1), plus 2 straight up.
     const float distance = std::sqrt(10.0f);
     const Vector3 expected = near.normalized() * (100.0f / (distance + 1.0f)) + Vector3(0.0f, 2.0f, 0.0f);
@@ -132,6 +133,7 @@ TEST_F(AreaPowersTest, ThunderClapPushesOnlyInsideItsForwardCone) {
         const Vector3 velocity = VelocityAfterStep(Ref<Rigidbody>(enemy->GetComponent<Rigidbody>()));
 
         EXPECT_EQ(enemy->health, 800) << "every target in reach takes the damage";
+        EXPECT_FALSE(log().Has(LogLevel::Info, "Cllllaaaaap")) << "the clap names nobody";
         EXPECT_EQ(velocity.magnitude() > 1.0f, c.Pushed) << velocity.magnitude();
         Object::DestroyImmediate(Ref<Object>(&enemy->GetGameObject()));
     }
