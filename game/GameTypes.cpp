@@ -1,7 +1,10 @@
 #include "game/GameTypes.h"
 
+#include "addon/core/AddonCoreTypes.h"
 #include "engine/core/TypeInfo.h"
 
 // Registers every game folder's component classes with the engine. The start-up code calls this once, after the
 // engine's own types.
-void RegisterGameTypes(engine::TypeRegistry& /*registry*/) {}
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    RegisterAddonCoreTypes(registry);
+}
