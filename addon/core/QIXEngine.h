@@ -21,7 +21,8 @@ public:
 
     // Where an arrow towards an off-screen target sits: the point where the line from the screen centre towards
     // the target crosses a rectangle inset from the screen edges by `border` (a fraction of half the shorter
-    // screen side, clamped to 0..1). A target behind the camera is mirrored through the centre first.
+    // screen side, clamped to 0..1; at 1 the rectangle has no height left and every arrow sits on the centre
+    // row). A target behind the camera is mirrored through the centre first.
     // `angle` receives the arrow's direction in radians, 0 pointing up and growing anticlockwise. z is 0.
     [[nodiscard]] static engine::Vector3 GetOffScreenPosition(engine::Vector3 screenPosition, float& angle,
                                                               float border);
