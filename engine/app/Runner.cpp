@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PlayerPrefs.h"
 
 #include <fmt/format.h>
 
@@ -63,6 +65,10 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
     {
         Engine engine;
         Random::InitState(static_cast<int>(options.seed));
+        if (!options.dataFolder.empty()) {
+            SetDataFolder(options.dataFolder);
+        }
+        PlayerPrefs::UseStore(KeyValueStore::OpenFile(GetDataFolder() / kStoreFileName));
         if (hooks.afterStart) {
             hooks.afterStart(engine, options);
         }

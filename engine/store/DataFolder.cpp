@@ -48,4 +48,25 @@ std::filesystem::path DefaultDataFolder() {
     return folder;
 }
 
+namespace {
+std::filesystem::path& DataFolderOverride() {
+    static std::filesystem::path folder;
+    return folder;
+}
+}  // namespace
+
+std::filesystem::path GetDataFolder() {
+    const std::filesystem::path& folder = DataFolderOverride();
+    if (folder.empty()) {
+        return DefaultDataFolder();
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return folder;
+}
+
+void SetDataFolder(std::filesystem::path folder) {
+    DataFolderOverride() = std::move(folder);
+}
+
 }  // namespace engine

@@ -13,4 +13,9 @@ inline constexpr std::string_view kStoreFileName = "prefs.sqlite";
 // still returned, and opening the store there reports the problem. The runner's --data-dir replaces it.
 [[nodiscard]] std::filesystem::path DefaultDataFolder();
 
+// The data folder in use: the one set by SetDataFolder (the runner's --data-dir, a test's temporary folder), else
+// DefaultDataFolder(). Files other than the store (the analytics log) go here too.
+[[nodiscard]] std::filesystem::path GetDataFolder();
+void SetDataFolder(std::filesystem::path folder);
+
 }  // namespace engine

@@ -2,10 +2,16 @@
 
 #include "tests/support/TestTypes.h"
 
+#include "engine/store/DataFolder.h"
+
+#include <filesystem>
+
 namespace testing_support {
 
 EngineFixture::EngineFixture() {
     RegisterAllTypesOnce();
+    // Files the game writes beside its store (the analytics log) go to a folder of this test program's own.
+    engine::SetDataFolder(std::filesystem::path(SUPERHERO_BINARY_DIR) / "test-data");
     engine_ = std::make_unique<engine::Engine>();
 }
 
