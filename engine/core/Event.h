@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace engine {
-
-class Object;
 
 // A static event the way the game's scripts use them: handlers are added and removed (also from inside a
 // handler while it is being raised) and called in the order they were added. A handler bound to an object
