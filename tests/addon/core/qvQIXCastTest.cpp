@@ -191,4 +191,58 @@ TEST_F(qvQIXCastTest, DistanceIsHitPlusRadiusMinusBackOffRoundedHalfToEven) {
     }
 }
 
+Value Vector(float x, float y, float z) {
+    return Value(Value::Array{Value(x), Value(y), Value(z)});
+}
+
+// Scene data sets the shape of a cast held in a component's field; results never come from data.
+TEST_F(qvQIXCastTest, SceneDataSetsEachShapeAndLeavesTheRestAsItWas) {
+    FieldContext ctx;
+    Value sphereData = Value::MakeObject();
+    sphereData.Set("radius", Value(0.3));
+    sphereData.Set("backOff", Value(0.5));
+    qvQIXSphereCast sphere;
+    ASSERT_TRUE(FieldCodec<qvQIXSphereCast>::Read(sphereData, sphere, ctx)) << ctx.error;
+    EXPECT_FLOAT_EQ(sphere.radius, 0.3f);
+    EXPECT_FLOAT_EQ(sphere.backOff, 0.5f);
+    EXPECT_EQ(sphere.maxDistance, 2.0f) << "left out, kept";
+    EXPECT_TRUE(sphere.useCast);
+
+    Value capsuleData = Value::MakeObject();
+    capsuleData.Set("origin1", Vector(0.0f, -1.0f, 0.0f));
+    capsuleData.Set("origin2", Vector(0.0f, 1.0f, 0.0f));
+    capsuleData.Set("useCast", Value(false));
+    qvQIXCapsuleCast capsule;
+    ASSERT_TRUE(FieldCodec<qvQIXCapsuleCast>::Read(capsuleData, capsule, ctx)) << ctx.error;
+    EXPECT_EQ(capsule.origin2, Vector3(0.0f, 1.0f, 0.0f));
+    EXPECT_FALSE(capsule.useCast);
+
+    Value boxData = Value::MakeObject();
+    boxData.Set("halfExtents", Vector(0.5f, 0.5f, 0.5f));
+    qvQIXBoxCast box;
+    ASSERT_TRUE(FieldCodec<qvQIXBoxCast>::Read(boxData, box, ctx)) << ctx.error;
+    EXPECT_EQ(box.halfExtents, Vector3(0.5f, 0.5f, 0.5f));
+
+    Value overlapData = Value::MakeObject();
+    overlapData.Set("resultCount", Value(3));
+    qvQIXOverlapSphere overlap;
+    ASSERT_TRUE(FieldCodec<qvQIXOverlapSphere>::Read(overlapData, overlap, ctx)) << ctx.error;
+    EXPECT_EQ(overlap.results.size(), 3u);
+
+    // Each written form reads back the same.
+    qvQIXRayCast ray(Vector3(1.0f, 2.0f, 3.0f), 7.0f, 0.25f);
+    qvQIXRayCast rayBack;
+    ASSERT_TRUE(FieldCodec<qvQIXRayCast>::Read(FieldCodec<qvQIXRayCast>::Write(ray, ctx), rayBack, ctx)) << ctx.error;
+    EXPECT_EQ(rayBack.origin, ray.origin);
+    EXPECT_EQ(rayBack.maxDistance, 7.0f);
+    EXPECT_EQ(rayBack.backOff, 0.25f);
+    EXPECT_EQ(FieldCodec<qvQIXOverlapSphere>::Write(overlap, ctx),
+              FieldCodec<qvQIXOverlapSphere>::Write(qvQIXOverlapSphere(Vector3::zero, 0.1f, 3), ctx));
+
+    Value unknown = Value::MakeObject();
+    unknown.Set("isDetected", Value(true));
+    EXPECT_FALSE(FieldCodec<qvQIXSphereCast>::Read(unknown, sphere, ctx));
+    EXPECT_NE(ctx.error.find("unknown field 'isDetected'"), std::string::npos) << ctx.error;
+}
+
 }  // namespace
