@@ -1,5 +1,6 @@
 #include "addon/core/Emission.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -8,6 +9,17 @@
 #include <limits>
 
 using namespace engine;
+
+void Emission::CaptureAll(const Component& owner, std::vector<Ref<ParticleSystem>>& systems,
+                          std::vector<Emission>& emissions) {
+    systems.clear();
+    emissions.clear();
+    for (ParticleSystem* system : owner.GetComponentsInChildren<ParticleSystem>()) {
+        systems.emplace_back(system);
+        emissions.push_back(Capture(*system));
+        system->emission().enabled = false;
+    }
+}
 
 Emission Emission::Capture(const ParticleSystem& system) {
     const ParticleSystem::EmissionModule& module = system.emission();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <vector>
 
 namespace engine {
+class Component;
 class ParticleSystem;
 }
 
@@ -20,6 +23,11 @@ struct Emission {
     std::vector<Burst> bursts;
 
     [[nodiscard]] static Emission Capture(const engine::ParticleSystem& system);
+
+    // The enable step both effect bases share: every particle system of the owner's object and its children,
+    // each one's authored emission captured, and each one's emission switched off.
+    static void CaptureAll(const engine::Component& owner, std::vector<engine::Ref<engine::ParticleSystem>>& systems,
+                           std::vector<Emission>& emissions);
 
     // Scales the authored emission of `system` (the one this was captured from) without switching it on or
     // off: with bursts, lets out each burst's authored count times `multiplier` at once (a two-constant burst

@@ -8,13 +8,7 @@
 using namespace engine;
 
 void qvParticleEmitter::OnEnable() {
-    particleSystems.clear();
-    emissons.clear();
-    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>()) {
-        particleSystems.emplace_back(system);
-        emissons.push_back(Emission::Capture(*system));
-        system->emission().enabled = false;
-    }
+    Emission::CaptureAll(*this, particleSystems, emissons);
     audioSource = Ref<AudioSource>(GetComponent<AudioSource>());
 }
 

@@ -9,13 +9,7 @@
 using namespace engine;
 
 void qvParticlePlayer::OnEnable() {
-    particleSystems.clear();
-    emissons.clear();
-    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>()) {
-        particleSystems.emplace_back(system);
-        emissons.push_back(Emission::Capture(*system));
-        system->emission().enabled = false;
-    }
+    Emission::CaptureAll(*this, particleSystems, emissons);
     particleCount = static_cast<int>(particleSystems.size());
     audioSource = Ref<AudioSource>(GetComponent<AudioSource>());
 }
