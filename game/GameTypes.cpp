@@ -1,7 +1,14 @@
 #include "game/GameTypes.h"
 
+#include "addon/abilities/AbilityTypes.h"
+#include "addon/vehicles/VehicleTypes.h"
 #include "engine/core/TypeInfo.h"
+#include "packages/thirdperson/ThirdPersonTypes.h"
 
 // Registers every game folder's component classes with the engine. The start-up code calls this once, after the
-// engine's own types.
-void RegisterGameTypes(engine::TypeRegistry& /*registry*/) {}
+// engine's own types. Base classes first: the controller chain, then the abilities and vehicles built on it.
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    RegisterThirdPersonTypes(registry);
+    RegisterAbilityTypes(registry);
+    RegisterAddonVehicleTypes(registry);
+}

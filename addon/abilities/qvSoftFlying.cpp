@@ -1,0 +1,12 @@
+#include "addon/abilities/qvSoftFlying.h"
+
+using namespace engine;
+
+void qvSoftFlying::ExitActionState() {
+    isOnAction = false;
+}
+
+void qvSoftFlying::Describe(TypeTable<qvSoftFlying>& table) {
+    table.Field("isAvailable", &qvSoftFlying::isAvailable);
+    table.Operation("ExitActionState", &qvSoftFlying::ExitActionState);
+}

@@ -1,0 +1,12 @@
+#include "addon/vehicles/qvMotorcycleRider.h"
+
+using namespace engine;
+
+void qvMotorcycleRider::ExitByForce(bool /*byDamage*/) {
+    isOnAction = false;
+}
+
+void qvMotorcycleRider::Describe(TypeTable<qvMotorcycleRider>& table) {
+    table.Field("isAvailable", &qvMotorcycleRider::isAvailable);
+    table.Operation("ExitByForce", &qvMotorcycleRider::ExitByForce);
+}

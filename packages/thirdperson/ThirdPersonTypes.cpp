@@ -1,0 +1,23 @@
+#include "packages/thirdperson/ThirdPersonTypes.h"
+
+#include "addon/core/qvCharacter.h"
+#include "addon/core/qvFreeClimb.h"
+#include "addon/core/qvHealthController.h"
+#include "addon/core/qvThirdPersonMotor.h"
+#include "engine/core/TypeInfo.h"
+#include "packages/thirdperson/vCharacter.h"
+#include "packages/thirdperson/vFreeClimb.h"
+#include "packages/thirdperson/vHealthController.h"
+#include "packages/thirdperson/vThirdPersonMotor.h"
+
+void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
+    registry.Add<vHealthController>("vHealthController");
+    registry.Add<qvHealthController>("qvHealthController");
+    registry.Add<vCharacter>("vCharacter");
+    registry.Add<qvCharacter>("qvCharacter");
+    registry.Add<vThirdPersonMotor>("vThirdPersonMotor");
+    registry.Add<qvThirdPersonMotor>("qvThirdPersonMotor");
+
+    registry.Add<vFreeClimb>("vFreeClimb");
+    registry.Add<qvFreeClimb>("qvFreeClimb");
+}
