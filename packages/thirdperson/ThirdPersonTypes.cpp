@@ -3,11 +3,13 @@
 #include "addon/core/qvCharacter.h"
 #include "addon/core/qvFreeClimb.h"
 #include "addon/core/qvHealthController.h"
+#include "addon/core/qvThirdPersonCamera.h"
 #include "addon/core/qvThirdPersonMotor.h"
 #include "engine/core/TypeInfo.h"
 #include "packages/thirdperson/vCharacter.h"
 #include "packages/thirdperson/vFreeClimb.h"
 #include "packages/thirdperson/vHealthController.h"
+#include "packages/thirdperson/vThirdPersonCamera.h"
 #include "packages/thirdperson/vThirdPersonMotor.h"
 
 void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
@@ -20,4 +22,7 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
 
     registry.Add<vFreeClimb>("vFreeClimb");
     registry.Add<qvFreeClimb>("qvFreeClimb");
+
+    registry.Add<vThirdPersonCamera>("vThirdPersonCamera");
+    registry.Add<qvThirdPersonCamera>("qvThirdPersonCamera");
 }
