@@ -6,11 +6,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/scene/EngineSettings.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstdio>
 
 namespace engine {
@@ -27,6 +30,22 @@ int AddPrintingSink(LogLevel minimum) {
         static constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
         std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(entry.level)], entry.message.c_str());
     });
+}
+
+// A build index when the text is a number, else a scene name; applied on the first frame.
+void LoadStartScene(const std::string& scene) {
+    if (scene.empty()) {
+        SceneManager::LoadScene(0);
+        return;
+    }
+    int index = 0;
+    const char* end = scene.data() + scene.size();
+    auto [ptr, ec] = std::from_chars(scene.data(), end, index);
+    if (ec == std::errc() && ptr == end) {
+        SceneManager::LoadScene(index);
+    } else {
+        SceneManager::LoadScene(std::string_view(scene));
+    }
 }
 
 bool ShouldStop(const RunOptions& options, int frames) {
@@ -55,6 +74,7 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
     if (hooks.registerTypes) {
         hooks.registerTypes();
     }
+    LoadEngineSettings();
     if (!options.headless) {
         Debug::Log("This build has no window yet; running headless.");
     }
@@ -69,6 +89,7 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
             SetDataFolder(options.dataFolder);
         }
         PlayerPrefs::UseStore(KeyValueStore::OpenFile(GetDataFolder() / kStoreFileName));
+        LoadStartScene(options.scene);
         if (hooks.afterStart) {
             hooks.afterStart(engine, options);
         }

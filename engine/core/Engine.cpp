@@ -45,8 +45,16 @@ void Engine::InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index 
 
 template <typename Call>
 void Engine::ForEachSystem(Call call) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) {
-        call(*systems_[i].system);
+    // A system made lazily inside a phase (a button click that loads a scene) is inserted by priority and would
+    // shift the others under an index loop, calling one of them twice. Walk a snapshot; the newcomer joins in the
+    // next phase. Systems are never removed while the engine runs, so the pointers stay valid.
+    std::vector<EngineSystem*> snapshot;
+    snapshot.reserve(systems_.size());
+    for (const SystemEntry& entry : systems_) {
+        snapshot.push_back(entry.system.get());
+    }
+    for (EngineSystem* system : snapshot) {
+        call(*system);
     }
 }
 

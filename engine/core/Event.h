@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class Object;
-
 // A static event the way the game's scripts use them: handlers are added and removed (also from inside a
 // handler while it is being raised) and called in the order they were added. A handler bound to an object
 // is skipped once that object is gone, and can be removed by naming the object and method again, like `-=`.

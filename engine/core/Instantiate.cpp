@@ -69,6 +69,10 @@ GameObject& CopyTree(const GameObject& original, World& world, CloneResolver& re
             continue;
         }
         Component* made = type->create(copy);
+        // Set while the copy is still loading, so a disabled original gives a copy that wakes but never enables.
+        if (component->IsBehaviour()) {
+            static_cast<Behaviour*>(made)->SetEnabled(static_cast<const Behaviour&>(*component).IsEnabled());
+        }
         resolver.copies[component->GetHandle().Pack()] = made->GetHandle();
         pairs.push_back({component.get(), made});
     }

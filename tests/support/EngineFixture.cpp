@@ -2,6 +2,7 @@
 
 #include "tests/support/TestTypes.h"
 
+#include "engine/scene/EngineSettings.h"
 #include "engine/store/DataFolder.h"
 
 #include <filesystem>
@@ -12,6 +13,7 @@ EngineFixture::EngineFixture() {
     RegisterAllTypesOnce();
     // Files the game writes beside its store (the analytics log) go to a folder of this test program's own.
     engine::SetDataFolder(std::filesystem::path(SUPERHERO_BINARY_DIR) / "test-data");
+    engine::LoadEngineSettings();
     engine_ = std::make_unique<engine::Engine>();
 }
 

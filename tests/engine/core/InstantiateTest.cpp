@@ -88,4 +88,18 @@ TEST_F(InstantiateTest, TemplatesAreCopiedButNeverRun) {
     EXPECT_EQ(GameObject::Find("Bullet(Clone)"), &copy);
 }
 
+TEST_F(InstantiateTest, ADisabledBehaviourStaysDisabledInTheCopy) {
+    GameObject& prefab = GetWorld().CreateTemplateObject("Turret");
+    prefab.AddComponent<Linker>().SetEnabled(false);
+
+    GameObject& copy = Instantiate(prefab);
+    Tick();
+
+    Linker* linker = copy.GetComponent<Linker>();
+    ASSERT_NE(linker, nullptr);
+    EXPECT_FALSE(linker->IsEnabled());
+    EXPECT_EQ(linker->awakeCount, 1) << "a disabled behaviour still wakes";
+    EXPECT_FALSE(linker->HasStarted()) << "but does not start";
+}
+
 }  // namespace
