@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -145,6 +146,13 @@ template <>
 struct FieldCodec<Rect> {
     static bool Read(const Value& v, Rect& out, FieldContext& ctx);
     static Value Write(const Rect& value, FieldContext& ctx);
+};
+
+// A box as six numbers: the centre, then the full size (not the half extents).
+template <>
+struct FieldCodec<Bounds> {
+    static bool Read(const Value& v, Bounds& out, FieldContext& ctx);
+    static Value Write(const Bounds& value, FieldContext& ctx);
 };
 
 // A reference: {"ref": id} for an object or component of the same file, or a name for an asset.

@@ -46,6 +46,15 @@ struct ComponentPair {
     Component* copy;
 };
 
+// A template often carries a switched-off behaviour (a highlight, a sound) that the copy must keep switched off.
+// The copy is still loading, so this runs before any of its creation steps.
+void CopyEnabledFlag(const Component& original, Component& copy) {
+    if (!original.IsBehaviour() || !copy.IsBehaviour()) {
+        return;
+    }
+    static_cast<Behaviour&>(copy).SetEnabled(static_cast<const Behaviour&>(original).IsEnabled());
+}
+
 GameObject& CopyTree(const GameObject& original, World& world, CloneResolver& resolver,
                      std::vector<ComponentPair>& pairs) {
     GameObject& copy = world.CreateGameObject(original.GetName(), original.IsActiveSelf());
@@ -69,10 +78,7 @@ GameObject& CopyTree(const GameObject& original, World& world, CloneResolver& re
             continue;
         }
         Component* made = type->create(copy);
-        // Set while the copy is still loading, so a disabled original gives a copy that wakes but never enables.
-        if (component->IsBehaviour()) {
-            static_cast<Behaviour*>(made)->SetEnabled(static_cast<const Behaviour&>(*component).IsEnabled());
-        }
+        CopyEnabledFlag(*component, *made);
         resolver.copies[component->GetHandle().Pack()] = made->GetHandle();
         pairs.push_back({component.get(), made});
     }

@@ -195,6 +195,21 @@ Value FieldCodec<Rect>::Write(const Rect& value, FieldContext&) {
     return codec_detail::WriteFloats(values, 4);
 }
 
+bool FieldCodec<Bounds>::Read(const Value& v, Bounds& out, FieldContext& ctx) {
+    float values[6] = {};
+    if (!codec_detail::ReadFloats(v, values, 6, ctx, "an array of 6 numbers (centre x, y, z, size x, y, z)")) {
+        return false;
+    }
+    out = Bounds({values[0], values[1], values[2]}, {values[3], values[4], values[5]});
+    return true;
+}
+
+Value FieldCodec<Bounds>::Write(const Bounds& value, FieldContext&) {
+    Vector3 size = value.size();
+    float values[6] = {value.center.x, value.center.y, value.center.z, size.x, size.y, size.z};
+    return codec_detail::WriteFloats(values, 6);
+}
+
 bool FieldCodec<std::vector<bool>>::Read(const Value& v, std::vector<bool>& out, FieldContext& ctx) {
     if (!v.IsArray()) {
         return codec_detail::Fail(ctx, "an array", v);

@@ -1,0 +1,404 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/Check.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr float kMinimumDuration = 0.05f;
+
+// Steps every enabled particle system once a frame. Its priority puts it after the animator's step, so
+// a system that an animation event plays is stepped that same frame.
+class ParticleSimulation final : public EngineSystem {
+public:
+    static constexpr int kPriority = 900;
+
+    [[nodiscard]] static ParticleSimulation& Get() {
+        Engine& engine = Engine::Current();
+        if (auto* simulation = engine.GetSystem<ParticleSimulation>()) {
+            return *simulation;
+        }
+        return engine.AddSystem(std::make_unique<ParticleSimulation>());
+    }
+
+    [[nodiscard]] static ParticleSimulation* TryGet() {
+        Engine* engine = Engine::TryCurrent();
+        return engine != nullptr ? engine->GetSystem<ParticleSimulation>() : nullptr;
+    }
+
+    [[nodiscard]] int GetPriority() const override { return kPriority; }
+
+    void Add(ParticleSystem& system) {
+        Ref<ParticleSystem> ref(system);
+        if (std::find(systems_.begin(), systems_.end(), ref) == systems_.end()) {
+            systems_.push_back(ref);
+        }
+    }
+
+    void Remove(ParticleSystem& system) {
+        std::erase(systems_, Ref<ParticleSystem>(system));
+    }
+
+    void OnAnimate(float deltaTime) override {
+        std::erase_if(systems_, [](const Ref<ParticleSystem>& ref) { return !ref.IsValid(); });
+        // Stepping calls no game code, so the list cannot change underneath.
+        for (const Ref<ParticleSystem>& ref : systems_) {
+            ParticleSystem* system = ref.Resolve();
+            system->AdvanceFrame(system->main().useUnscaledTime ? Time::unscaledDeltaTime() : deltaTime);
+        }
+    }
+
+private:
+    std::vector<Ref<ParticleSystem>> systems_;
+};
+
+// Scene data gives a module as an object of its members; members left out keep their values.
+template <typename S>
+struct MemberCodec {
+    const char* name;
+    std::function<bool(const Value&, S&, FieldContext&)> read;
+    std::function<Value(const S&, FieldContext&)> write;
+};
+
+template <typename S, typename F>
+MemberCodec<S> Member(const char* name, F S::*member) {
+    return {name, [member](const Value& v, S& s, FieldContext& ctx) { return FieldCodec<F>::Read(v, s.*member, ctx); },
+            [member](const S& s, FieldContext& ctx) { return FieldCodec<F>::Write(s.*member, ctx); }};
+}
+
+template <typename S>
+bool ReadMembers(const Value& v, S& out, FieldContext& ctx, const std::vector<MemberCodec<S>>& members) {
+    if (!v.IsObject()) {
+        return codec_detail::Fail(ctx, "an object", v);
+    }
+    S read = out;
+    for (const auto& [key, item] : v.AsMembers()) {
+        auto member = std::find_if(members.begin(), members.end(), [&key](const MemberCodec<S>& m) { return key == m.name; });
+        if (member == members.end()) {
+            ctx.error = "unknown member '" + key + "'";
+            return false;
+        }
+        if (!member->read(item, read, ctx)) {
+            ctx.error = key + ": " + ctx.error;
+            return false;
+        }
+    }
+    out = std::move(read);
+    return true;
+}
+
+template <typename S>
+Value WriteMembers(const S& value, FieldContext& ctx, const std::vector<MemberCodec<S>>& members) {
+    Value object = Value::MakeObject();
+    for (const MemberCodec<S>& member : members) {
+        object.Set(member.name, member.write(value, ctx));
+    }
+    return object;
+}
+
+// Takes the whole particles out of a fractional count carried between steps.
+int TakeWholeParticles(float& accumulator) {
+    float whole = std::floor(accumulator);
+    accumulator -= whole;
+    return static_cast<int>(whole);
+}
+
+}  // namespace
+
+template <>
+struct FieldCodec<ParticleSystem::MainModule> {
+    using S = ParticleSystem::MainModule;
+    static const std::vector<MemberCodec<S>>& Members() {
+        static const std::vector<MemberCodec<S>> members = {
+            Member("duration", &S::duration),           Member("loop", &S::loop),
+            Member("startLifetime", &S::startLifetime), Member("startSpeed", &S::startSpeed),
+            Member("startSize", &S::startSize),         Member("startColor", &S::startColor),
+            Member("simulationSpeed", &S::simulationSpeed), Member("playOnAwake", &S::playOnAwake),
+            Member("useUnscaledTime", &S::useUnscaledTime), Member("maxParticles", &S::maxParticles),
+        };
+        return members;
+    }
+    static bool Read(const Value& v, S& out, FieldContext& ctx) { return ReadMembers(v, out, ctx, Members()); }
+    static Value Write(const S& value, FieldContext& ctx) { return WriteMembers(value, ctx, Members()); }
+};
+
+template <>
+struct FieldCodec<ParticleSystem::Burst> {
+    using S = ParticleSystem::Burst;
+    static const std::vector<MemberCodec<S>>& Members() {
+        static const std::vector<MemberCodec<S>> members = {
+            Member("time", &S::time),
+            Member("count", &S::count),
+            Member("cycleCount", &S::cycleCount),
+            Member("repeatInterval", &S::repeatInterval),
+            Member("probability", &S::probability),
+        };
+        return members;
+    }
+    static bool Read(const Value& v, S& out, FieldContext& ctx) { return ReadMembers(v, out, ctx, Members()); }
+    static Value Write(const S& value, FieldContext& ctx) { return WriteMembers(value, ctx, Members()); }
+};
+
+template <>
+struct FieldCodec<ParticleSystem::EmissionModule> {
+    using S = ParticleSystem::EmissionModule;
+    static const std::vector<MemberCodec<S>>& Members() {
+        static const std::vector<MemberCodec<S>> members = {
+            Member("enabled", &S::enabled),
+            Member("rateOverTime", &S::rateOverTime),
+            Member("rateOverDistance", &S::rateOverDistance),
+            {"bursts",
+             [](const Value& v, S& s, FieldContext& ctx) {
+                 std::vector<ParticleSystem::Burst> bursts;
+                 if (!FieldCodec<std::vector<ParticleSystem::Burst>>::Read(v, bursts, ctx)) {
+                     return false;
+                 }
+                 s.SetBursts(std::move(bursts));
+                 return true;
+             },
+             [](const S& s, FieldContext& ctx) {
+                 return FieldCodec<std::vector<ParticleSystem::Burst>>::Write(s.GetBursts(), ctx);
+             }},
+        };
+        return members;
+    }
+    static bool Read(const Value& v, S& out, FieldContext& ctx) { return ReadMembers(v, out, ctx, Members()); }
+    static Value Write(const S& value, FieldContext& ctx) { return WriteMembers(value, ctx, Members()); }
+};
+
+ParticleSystem::Burst ParticleSystem::EmissionModule::GetBurst(int index) const {
+    if (!Check(index >= 0 && index < burstCount(), "ParticleSystem.GetBurst: index outside the bursts")) {
+        return {};
+    }
+    return bursts_[static_cast<std::size_t>(index)];
+}
+
+void ParticleSystem::EmissionModule::SetBurst(int index, Burst burst) {
+    if (!Check(index >= 0 && index < burstCount(), "ParticleSystem.SetBurst: index outside the bursts")) {
+        return;
+    }
+    bursts_[static_cast<std::size_t>(index)] = burst;
+}
+
+void ParticleSystem::OnEnable() {
+    ParticleSimulation::Get().Add(*this);
+    if (main_.playOnAwake) {
+        PlaySelf();
+    }
+}
+
+void ParticleSystem::OnDisable() {
+    StopSelf(ParticleStopBehavior::StopEmittingAndClear);
+    if (ParticleSimulation* simulation = ParticleSimulation::TryGet()) {
+        simulation->Remove(*this);
+    }
+}
+
+void ParticleSystem::Play(ParticleScope scope) {
+    ForEachInScope(scope, [](ParticleSystem& system) { system.PlaySelf(); });
+}
+
+void ParticleSystem::Stop(ParticleScope scope, ParticleStopBehavior behavior) {
+    ForEachInScope(scope, [behavior](ParticleSystem& system) { system.StopSelf(behavior); });
+}
+
+void ParticleSystem::Pause(ParticleScope scope) {
+    ForEachInScope(scope, [](ParticleSystem& system) { system.PauseSelf(); });
+}
+
+void ParticleSystem::Clear(ParticleScope scope) {
+    ForEachInScope(scope, [](ParticleSystem& system) { system.ClearSelf(); });
+}
+
+void ParticleSystem::Emit(int count) {
+    const Transform& transform = GetTransform();
+    Vector3 position = transform.GetPosition();
+    Vector3 forward = transform.GetForward();
+    for (int i = 0; i < count && particleCount() < main_.maxParticles; ++i) {
+        Particle particle;
+        particle.position = position;
+        particle.velocity = forward * main_.startSpeed.Evaluate(random_.value());
+        particle.startSize = main_.startSize.Evaluate(random_.value());
+        particle.startColor = main_.startColor;
+        particle.lifetime = main_.startLifetime.Evaluate(random_.value());
+        particles_.push_back(particle);
+    }
+}
+
+bool ParticleSystem::IsAlive(ParticleScope scope) const {
+    if (scope == ParticleScope::SelfOnly) {
+        return IsAliveSelf();
+    }
+    std::vector<ParticleSystem*> systems = GetGameObject().GetComponentsInChildren<ParticleSystem>();
+    return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* s) { return s->IsAliveSelf(); });
+}
+
+void ParticleSystem::AdvanceFrame(float deltaTime) {
+    if (paused_) {
+        return;
+    }
+    float seconds = deltaTime * main_.simulationSpeed;
+    if (!(seconds > 0.0f)) {
+        return;
+    }
+    // Age first: a particle born in this step starts at age 0, so one emitted at time t dies at t + lifetime.
+    AgeParticles(seconds);
+    if (isEmitting()) {
+        RunCycle(seconds);
+        EmitOverDistance();
+    }
+    FinishIfDone();
+}
+
+template <typename Call>
+void ParticleSystem::ForEachInScope(ParticleScope scope, Call call) {
+    if (scope == ParticleScope::SelfOnly) {
+        call(*this);
+        return;
+    }
+    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>()) {
+        call(*system);
+    }
+}
+
+void ParticleSystem::PlaySelf() {
+    if (paused_) {
+        paused_ = false;
+        return;
+    }
+    if (playing_ && emitting_) {
+        return;
+    }
+    playing_ = true;
+    emitting_ = true;
+    time_ = 0.0f;
+    rateAccumulator_ = 0.0f;
+    distanceAccumulator_ = 0.0f;
+    lastPosition_ = GetTransform().GetPosition();
+    random_.InitState(static_cast<int>(randomSeed));
+}
+
+void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
+    emitting_ = false;
+    paused_ = false;
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear) {
+        particles_.clear();
+    }
+    FinishIfDone();
+}
+
+void ParticleSystem::PauseSelf() {
+    if (playing_ || !particles_.empty()) {
+        paused_ = true;
+    }
+}
+
+void ParticleSystem::ClearSelf() {
+    particles_.clear();
+    FinishIfDone();
+}
+
+bool ParticleSystem::IsAliveSelf() const {
+    return !particles_.empty() || (playing_ && emitting_);
+}
+
+void ParticleSystem::AgeParticles(float seconds) {
+    for (Particle& particle : particles_) {
+        particle.age += seconds;
+        particle.position += particle.velocity * seconds;
+    }
+    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleSystem::RunCycle(float seconds) {
+    float duration = GetDuration();
+    float remaining = seconds;
+    while (remaining > 0.0f && emitting_) {
+        // Never negative, even when the duration was shortened below the time already played.
+        float slice = std::min(remaining, std::max(0.0f, duration - time_));
+        EmitOverSlice(time_, time_ + slice);
+        time_ += slice;
+        remaining -= slice;
+        if (time_ < duration) {
+            continue;
+        }
+        if (main_.loop) {
+            time_ = 0.0f;
+        } else {
+            time_ = duration;
+            emitting_ = false;
+        }
+    }
+}
+
+void ParticleSystem::EmitOverSlice(float start, float end) {
+    if (!emission_.enabled) {
+        return;
+    }
+    EmitBursts(start, end);
+    rateAccumulator_ += emission_.rateOverTime.Evaluate(random_.value()) * (end - start);
+    Emit(TakeWholeParticles(rateAccumulator_));
+}
+
+void ParticleSystem::EmitBursts(float start, float end) {
+    // A burst fires when the cycle time passes one of its moments: at `time`, then every repeatInterval.
+    for (const Burst& burst : emission_.GetBursts()) {
+        int cycles = burst.cycleCount > 0 ? burst.cycleCount : std::numeric_limits<int>::max();
+        float interval = std::max(burst.repeatInterval, 0.0001f);
+        int first = std::max(0, static_cast<int>(std::ceil((start - burst.time) / interval)));
+        for (int cycle = first; cycle < cycles; ++cycle) {
+            float moment = burst.time + static_cast<float>(cycle) * interval;
+            if (moment >= end) {
+                break;
+            }
+            if (moment < start) {
+                continue;
+            }
+            if (burst.probability < 1.0f && random_.value() > burst.probability) {
+                continue;
+            }
+            Emit(static_cast<int>(std::lround(burst.count.Evaluate(random_.value()))));
+        }
+    }
+}
+
+void ParticleSystem::EmitOverDistance() {
+    Vector3 position = GetTransform().GetPosition();
+    float moved = lastPosition_ ? Vector3::Distance(*lastPosition_, position) : 0.0f;
+    lastPosition_ = position;
+    if (!emission_.enabled || moved <= 0.0f) {
+        return;
+    }
+    distanceAccumulator_ += emission_.rateOverDistance.Evaluate(random_.value()) * moved;
+    Emit(TakeWholeParticles(distanceAccumulator_));
+}
+
+void ParticleSystem::FinishIfDone() {
+    if (playing_ && !emitting_ && particles_.empty()) {
+        playing_ = false;
+        time_ = 0.0f;
+    }
+}
+
+float ParticleSystem::GetDuration() const {
+    return std::max(main_.duration, kMinimumDuration);
+}
+
+void ParticleSystem::Describe(TypeTable<ParticleSystem>& table) {
+    table.Field("randomSeed", &ParticleSystem::randomSeed);
+    table.Field("main", &ParticleSystem::main_);
+    table.Field("emission", &ParticleSystem::emission_);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Component;
+}
+
+namespace testing_support {
+
+// Checks one component's reflection table the way scene data uses it. `component` must be registered; the
+// table must list exactly `expectedFields` (base classes first, in table order), and each field's value,
+// written out, must read into a fresh component of the same class and write out the same. Assets are
+// written by name and found through the asset store, scene objects by handle.
+void ExpectFieldsRoundTrip(const engine::Component& component, const std::vector<std::string>& expectedFields);
+
+// The registered operation names of a component class, base classes' included.
+[[nodiscard]] std::vector<std::string> GetOperationNames(std::string_view typeName);
+
+}  // namespace testing_support
