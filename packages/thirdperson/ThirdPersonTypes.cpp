@@ -3,12 +3,15 @@
 #include "addon/core/qvCharacter.h"
 #include "addon/core/qvFreeClimb.h"
 #include "addon/core/qvHealthController.h"
+#include "addon/core/qvThirdPersonAnimator.h"
 #include "addon/core/qvThirdPersonCamera.h"
 #include "addon/core/qvThirdPersonMotor.h"
 #include "engine/core/TypeInfo.h"
 #include "packages/thirdperson/vCharacter.h"
 #include "packages/thirdperson/vFreeClimb.h"
+#include "packages/thirdperson/vGenericAnimation.h"
 #include "packages/thirdperson/vHealthController.h"
+#include "packages/thirdperson/vThirdPersonAnimator.h"
 #include "packages/thirdperson/vThirdPersonCamera.h"
 #include "packages/thirdperson/vThirdPersonMotor.h"
 
@@ -19,9 +22,13 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<qvCharacter>("qvCharacter");
     registry.Add<vThirdPersonMotor>("vThirdPersonMotor");
     registry.Add<qvThirdPersonMotor>("qvThirdPersonMotor");
+    registry.Add<vThirdPersonAnimator>("vThirdPersonAnimator");
+    registry.Add<qvThirdPersonAnimator>("qvThirdPersonAnimator");
 
     registry.Add<vFreeClimb>("vFreeClimb");
     registry.Add<qvFreeClimb>("qvFreeClimb");
+
+    registry.Add<vGenericAnimation>("vGenericAnimation");
 
     registry.Add<vThirdPersonCamera>("vThirdPersonCamera");
     registry.Add<qvThirdPersonCamera>("qvThirdPersonCamera");
