@@ -1,11 +1,12 @@
 #include "engine/core/EngineTypes.h"
 
 #include "engine/anim/AnimTypes.h"
-#include "engine/core/TypeTable.h"
-#include "engine/scene/SceneTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeTable.h"
+#include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/scene/SceneTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAnimTypes(registry);
     RegisterRenderTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterInputTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace engine
