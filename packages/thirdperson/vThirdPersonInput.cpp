@@ -3,12 +3,16 @@
 #include "addon/core/qvThirdPersonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "packages/thirdperson/vThirdPersonCamera.h"
 
 using namespace engine;
 
 void vThirdPersonInput::Start() {
     cc = GetGameObject().GetComponent<qvThirdPersonController>();
+    if (!cameraMain) {
+        cameraMain = Camera::main();
+    }
     vThirdPersonCamera* camera = tpCamera.Resolve();
     if (camera == nullptr) {
         camera = vThirdPersonCamera::GetInstance();
@@ -16,9 +20,6 @@ void vThirdPersonInput::Start() {
     }
     if (camera == nullptr) {
         return;
-    }
-    if (!cameraMain) {
-        cameraMain = &camera->GetTransform();
     }
     if (!camera->mainTarget) {
         camera->SetMainTarget(&GetTransform());
@@ -141,8 +142,18 @@ bool vThirdPersonInput::RollConditions() {
 
 void vThirdPersonInput::UpdateMoveAndRotation() {
     if (qvThirdPersonController* controller = cc.Resolve()) {
-        controller->UpdateMoveDirection(cameraMain);
+        controller->UpdateMoveDirection(GetMoveReference());
     }
+}
+
+Ref<Transform> vThirdPersonInput::GetMoveReference() const {
+    if (const vThirdPersonCamera* camera = tpCamera.Resolve()) {
+        return &camera->GetTransform();
+    }
+    if (const Camera* camera = cameraMain.Resolve()) {
+        return &camera->GetTransform();
+    }
+    return {};
 }
 
 void vThirdPersonInput::Describe(TypeTable<vThirdPersonInput>& table) {

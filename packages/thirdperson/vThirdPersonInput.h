@@ -9,8 +9,9 @@
 #include <string>
 
 namespace engine {
+class Camera;
 class Transform;
-}
+}  // namespace engine
 class qvThirdPersonController;
 class vThirdPersonCamera;
 
@@ -36,7 +37,7 @@ public:
 
     engine::Ref<qvThirdPersonController> cc;  // the character, from the same object
     engine::Ref<vThirdPersonCamera> tpCamera;  // the scene's third-person camera
-    engine::Ref<engine::Transform> cameraMain; // what the movement is relative to: the camera's transform
+    engine::Ref<engine::Camera> cameraMain;    // the scene's main camera, found at start
 
     engine::Event<> onUpdate;  // raised after every frame's input step
 
@@ -70,6 +71,8 @@ protected:
     [[nodiscard]] virtual bool RollConditions();
     // Hands the character its move direction relative to the camera.
     virtual void UpdateMoveAndRotation();
+    // What the movement is relative to: the third-person camera, else the main camera; empty for the world axes.
+    [[nodiscard]] engine::Ref<engine::Transform> GetMoveReference() const;
 
     bool lockBasicInput_ = false;
 };
