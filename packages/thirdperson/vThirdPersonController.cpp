@@ -173,7 +173,9 @@ void vThirdPersonController::MoveCharacter(Vector3 direction) {
         return;
     }
     Vector3 velocity = GetVelocity();
-    Vector3 target = lockMovement ? Vector3::zero : direction * moveSpeed;
+    // moveSpeed already carries how far the stick is pushed, so only the heading of `direction` counts.
+    Vector3 heading = direction.sqrMagnitude() > 0.0001f ? direction.normalized() : Vector3::zero;
+    Vector3 target = lockMovement ? Vector3::zero : heading * moveSpeed;
     if (isRolling) {
         target = GetTransform().GetForward() * rollSpeed;
     }

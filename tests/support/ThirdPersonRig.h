@@ -3,12 +3,10 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Ref.h"
 
-#include <string_view>
-
 namespace testing_support {
 
-// An animator controller with every parameter the third-person character and the add-on write, and the states
-// they play ("Idle", "Dead", "Roll", "Clap"). Owned by the asset store of the running engine.
+// The third-person character's animator controller from the assets ("ThirdPersonCharacter"): every parameter the
+// package and the add-on write, and the states they play ("Idle", "Dead", "Roll", "Clap").
 [[nodiscard]] engine::Ref<engine::AnimatorController> MakeThirdPersonAnimatorController();
 
 }  // namespace testing_support
