@@ -34,11 +34,7 @@ void DropDestroyed(std::vector<Ref<T>>& list) {
 }  // namespace
 
 AnimatorSystem& AnimatorSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (AnimatorSystem* system = engine.GetSystem<AnimatorSystem>()) {
-        return *system;
-    }
-    return engine.AddSystem(std::make_unique<AnimatorSystem>());
+    return Engine::Current().GetOrAddSystem<AnimatorSystem>();
 }
 
 AnimatorSystem* AnimatorSystem::TryGet() {

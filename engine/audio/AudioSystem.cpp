@@ -10,11 +10,7 @@
 namespace engine {
 
 AudioSystem& AudioSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (auto* system = engine.GetSystem<AudioSystem>()) {
-        return *system;
-    }
-    return engine.AddSystem(std::make_unique<AudioSystem>());
+    return Engine::Current().GetOrAddSystem<AudioSystem>();
 }
 
 AudioSystem* AudioSystem::TryGet() {

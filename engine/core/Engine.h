@@ -39,6 +39,15 @@ public:
         InsertSystem(std::move(system), typeid(S));
         return ref;
     }
+    // The engine's system of class S, made (default-constructed) on first use: systems create themselves lazily
+    // so that tests and game code never set them up by hand.
+    template <typename S>
+    S& GetOrAddSystem() {
+        if (S* system = GetSystem<S>()) {
+            return *system;
+        }
+        return AddSystem(std::make_unique<S>());
+    }
     template <typename S>
     [[nodiscard]] S* GetSystem() const {
         for (const auto& entry : systems_) {

@@ -42,11 +42,7 @@ InputSystem::InputSystem() {
 InputSystem::~InputSystem() = default;
 
 InputSystem& InputSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (InputSystem* system = engine.GetSystem<InputSystem>()) {
-        return *system;
-    }
-    return engine.AddSystem(std::make_unique<InputSystem>());
+    return Engine::Current().GetOrAddSystem<InputSystem>();
 }
 
 void InputSystem::OnInput() {

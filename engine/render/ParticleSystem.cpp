@@ -25,11 +25,7 @@ public:
     static constexpr int kPriority = 900;
 
     [[nodiscard]] static ParticleSimulation& Get() {
-        Engine& engine = Engine::Current();
-        if (auto* simulation = engine.GetSystem<ParticleSimulation>()) {
-            return *simulation;
-        }
-        return engine.AddSystem(std::make_unique<ParticleSimulation>());
+        return Engine::Current().GetOrAddSystem<ParticleSimulation>();
     }
 
     [[nodiscard]] static ParticleSimulation* TryGet() {

@@ -39,11 +39,7 @@ std::vector<std::string> ReadBuildList() {
 }  // namespace
 
 SceneManager& SceneManager::Get() {
-    Engine& engine = Engine::Current();
-    if (SceneManager* manager = engine.GetSystem<SceneManager>()) {
-        return *manager;
-    }
-    return engine.AddSystem(std::make_unique<SceneManager>());
+    return Engine::Current().GetOrAddSystem<SceneManager>();
 }
 
 void SceneManager::LoadScene(int buildIndex) {

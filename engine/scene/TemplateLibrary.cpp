@@ -12,11 +12,7 @@
 namespace engine {
 
 TemplateLibrary& TemplateLibrary::Get() {
-    Engine& engine = Engine::Current();
-    if (TemplateLibrary* library = engine.GetSystem<TemplateLibrary>()) {
-        return *library;
-    }
-    return engine.AddSystem(std::make_unique<TemplateLibrary>());
+    return Engine::Current().GetOrAddSystem<TemplateLibrary>();
 }
 
 TemplateLibrary::Lookup TemplateLibrary::FindTemplateData(std::string_view name) {

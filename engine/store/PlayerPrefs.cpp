@@ -12,11 +12,7 @@ public:
 };
 
 PrefsSystem& GetSystem() {
-    Engine& engine = Engine::Current();
-    if (PrefsSystem* system = engine.GetSystem<PrefsSystem>()) {
-        return *system;
-    }
-    return engine.AddSystem(std::make_unique<PrefsSystem>());
+    return Engine::Current().GetOrAddSystem<PrefsSystem>();
 }
 
 }  // namespace

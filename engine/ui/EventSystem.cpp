@@ -87,11 +87,7 @@ EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
 EventSystem& EventSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (EventSystem* system = engine.GetSystem<EventSystem>()) {
-        return *system;
-    }
-    return engine.AddSystem(std::make_unique<EventSystem>());
+    return Engine::Current().GetOrAddSystem<EventSystem>();
 }
 
 EventSystem* EventSystem::TryGet() {

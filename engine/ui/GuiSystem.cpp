@@ -7,11 +7,7 @@
 namespace engine {
 
 GuiSystem& GuiSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (GuiSystem* system = engine.GetSystem<GuiSystem>()) {
-        return *system;
-    }
-    return engine.AddSystem(std::make_unique<GuiSystem>());
+    return Engine::Current().GetOrAddSystem<GuiSystem>();
 }
 
 }  // namespace engine

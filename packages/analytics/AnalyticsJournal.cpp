@@ -1,0 +1,110 @@
+#include "packages/analytics/AnalyticsJournal.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/store/DataFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+using namespace engine;
+
+namespace {
+
+nlohmann::ordered_json ToJson(const Value& value) {
+    switch (value.GetKind()) {
+        case Value::Kind::Bool:
+            return value.AsBool();
+        case Value::Kind::Int:
+            return value.AsInt();
+        case Value::Kind::Float:
+            return value.AsDouble();
+        case Value::Kind::String:
+            return value.AsString();
+        case Value::Kind::Array: {
+            nlohmann::ordered_json items = nlohmann::ordered_json::array();
+            for (const Value& item : value.AsArray()) {
+                items.push_back(ToJson(item));
+            }
+            return items;
+        }
+        case Value::Kind::Object: {
+            nlohmann::ordered_json members = nlohmann::ordered_json::object();
+            for (const auto& [name, member] : value.AsMembers()) {
+                members[name] = ToJson(member);
+            }
+            return members;
+        }
+        case Value::Kind::Null:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+AnalyticsJournal& AnalyticsJournal::Get() {
+    Engine& engine = Engine::Current();
+    if (AnalyticsJournal* journal = engine.GetSystem<AnalyticsJournal>()) {
+        return *journal;
+    }
+    return engine.AddSystem(std::make_unique<AnalyticsJournal>());
+}
+
+void AnalyticsJournal::SetFolder(std::filesystem::path folder) {
+    folder_ = std::move(folder);
+    writeFailureReported_ = false;
+}
+
+std::filesystem::path AnalyticsJournal::GetFolder() const {
+    return folder_.empty() ? GetDataFolder() : folder_;
+}
+
+std::filesystem::path AnalyticsJournal::GetFilePath() const {
+    return GetFolder() / kFileName;
+}
+
+void AnalyticsJournal::Redact(std::string secret, std::string label) {
+    if (secret.empty()) {
+        return;
+    }
+    redactions_.push_back({std::move(secret), std::move(label)});
+}
+
+void AnalyticsJournal::Append(std::string_view sdk, std::string_view event, const Value& params) {
+    nlohmann::ordered_json line;
+    // Milliseconds are plenty for a reader, and spare them the clock's float noise.
+    line["t"] = std::round(Time::realtimeSinceStartupAsDouble() * 1000.0) / 1000.0;
+    line["sdk"] = sdk;
+    line["event"] = event;
+    line["params"] = params.IsObject() ? ToJson(RedactParams(params)) : nlohmann::ordered_json::object();
+    std::string text = line.dump();
+    lines_.push_back(text);
+
+    // Opened per line: events are rare, and a killed game then loses nothing already reported.
+    std::filesystem::path path = GetFilePath();
+    std::ofstream file(path, std::ios::app);
+    file << text << '\n';
+    if (!file && !writeFailureReported_) {
+        writeFailureReported_ = true;
+        Debug::LogWarning("AnalyticsJournal.Append: cannot write to '{}'", path.string());
+    }
+}
+
+Value AnalyticsJournal::RedactParams(const Value& params) const {
+    Value redacted = Value::MakeObject();
+    for (const auto& [name, value] : params.AsMembers()) {
+        Value written = value;
+        for (const Redaction& redaction : redactions_) {
+            if (value.IsString() && value.AsString() == redaction.secret) {
+                written = Value(redaction.label);
+            }
+        }
+        redacted.Set(name, std::move(written));
+    }
+    return redacted;
+}

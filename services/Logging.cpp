@@ -1,0 +1,3 @@
+#include "services/Logging.h"
+
+void Logging::Log(std::string_view /*message*/) {}
