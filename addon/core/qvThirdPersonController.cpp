@@ -2,6 +2,7 @@
 
 #include "addon/core/qvAnimatorParameters.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -14,8 +15,11 @@ void qvThirdPersonController::SetIgnoreFalling(bool value) {
 
 void qvThirdPersonController::SetLockGravity(bool value) {
     lockGravity = value;
-    if (value) {
-        SetVelocity(Vector3::zero);
+    if (Rigidbody* body = _rigidbody.Resolve()) {
+        body->SetUseGravity(!value);
+        if (value) {
+            body->SetVelocity(Vector3::zero);
+        }
     }
     SetIgnoreFalling(value);
 }

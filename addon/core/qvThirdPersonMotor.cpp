@@ -15,6 +15,9 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+
+#include <optional>
 
 using namespace engine;
 
@@ -218,7 +221,19 @@ bool qvThirdPersonMotor::CanExitCrouch(bool checkByForce) {
     if (!isCrouching && !checkByForce) {
         return true;
     }
-    return vThirdPersonMotor::CanExitCrouch();
+    const CapsuleCollider* capsule = _capsuleCollider.Resolve();
+    if (capsule == nullptr) {
+        return true;
+    }
+    float radius = capsule->GetRadius();
+    Vector3 origin = GetTransform().GetPosition() + Vector3::up * (capsule->GetHeight() * 0.5f - radius);
+    std::optional<RaycastHit> hit =
+        CastIgnoringSelf(origin, radius * 0.9f, Vector3::up, headDetect - 0.1f * radius, autoCrouchLayer);
+    if (!hit) {
+        return true;
+    }
+    groundHit = *hit;
+    return false;
 }
 
 void qvThirdPersonMotor::QIXCheckFallDamage(float minHeight, float minVerticalVelocity) {

@@ -6,7 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "packages/thirdperson/vMovementSpeed.h"
+
+#include <optional>
 
 namespace engine {
 class CapsuleCollider;
@@ -91,6 +94,7 @@ public:
     bool isStrafing = false;
     bool inCrouchArea = false;  // under a low ceiling
     float groundDistance = 0.0f;   // meters from the capsule's bottom to the ground below, 10 when nothing is close
+    engine::RaycastHit groundHit;  // the last ground (or head-room) probe's hit
     float verticalVelocity = 0.0f; // meters per second, up is positive
     float heightReached = 0.0f;    // highest point of the current fall, meters
     float jumpCounter = 0.0f;      // seconds of upward push left
@@ -111,7 +115,7 @@ public:
     void ReduceStamina(float value, bool accumulative);
     // Turns toward `direction` (its vertical part ignored) at the free rotation speed, one step's worth.
     void RotateToDirection(engine::Vector3 direction);
-    // True when the character can stand up from a crouch here.
+    // True when the character can stand up from a crouch here: nothing of the auto-crouch layers over its head.
     [[nodiscard]] bool CanExitCrouch() const;
     // Back to the default capsule.
     void ResetCapsule();
@@ -155,4 +159,17 @@ protected:
     float groundAngle_ = 0.0f;  // degrees between the ground normal and up
     engine::Vector3 groundNormal_{0.0f, 1.0f, 0.0f};
     float jumpStandingCounter_ = 0.0f;
+
+    // The nearest hit of a sphere swept from `origin`, skipping the character's own colliders and shapes that
+    // start out overlapping.
+    [[nodiscard]] std::optional<engine::RaycastHit> CastIgnoringSelf(engine::Vector3 origin, float radius,
+                                                                     engine::Vector3 direction, float distance,
+                                                                     int layerMask) const;
+
+private:
+    // Meters from the capsule's bottom to the nearest ground below it, kGroundFar when none is near; fills
+    // groundHit and the ground normal.
+    [[nodiscard]] float MeasureGroundDistance();
+    void SnapToGround(float deltaSeconds);
+    void SetCapsuleShape(float height, engine::Vector3 center);
 };
