@@ -6,12 +6,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+
+#include <optional>
 
 using namespace engine;
 
 Ref<vThirdPersonCamera> vThirdPersonCamera::instance_;
 
 namespace {
+
+constexpr float kCullingProbeRadius = 0.1f;  // meters: keeps the near plane off the wall
 
 // Keeps a look angle inside its limits after folding it back into -360..360.
 float ClampAngle(float angle, float min, float max) {
@@ -154,7 +159,25 @@ void vThirdPersonCamera::CameraMovement(float deltaSeconds) {
     Quaternion rotation = Quaternion::Slerp(transform.GetRotation(), GetViewRotation(),
                                             smoothCameraRotation * deltaSeconds);
     Vector3 offset(currentState.right, 0.0f, currentState.forward * distance);
-    transform.SetPositionAndRotation(followedPivot_ + rotation * offset, rotation);
+    transform.SetPositionAndRotation(CullPosition(followedPivot_, followedPivot_ + rotation * offset), rotation);
+}
+
+// Pulls the camera in front of whatever of the culling layers stands between the pivot and where it wants to
+// be, so walls never hide the character. A cast that starts inside the character itself reports nothing.
+Vector3 vThirdPersonCamera::CullPosition(Vector3 pivot, Vector3 desired) const {
+    Vector3 toCamera = desired - pivot;
+    float length = toCamera.magnitude();
+    if (length < 0.001f || cullingLayer == 0) {
+        return desired;
+    }
+    Vector3 direction = toCamera / length;
+    std::optional<RaycastHit> hit = Physics::SphereCast(pivot, kCullingProbeRadius, direction, length, cullingLayer,
+                                                        QueryTriggerInteraction::Ignore);
+    if (!hit) {
+        return desired;
+    }
+    float clear = Mathf::Max(hit->distance - kCullingProbeRadius, currentState.cullingMinDist);
+    return pivot + direction * clear;
 }
 
 void vThirdPersonCamera::AutoBehindTarget(float deltaSeconds) {

@@ -81,6 +81,7 @@ protected:
     void AutoBehindTarget(float deltaSeconds);
     void TurnTowardLockTarget(float deltaSeconds);
     [[nodiscard]] engine::Quaternion GetViewRotation() const;
+    [[nodiscard]] engine::Vector3 CullPosition(engine::Vector3 pivot, engine::Vector3 desired) const;
 
     float idleLookSeconds_ = 0.0f;
     engine::Vector3 followedPivot_;  // the pivot with the follow lag applied

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "packages/thirdperson/vThirdPersonCamera.h"
 #include "tests/support/EngineFixture.h"
 
@@ -99,6 +100,23 @@ TEST_F(vThirdPersonCameraTest, LockTargetTurnsTheViewTowardIt) {
     camera.RemoveLockTarget();
     camera.RotateCamera(-10.0f, 0.0f);
     EXPECT_NEAR(Mathf::DeltaAngle(camera.mouseX, 60.0f), 0.0f, 1.0f) << "look input works again";
+}
+
+TEST_F(vThirdPersonCameraTest, AWallBehindTheTargetPullsTheCameraIn) {
+    GameObject& wall = GameObject::Create("Wall");
+    wall.GetTransform().SetPosition(Vector3(0.0f, 1.0f, -1.5f));
+    wall.AddComponent<BoxCollider>().SetSize(Vector3(6.0f, 4.0f, 0.2f));
+    vThirdPersonCamera& camera = MakeCamera();
+    RunFor(1.0);
+
+    // The wall's near face is 1.4 m behind the target; the default distance would put the camera 2.5 m behind.
+    float z = camera.GetTransform().GetPosition().z;
+    EXPECT_GT(z, -1.4f);
+    EXPECT_LT(z, -1.0f);
+
+    camera.cullingLayer = 0;
+    RunFor(1.0);
+    EXPECT_NEAR(camera.GetTransform().GetPosition().z, -2.5f, 0.01f) << "nothing culls with an empty mask";
 }
 
 TEST_F(vThirdPersonCameraTest, GetInstanceFindsTheSceneCamera) {
