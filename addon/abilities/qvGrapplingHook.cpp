@@ -8,6 +8,7 @@ void qvGrapplingHook::Interrupt() {
 }
 
 void qvGrapplingHook::Describe(TypeTable<qvGrapplingHook>& table) {
+    table.Base<qvBehaviour>();
     table.Field("isAvailable", &qvGrapplingHook::isAvailable);
     table.Field("noDamageOnAction", &qvGrapplingHook::noDamageOnAction);
     table.Field("noActiveRagdollWhileAction", &qvGrapplingHook::noActiveRagdollWhileAction);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/TypeTable.h"
 
 // The grappling hook: thrown at a target, then carries the hero to it. Lives on the hero. So far only what the
 // motor and the other abilities read of it; the throw and the move come with the hook's own design.
-class qvGrapplingHook : public engine::Behaviour {
+class qvGrapplingHook : public qvBehaviour {
 public:
     bool isAvailable = true;
     bool isOnAction = false;      // thrown or moving

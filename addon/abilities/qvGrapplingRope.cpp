@@ -8,6 +8,7 @@ void qvGrapplingRope::Interrupt() {
 }
 
 void qvGrapplingRope::Describe(TypeTable<qvGrapplingRope>& table) {
+    table.Base<qvBehaviour>();
     table.Field("isAvailable", &qvGrapplingRope::isAvailable);
     table.Field("noDamageOnAction", &qvGrapplingRope::noDamageOnAction);
     table.Field("noRagdollOnAction", &qvGrapplingRope::noRagdollOnAction);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/TypeTable.h"
 
 // The grappling (swing) rope: thrown at an anchor, then swings or pulls the hero. Lives on the hero. So far only
 // what the motor and the other abilities read of it; the rope itself comes with its own design.
-class qvGrapplingRope : public engine::Behaviour {
+class qvGrapplingRope : public qvBehaviour {
 public:
     bool isAvailable = true;
     bool isOnAction = false;      // thrown, swinging or pulling

@@ -7,6 +7,7 @@ void qvLandingRoll::StartAction() {
 }
 
 void qvLandingRoll::Describe(TypeTable<qvLandingRoll>& table) {
+    table.Base<qvBehaviour>();
     table.Field("isAvailable", &qvLandingRoll::isAvailable);
     table.Field("noDamageWhileAction", &qvLandingRoll::noDamageWhileAction);
     table.Field("noActiveRagdollWhileAction", &qvLandingRoll::noActiveRagdollWhileAction);

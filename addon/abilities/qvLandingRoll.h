@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/TypeTable.h"
 
 // The landing roll: a roll that catches a fall just before touchdown. Lives on the hero; the motor starts it
 // from its air-control step. So far only what the motor reads of it; the roll comes with its own design.
-class qvLandingRoll : public engine::Behaviour {
+class qvLandingRoll : public qvBehaviour {
 public:
     bool isAvailable = true;
     bool isOnAction = false;

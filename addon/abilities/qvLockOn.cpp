@@ -7,5 +7,6 @@ bool qvLockOn::HasTarget() const {
 }
 
 void qvLockOn::Describe(TypeTable<qvLockOn>& table) {
+    table.Base<qvBehaviour>();
     table.Field("isAvailable", &qvLockOn::isAvailable);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/TypeTable.h"
 
 // The lock-on: picks a target from the scene's target registry. Lives on the hero. So far only what the motor
 // reads of it; the registry and the picking come with their own design.
-class qvLockOn : public engine::Behaviour {
+class qvLockOn : public qvBehaviour {
 public:
     bool isAvailable = true;
 

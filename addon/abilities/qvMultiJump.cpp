@@ -3,5 +3,6 @@
 using namespace engine;
 
 void qvMultiJump::Describe(TypeTable<qvMultiJump>& table) {
+    table.Base<qvBehaviour>();
     table.Field("isAvailable", &qvMultiJump::isAvailable);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/TypeTable.h"
 
 // Several jumps in the air. Lives on the hero; while it is there the input leaves the jump button to it. So far
 // only what the motor and the input read of it.
-class qvMultiJump : public engine::Behaviour {
+class qvMultiJump : public qvBehaviour {
 public:
     bool isAvailable = true;
 

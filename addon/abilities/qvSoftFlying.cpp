@@ -7,6 +7,7 @@ void qvSoftFlying::ExitActionState() {
 }
 
 void qvSoftFlying::Describe(TypeTable<qvSoftFlying>& table) {
+    table.Base<qvBehaviour>();
     table.Field("isAvailable", &qvSoftFlying::isAvailable);
     table.Operation("ExitActionState", &qvSoftFlying::ExitActionState);
 }

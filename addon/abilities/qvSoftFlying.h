@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/TypeTable.h"
 
 // Flying. Lives on the hero. So far only what the motor and the other abilities read of it; the flight comes
 // with its own design.
-class qvSoftFlying : public engine::Behaviour {
+class qvSoftFlying : public qvBehaviour {
 public:
     bool isAvailable = true;
     bool isOnAction = false;  // in the air under its own control

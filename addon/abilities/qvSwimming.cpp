@@ -11,6 +11,7 @@ void qvSwimming::ExitWater() {
 }
 
 void qvSwimming::Describe(TypeTable<qvSwimming>& table) {
+    table.Base<qvBehaviour>();
     table.Field("isAvailable", &qvSwimming::isAvailable);
     table.Operation("ExitWater", &qvSwimming::ExitWater);
 }

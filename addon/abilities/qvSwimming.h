@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/TypeTable.h"
 
 // Swimming and diving. Lives on the hero. So far only what the motor and the other abilities read of it; the
 // water states come with swimming's own design.
-class qvSwimming : public engine::Behaviour {
+class qvSwimming : public qvBehaviour {
 public:
     enum class SwimModeAnimatorState { None = 0, AboveWater = 1, UnderWater = 2 };
 

@@ -15,6 +15,7 @@ void qvWallRun::ExitActionState(bool /*triggeredByJoystick*/) {
 }
 
 void qvWallRun::Describe(TypeTable<qvWallRun>& table) {
+    table.Base<qvBehaviour>();
     table.Field("isAvailable", &qvWallRun::isAvailable);
     table.Operation("ExitActionState", &qvWallRun::ExitActionState);
 }

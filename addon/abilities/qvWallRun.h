@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/TypeTable.h"
 
 // Running along walls, with wall jumps. Lives on the hero. So far only what the motor, the input and the other
 // abilities read of it; the run comes with its own design.
-class qvWallRun : public engine::Behaviour {
+class qvWallRun : public qvBehaviour {
 public:
     bool isAvailable = true;
     bool isOnAction = false;

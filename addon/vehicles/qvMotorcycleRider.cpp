@@ -7,6 +7,7 @@ void qvMotorcycleRider::ExitByForce(bool /*byDamage*/) {
 }
 
 void qvMotorcycleRider::Describe(TypeTable<qvMotorcycleRider>& table) {
+    table.Base<qvBehaviour>();
     table.Field("isAvailable", &qvMotorcycleRider::isAvailable);
     table.Operation("ExitByForce", &qvMotorcycleRider::ExitByForce);
 }

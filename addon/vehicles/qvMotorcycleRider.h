@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/TypeTable.h"
 
 // The hero's ability to ride the add-on's motorcycle. Lives on the hero. So far only what the motor and the
 // input read of it: availability and the ride flag.
-class qvMotorcycleRider : public engine::Behaviour {
+class qvMotorcycleRider : public qvBehaviour {
 public:
     bool isAvailable = true;
     bool isOnAction = false;  // on the motorcycle

@@ -10,6 +10,7 @@ void qvVehicleRider::Interrupt() {
 }
 
 void qvVehicleRider::Describe(TypeTable<qvVehicleRider>& table) {
+    table.Base<qvBehaviour>();
     table.Field("isAvailable", &qvVehicleRider::isAvailable);
     table.Field("vehicleAssistant", &qvVehicleRider::vehicleAssistant);
     table.Operation("Interrupt", &qvVehicleRider::Interrupt);

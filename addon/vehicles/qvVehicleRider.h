@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 
@@ -8,7 +8,7 @@ class qvVehicleAssistant;
 
 // The hero's ability to get into and ride cars and other assisted vehicles. Lives on the hero. So far only
 // what the motor and the other abilities read of it: availability, the ride flag and the ridden vehicle.
-class qvVehicleRider : public engine::Behaviour {
+class qvVehicleRider : public qvBehaviour {
 public:
     bool isAvailable = true;
     bool isOnAction = false;                          // riding
