@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/CrossPlatformInputManager.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ThirdPersonRig.h"
@@ -48,6 +49,8 @@ protected:
     ~ThirdPersonScenarioTest() override {
         CrossPlatformInputManager::SetAxisZero("Vertical");
         CrossPlatformInputManager::SetButtonUp("LeftStickClick");
+        CrossPlatformInputManager::SetButtonUp("Y");
+        CrossPlatformInputManager::SetButtonUp("B");
     }
 
     [[nodiscard]] Vector3 Position() const { return hero_->GetTransform().GetPosition(); }
@@ -108,6 +111,43 @@ TEST_F(ThirdPersonScenarioTest, WalksRunsSprintsAndJumpsUnderScriptedInput) {
     EXPECT_GT(highest, 0.8f);
     EXPECT_NEAR(Position().y, 0.0f, 0.1f);
     EXPECT_FLOAT_EQ(controller_->currentHealth, 100.0f) << "a hop does not hurt";
+}
+
+TEST_F(ThirdPersonScenarioTest, CrouchesAndRollsWithALowerCapsule) {
+    const CapsuleCollider& capsule = *hero_->GetComponent<CapsuleCollider>();
+    CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+    RunFor(1.0);
+
+    // Crouch button: crouch speed (2 m/s) with a capsule 0.6 of the standing height.
+    CrossPlatformInputManager::SetButtonDown("Y");
+    Tick();
+    CrossPlatformInputManager::SetButtonUp("Y");
+    RunFor(1.5);
+    EXPECT_TRUE(controller_->isCrouching);
+    EXPECT_NEAR(HorizontalSpeed(), 2.0f, 0.2f);
+    EXPECT_NEAR(capsule.GetHeight(), 1.2f, 0.001f);
+
+    CrossPlatformInputManager::SetButtonDown("Y");
+    Tick();
+    CrossPlatformInputManager::SetButtonUp("Y");
+    RunFor(1.0);
+    EXPECT_FALSE(controller_->isCrouching);
+    EXPECT_NEAR(capsule.GetHeight(), 2.0f, 0.001f);
+
+    // Roll button: a low, fast roll along the heading that costs stamina and ends by itself.
+    float staminaBefore = controller_->currentStamina;
+    CrossPlatformInputManager::SetButtonDown("B");
+    Tick();
+    CrossPlatformInputManager::SetButtonUp("B");
+    RunFor(0.4);
+    EXPECT_TRUE(controller_->isRolling);
+    EXPECT_NEAR(capsule.GetHeight(), 1.2f, 0.001f);
+    EXPECT_GT(HorizontalSpeed(), 5.0f);
+    EXPECT_LT(controller_->currentStamina, staminaBefore);
+    RunFor(1.0);
+    EXPECT_FALSE(controller_->isRolling);
+    EXPECT_NEAR(capsule.GetHeight(), 2.0f, 0.001f);
+    EXPECT_TRUE(controller_->isGrounded);
 }
 
 // Dropped from 20 m onto the plane: the landing hurts by (drop - 6 m) x 10, about 140.
