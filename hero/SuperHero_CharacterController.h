@@ -157,7 +157,7 @@ public:
     // Area powers and laser targets (SuperHero_CharacterControllerAreaPowers.cpp). Each "...Button" operation is
     // the hub button's half (animation, particle, buttons off); the other half runs from the animation's event
     // by name and applies the forces, brings the buttons back and spends the charge.
-    static constexpr float kEnemyDamage = 200.0f;
+    static constexpr int kEnemyDamage = 200;
     static constexpr float kAtomicRushForce = 4000.0f;
     static constexpr float kAtomicRushHeight = 1.0f;  // capsule height while the rush plays
     static constexpr float kPowerEffectsOffDelay = 2.0f;  // seconds
@@ -177,7 +177,8 @@ public:
     void ApplyFireEffect(engine::Vector3 position);
     // Blows a released dummy up after `seconds` unless it has already left heldVehicles.
     engine::Routine DestroyHeldVehicleAfterSeconds(engine::Ref<engine::GameObject> vehicle, float seconds);
-    // True when something other than the hero is under its feet.
+    // The package motor's grounded state, or without a motor, whether something other than the hero is under
+    // its feet.
     [[nodiscard]] bool IsGrounded() const;
 
     // True when the object's layer (modulo 32) is in the mask.
@@ -204,6 +205,7 @@ private:
     [[nodiscard]] std::vector<engine::Ref<engine::Collider>> FindPowerTargets(float reach) const;
     [[nodiscard]] engine::Rigidbody* PowerBodyOf(const engine::Collider& collider, HitLog hitLog);
     void DamageEnemy(const engine::Collider& collider, HitLog hitLog) const;
+    void GiveDamage(engine::GameObject& enemy) const;
     void SpendCharge(int PlayerSkinsHandler::*counter, engine::Ref<engine::Text> PlayerSkinsHandler::*text,
                      const char* key) const;
     void EndPower();

@@ -15,6 +15,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PlayerSkinsHandler.h"
+#include "packages/thirdperson/vDamage.h"
+#include "packages/thirdperson/vHealthController.h"
+#include "packages/thirdperson/vThirdPersonMotor.h"
 #include "packages/traffic/TrafficVehicle.h"
 #include "world/TrafficCarSpawner.h"
 #include "world/UIManager.h"
@@ -27,7 +30,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kEnemyTag = "Enemy";
-constexpr std::string_view kTakeDamage = "TakeDamage";
 constexpr float kBlastRemovalDelay = 1.0f;  // seconds before a blasted dummy blows up
 constexpr float kRushRemovalDelay = 2.0f;
 
@@ -45,6 +47,17 @@ TrafficVehicle* FindTrafficVehicle(const Collider& collider, const Rigidbody* bo
 }
 
 }  // namespace
+
+// Enemies are hurt through the controller package's health component, which the enemy AI builds on.
+void SuperHero_CharacterController::GiveDamage(GameObject& enemy) const {
+    vHealthController* health = enemy.GetComponent<vHealthController>();
+    if (health == nullptr) {
+        return;
+    }
+    vDamage damage(kEnemyDamage);
+    damage.sender = Ref<Transform>(&GetTransform());
+    health->TakeDamage(damage);
+}
 
 void SuperHero_CharacterController::ApplyForForceToNearbyVehiclesButton() {
     if (IsPowerBlocked()) {
@@ -243,7 +256,7 @@ void SuperHero_CharacterController::FireUpPedestrian(Ref<GameObject> enemy) {
                                           Quaternion::Euler(-90.0f, 0.0f, 0.0f));
         Object::Destroy(Ref<Object>(&burning), fireEffectDuration);
     }
-    target->SendMessage(kTakeDamage, static_cast<int>(kEnemyDamage), false);
+    GiveDamage(*target);
 }
 
 void SuperHero_CharacterController::ApplyFireEffect(Vector3 position) {
@@ -282,8 +295,12 @@ Routine SuperHero_CharacterController::DestroyHeldVehicleAfterSeconds(Ref<GameOb
     }
 }
 
-// The hero's own colliders (body capsule, limb boxes) and triggers do not count as ground.
+// The controller package's motor knows best when it is there; without one, anything under the feet other than
+// the hero's own colliders (body capsule, limb boxes) and triggers counts as ground.
 bool SuperHero_CharacterController::IsGrounded() const {
+    if (const vThirdPersonMotor* motor = GetComponent<vThirdPersonMotor>()) {
+        return motor->isGrounded;
+    }
     const Transform& self = GetTransform();
     for (const Ref<Collider>& found : Physics::OverlapSphere(self.GetPosition(), kGroundProbeRadius)) {
         const Collider* collider = found.Resolve();
@@ -357,7 +374,7 @@ void SuperHero_CharacterController::DamageEnemy(const Collider& collider, HitLog
     if (hitLog == HitLog::NameTheEnemy) {
         Debug::Log("Cllllaaaaap2222222222222222222aaaaaaaaaa{}", object.GetName());
     }
-    object.SendMessage(kTakeDamage, static_cast<int>(kEnemyDamage), false);
+    GiveDamage(object);
 }
 
 // Charges are spent when the effect lands and saved at once under the key of the same name.

@@ -1,4 +1,5 @@
 #include "gameplay/PlayerSkinsHandler.h"
+#include "packages/thirdperson/vHealthController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -27,7 +28,6 @@
 using namespace engine;
 using testing_support::GameplaySceneBuilder;
 using testing_support::PowerTargets;
-using testing_support::TestEnemy;
 
 namespace {
 
@@ -187,8 +187,8 @@ TEST_F(AbilityButtonsTest, AreaRageFromTheButtonThroughTheAnimationEventToTheSav
     hero.AreaDamageParticle = Ref<GameObject>(particle);
     const Vector3 enemyAt(-3.0f, 1.0f, 0.0f);
     const Vector3 carAt(0.0f, 1.0f, 3.0f);
-    Ref<TestEnemy> enemy = PowerTargets::MakeEnemy(enemyAt);
-    Ref<TestEnemy> farEnemy = PowerTargets::MakeEnemy(Vector3(8.0f, 1.0f, 0.0f));
+    Ref<vHealthController> enemy = PowerTargets::MakeEnemy(enemyAt);
+    Ref<vHealthController> farEnemy = PowerTargets::MakeEnemy(Vector3(8.0f, 1.0f, 0.0f));
     PowerTargets::TrafficCar car = PowerTargets::MakeTrafficCar(carAt);
 
     // No charge: the refill panel with the refill reward, and no power.
@@ -213,12 +213,12 @@ TEST_F(AbilityButtonsTest, AreaRageFromTheButtonThroughTheAnimationEventToTheSav
     EXPECT_TRUE(particle.IsActiveSelf());
     EXPECT_FALSE(hub.AreaDamage_Button->IsInteractable());
     EXPECT_TRUE(hero.VehicleFocus);
-    EXPECT_EQ(enemy->health, 1000) << "nothing happens before the animation's event";
+    EXPECT_EQ(enemy->GetCurrentHealth(), 1000) << "nothing happens before the animation's event";
 
     // The event: damage, the dummy swap, the pushes, the charge.
     RunFor(1.0);
-    EXPECT_EQ(enemy->health, 800);
-    EXPECT_EQ(farEnemy->health, 1000);
+    EXPECT_EQ(enemy->GetCurrentHealth(), 800);
+    EXPECT_EQ(farEnemy->GetCurrentHealth(), 1000);
     EXPECT_FALSE(car.car.IsValid()) << "removed from traffic";
     ASSERT_EQ(hero.heldVehicles.size(), 1u);
     Ref<GameObject> dummy = hero.heldVehicles[0];

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PlayerSkinsHandler.h"
+#include "packages/thirdperson/vHealthController.h"
 #include "packages/traffic/TrafficVehicle.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameplaySceneBuilder.h"
@@ -20,7 +21,6 @@
 using namespace engine;
 using testing_support::GameplaySceneBuilder;
 using testing_support::PowerTargets;
-using testing_support::TestEnemy;
 
 namespace {
 
@@ -59,14 +59,14 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 TEST_F(AreaPowersTest, AreaRageDamagesAndPushesEnemiesInItsRadiusByDistanceAndSpendsOneCharge) {
     SuperHero_CharacterController& hero = StartHero();
     const Vector3 near(3.0f, 1.0f, 0.0f);
-    Ref<TestEnemy> inside = PowerTargets::MakeEnemy(near);
-    Ref<TestEnemy> outside = PowerTargets::MakeEnemy(Vector3(0.0f, 1.0f, 7.0f));
+    Ref<vHealthController> inside = PowerTargets::MakeEnemy(near);
+    Ref<vHealthController> outside = PowerTargets::MakeEnemy(Vector3(0.0f, 1.0f, 7.0f));
     Tick();
 
     hero.ApplyForceToNearbyVehicles();
 
-    EXPECT_EQ(inside->health, 800);
-    EXPECT_EQ(outside->health, 1000);
+    EXPECT_EQ(inside->GetCurrentHealth(), 800);
+    EXPECT_EQ(outside->GetCurrentHealth(), 1000);
     EXPECT_EQ(log().Count(LogLevel::Info, "Cllllaaaaap2222222222222222222aaaaaaaaaaEnemy"), 1);
     // Worked out apart from the code: defaults 10 x 10 over (distance + 1), plus 2 straight up.
     const float distance = std::sqrt(10.0f);
@@ -125,14 +125,14 @@ TEST_F(AreaPowersTest, ThunderClapPushesOnlyInsideItsForwardCone) {
         SCOPED_TRACE(c.Name);
         SuperHero_CharacterController& hero = StartHero();
         const float radians = c.Degrees * Mathf::Deg2Rad;
-        Ref<TestEnemy> enemy =
+        Ref<vHealthController> enemy =
             PowerTargets::MakeEnemy(Vector3(2.0f * std::sin(radians), 0.5f, 2.0f * std::cos(radians)));
         Tick();
 
         hero.ApplyForwardForceToObjectsInArea();
         const Vector3 velocity = VelocityAfterStep(Ref<Rigidbody>(enemy->GetComponent<Rigidbody>()));
 
-        EXPECT_EQ(enemy->health, 800) << "every target in reach takes the damage";
+        EXPECT_EQ(enemy->GetCurrentHealth(), 800) << "every target in reach takes the damage";
         EXPECT_FALSE(log().Has(LogLevel::Info, "Cllllaaaaap")) << "the clap names nobody";
         EXPECT_EQ(velocity.magnitude() > 1.0f, c.Pushed) << velocity.magnitude();
         Object::DestroyImmediate(Ref<Object>(&enemy->GetGameObject()));
@@ -165,7 +165,7 @@ TEST_F(AreaPowersTest, APowerWhoseHeroLeftTheGroundHandsTheButtonsBackAndSpendsN
         SCOPED_TRACE(c.Name);
         apart += 20.0f;
         SuperHero_CharacterController& hero = StartHero();
-        Ref<TestEnemy> enemy = PowerTargets::MakeEnemy(Vector3(apart, 6.0f, 1.0f));
+        Ref<vHealthController> enemy = PowerTargets::MakeEnemy(Vector3(apart, 6.0f, 1.0f));
         Tick();
         ASSERT_TRUE(hero.IsGrounded());
 
@@ -179,7 +179,7 @@ TEST_F(AreaPowersTest, APowerWhoseHeroLeftTheGroundHandsTheButtonsBackAndSpendsN
         EXPECT_TRUE(AbilityButtonsOn());
         EXPECT_FALSE(hero.VehicleFocus);
         EXPECT_EQ(Hub().*c.Counter, c.RunsInTheAir ? c.ChargesBefore - 1 : c.ChargesBefore);
-        EXPECT_EQ(enemy->health, c.RunsInTheAir ? 800 : 1000);
+        EXPECT_EQ(enemy->GetCurrentHealth(), c.RunsInTheAir ? 800 : 1000);
     }
 }
 
@@ -234,12 +234,13 @@ TEST_F(AreaPowersTest, TheLaserBurnsAnEnemyAndItsFireGoesOutAfterItsDuration) {
     GameObject& fire = GameObject::Create("Burning");
     fire.GetTransform().SetPosition(Vector3(0.0f, -100.0f, 0.0f));
     hero.fireEffectPedistian = Ref<GameObject>(fire);
-    Ref<TestEnemy> enemy = PowerTargets::MakeEnemy(Vector3(0.0f, 1.0f, 10.0f));
+    Ref<vHealthController> enemy = PowerTargets::MakeEnemy(Vector3(0.0f, 1.0f, 10.0f));
     hero.LaserBool = true;
+    Tick();
 
     hero.FireUpPedestrian(Ref<GameObject>(&enemy->GetGameObject()));
 
-    EXPECT_EQ(enemy->health, 800);
+    EXPECT_EQ(enemy->GetCurrentHealth(), 800);
     EXPECT_TRUE(log().Has(LogLevel::Info, "Laser Enemy Destroyyyyyyyyyyyyyyyyyyyy"));
     RunFor(1.9);
     EXPECT_NE(GameObject::Find("Burning(Clone)"), nullptr);

@@ -3,10 +3,10 @@
 #include "addon/vehicles/qvVWDeadExplosion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "packages/thirdperson/vHealthController.h"
 #include "packages/traffic/TrafficVehicle.h"
 #include "world/TrafficCarSpawner.h"
 
@@ -26,30 +26,15 @@ Rigidbody& AddFloatingBody(GameObject& object) {
 
 }  // namespace
 
-void TestEnemy::TakeDamage(int damage) {
-    health -= damage;
-    ++hits;
-}
-
-void TestEnemy::Describe(TypeTable<TestEnemy>& table) {
-    table.Field("health", &TestEnemy::health);
-    table.Field("hits", &TestEnemy::hits);
-    table.Operation("TakeDamage", &TestEnemy::TakeDamage);
-}
-
-void PowerTargets::RegisterOnce() {
-    if (TypeRegistry::Global().Find<TestEnemy>() == nullptr) {
-        TypeRegistry::Global().Add<TestEnemy>("TestEnemy");
-    }
-}
-
-Ref<TestEnemy> PowerTargets::MakeEnemy(Vector3 position) {
-    RegisterOnce();
+Ref<vHealthController> PowerTargets::MakeEnemy(Vector3 position) {
     GameObject& enemy = GameObject::Create("Enemy");
     enemy.SetTag("Enemy");
     enemy.GetTransform().SetPosition(position);
     AddFloatingBody(enemy);
-    return Ref<TestEnemy>(enemy.AddComponent<TestEnemy>());
+    vHealthController& health = enemy.AddComponent<vHealthController>();
+    health.maxHealth = kEnemyHealth;
+    health.currentHealth = static_cast<float>(kEnemyHealth);
+    return Ref<vHealthController>(health);
 }
 
 PowerTargets::TrafficCar PowerTargets::MakeTrafficCar(Vector3 position) {
