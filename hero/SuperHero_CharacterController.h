@@ -211,4 +211,6 @@ private:
     void EndPower();
     void SetParticleActive(engine::Ref<engine::GameObject> particle, bool active) const;
     void PlayAnimatorState(const char* state) const;
+    void SetRotateWithCamera(bool on) const;
+    void PlayClap() const;
 };

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/PlayerSkinsHandler.h"
 #include "packages/thirdperson/vDamage.h"
+#include "packages/thirdperson/vGenericAnimation.h"
 #include "packages/thirdperson/vHealthController.h"
 #include "packages/thirdperson/vThirdPersonMotor.h"
 #include "packages/traffic/TrafficVehicle.h"
@@ -85,6 +86,7 @@ void SuperHero_CharacterController::ApplyForceToNearbyVehicles() {
     if (PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve()) {
         hub->AbilititesButtonState(false);
     }
+    SetRotateWithCamera(true);
     const Vector3 origin = GetTransform().GetPosition();
     colliders = FindPowerTargets(radius);
     for (const Ref<Collider>& found : colliders) {
@@ -113,7 +115,8 @@ void SuperHero_CharacterController::ApplyForwardForceToNearbyVehiclesButton() {
         return;
     }
 
-    PlayAnimatorState("Clap");
+    SetRotateWithCamera(true);
+    PlayClap();
     if (PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve()) {
         hub->AbilititesButtonState(false);
     }
@@ -159,6 +162,7 @@ void SuperHero_CharacterController::ForceAppliedUpwardDirectionButton() {
         return;
     }
 
+    SetRotateWithCamera(true);
     if (CapsuleCollider* capsule = GetComponent<CapsuleCollider>()) {
         capsule->SetHeight(kAtomicRushHeight);
     }
@@ -208,9 +212,9 @@ Routine SuperHero_CharacterController::DisableAroundParticle() {
     SetParticleActive(AreaDamageParticle, false);
 }
 
-// Open question until the package controller lands: rotate-with-camera is its setting, so there is nothing to
-// switch here yet.
-void SuperHero_CharacterController::DisbaleRotateCamera() {}
+void SuperHero_CharacterController::DisbaleRotateCamera() {
+    SetRotateWithCamera(false);
+}
 
 void SuperHero_CharacterController::InstantiateDummyCar() {
     GameObject* target = currentTarget.Resolve();
@@ -404,6 +408,24 @@ void SuperHero_CharacterController::SetParticleActive(Ref<GameObject> particle, 
     if (GameObject* object = particle.Resolve()) {
         object->SetActive(active);
     }
+}
+
+// While a power plays the hero faces where the camera looks; the setting is the package motor's.
+void SuperHero_CharacterController::SetRotateWithCamera(bool on) const {
+    if (vThirdPersonMotor* motor = GetComponent<vThirdPersonMotor>()) {
+        motor->freeSpeed.rotateWithCamera = on;
+    }
+}
+
+// The clap is a one-shot of the package's generic animation player when the hero has one, which reports its end.
+void SuperHero_CharacterController::PlayClap() const {
+    vGenericAnimation* player = GetComponent<vGenericAnimation>();
+    if (player == nullptr) {
+        PlayAnimatorState("Clap");
+        return;
+    }
+    player->animationEnd = true;
+    player->PlayAnimationByName("Clap");
 }
 
 // The animator may sit on the hero's root or on its model below it.

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/PlayerSkinsHandler.h"
 #include "packages/thirdperson/vHealthController.h"
+#include "packages/thirdperson/vThirdPersonMotor.h"
 #include "packages/traffic/TrafficVehicle.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameplaySceneBuilder.h"
@@ -246,6 +247,32 @@ TEST_F(AreaPowersTest, TheLaserBurnsAnEnemyAndItsFireGoesOutAfterItsDuration) {
     EXPECT_NE(GameObject::Find("Burning(Clone)"), nullptr);
     RunFor(0.2);
     EXPECT_EQ(GameObject::Find("Burning(Clone)"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// With the controller package's motor on the hero, its grounded state decides and its rotate-with-camera option
+// follows the power.
+TEST_F(AreaPowersTest, WithThePackageMotorTheRushFollowsItsGroundStateAndTurnsWithTheCameraForAWhile) {
+    SuperHero_CharacterController& hero = StartHero();
+    vThirdPersonMotor& motor = hero.GetGameObject().AddComponent<vThirdPersonMotor>();
+    Tick();
+
+    motor.isGrounded = false;
+    hero.ForceAppliedUpwardDirectionButton();
+    EXPECT_TRUE(motor.freeSpeed.rotateWithCamera);
+    hero.ForceAppliedUpwardDirection();
+    EXPECT_EQ(Hub().AtomicRushCounter, 4) << "the motor says airborne: nothing is spent";
+    EXPECT_TRUE(AbilityButtonsOn());
+
+    motor.isGrounded = true;
+    hero.ForceAppliedUpwardDirectionButton();
+    hero.ForceAppliedUpwardDirection();
+    EXPECT_EQ(Hub().AtomicRushCounter, 3);
+    RunFor(2.1);
+    EXPECT_FALSE(motor.freeSpeed.rotateWithCamera) << "switched off two seconds after the rush";
 }
 
 }  // namespace
