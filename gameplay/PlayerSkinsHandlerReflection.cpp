@@ -405,7 +405,8 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Operation("StartShootingCar", &PlayerSkinsHandler::StartShootingCar);
     table.Operation("DisableGamePlayButtons", &PlayerSkinsHandler::DisableGamePlayButtons);
     table.Operation("WaitingLoadingPannel", &PlayerSkinsHandler::WaitingLoadingPannel);
-    table.Operation("ApplyForwardForceToNearbyVehiclesButton", &PlayerSkinsHandler::ApplyForwardForceToNearbyVehiclesButton);
+    table.Operation("ApplyForwardForceToNearbyVehiclesButton",
+                    &PlayerSkinsHandler::ApplyForwardForceToNearbyVehiclesButton);
     table.Operation("ForceAppliedUpwardDirectionButton", &PlayerSkinsHandler::ForceAppliedUpwardDirectionButton);
     table.Operation("ApplyForForceToNearbyVehiclesButton", &PlayerSkinsHandler::ApplyForForceToNearbyVehiclesButton);
     table.Operation("PickUpStone", &PlayerSkinsHandler::PickUpStone);

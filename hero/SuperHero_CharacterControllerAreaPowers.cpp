@@ -24,6 +24,7 @@
 #include "world/UIManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace engine;
