@@ -1,6 +1,7 @@
 // The hero's area powers (area rage, thunder clap, atomic rush) and the laser's targets.
 #include "hero/SuperHero_CharacterController.h"
 
+#include "addon/core/qvThirdPersonMotor.h"
 #include "addon/vehicles/qvVWDeadExplosion.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -18,7 +19,6 @@
 #include "packages/thirdperson/vDamage.h"
 #include "packages/thirdperson/vGenericAnimation.h"
 #include "packages/thirdperson/vHealthController.h"
-#include "packages/thirdperson/vThirdPersonMotor.h"
 #include "packages/traffic/TrafficVehicle.h"
 #include "world/TrafficCarSpawner.h"
 #include "world/UIManager.h"
@@ -303,7 +303,7 @@ Routine SuperHero_CharacterController::DestroyHeldVehicleAfterSeconds(Ref<GameOb
 // The controller package's motor knows best when it is there; without one, anything under the feet other than
 // the hero's own colliders (body capsule, limb boxes) and triggers counts as ground.
 bool SuperHero_CharacterController::IsGrounded() const {
-    if (const vThirdPersonMotor* motor = GetComponent<vThirdPersonMotor>()) {
+    if (const qvThirdPersonMotor* motor = _qvThirdPersonMotor.Resolve()) {
         return motor->isGrounded;
     }
     const Transform& self = GetTransform();
@@ -411,16 +411,9 @@ void SuperHero_CharacterController::SetParticleActive(Ref<GameObject> particle, 
     }
 }
 
-// While a power plays the hero faces where the camera looks; the setting is the package motor's.
-void SuperHero_CharacterController::SetRotateWithCamera(bool on) const {
-    if (vThirdPersonMotor* motor = GetComponent<vThirdPersonMotor>()) {
-        motor->freeSpeed.rotateWithCamera = on;
-    }
-}
-
 // The clap is a one-shot of the package's generic animation player when the hero has one, which reports its end.
 void SuperHero_CharacterController::PlayClap() const {
-    vGenericAnimation* player = GetComponent<vGenericAnimation>();
+    vGenericAnimation* player = _vGenericAnimation.Resolve();
     if (player == nullptr) {
         PlayAnimatorState("Clap");
         return;

@@ -1,5 +1,6 @@
 #include "hero/SuperHero_CharacterController.h"
 
+#include "addon/core/qvThirdPersonMotor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "gameplay/PlayerSkinsHandler.h"
 #include "packages/thirdperson/vHealthController.h"
-#include "packages/thirdperson/vThirdPersonMotor.h"
 #include "packages/traffic/TrafficVehicle.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameplaySceneBuilder.h"
@@ -174,6 +174,7 @@ TEST_F(AreaPowersTest, APowerWhoseHeroLeftTheGroundHandsTheButtonsBackAndSpendsN
         EXPECT_FALSE(AbilityButtonsOn()) << "the button half switches the buttons off";
         EXPECT_TRUE(hero.VehicleFocus);
         hero.GetTransform().SetPosition(Vector3(apart, 5.0f, 0.0f));
+        Tick(kPhysicsStep);  // the motor's ground check sees the fall
         ASSERT_FALSE(hero.IsGrounded());
         (hero.*c.Effect)();
 
@@ -187,6 +188,7 @@ TEST_F(AreaPowersTest, APowerWhoseHeroLeftTheGroundHandsTheButtonsBackAndSpendsN
 TEST_F(AreaPowersTest, AreaRagePressedInTheAirLeavesTheButtonsOn) {
     SuperHero_CharacterController& hero = StartHero();
     hero.GetTransform().SetPosition(Vector3(0.0f, 5.0f, 0.0f));
+    Tick(kPhysicsStep);
 
     hero.ApplyForForceToNearbyVehiclesButton();
 
@@ -253,12 +255,11 @@ TEST_F(AreaPowersTest, TheLaserBurnsAnEnemyAndItsFireGoesOutAfterItsDuration) {
 
 namespace {
 
-// With the controller package's motor on the hero, its grounded state decides and its rotate-with-camera option
-// follows the power.
-TEST_F(AreaPowersTest, WithThePackageMotorTheRushFollowsItsGroundStateAndTurnsWithTheCameraForAWhile) {
+// The controller package's motor's grounded state decides, and its rotate-with-camera option follows the power.
+TEST_F(AreaPowersTest, TheRushFollowsTheMotorsGroundStateAndTurnsWithTheCameraForAWhile) {
     SuperHero_CharacterController& hero = StartHero();
-    vThirdPersonMotor& motor = hero.GetGameObject().AddComponent<vThirdPersonMotor>();
-    Tick();
+    ASSERT_TRUE(hero._qvThirdPersonMotor.IsValid());
+    qvThirdPersonMotor& motor = *hero._qvThirdPersonMotor;
 
     motor.isGrounded = false;
     hero.ForceAppliedUpwardDirectionButton();
