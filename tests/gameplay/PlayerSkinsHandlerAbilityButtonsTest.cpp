@@ -247,3 +247,41 @@ TEST_F(AbilityButtonsTest, AreaRageFromTheButtonThroughTheAnimationEventToTheSav
 }
 
 }  // namespace
+
+namespace {
+
+struct AnimatedPowerCase {
+    const char* Name;
+    void (PlayerSkinsHandler::*Button)();
+    int PlayerSkinsHandler::*Counter;
+    const char* Key;
+};
+
+const AnimatedPowerCase kAnimatedPowers[] = {
+    {"thunder clap", &PlayerSkinsHandler::ApplyForwardForceToNearbyVehiclesButton,
+     &PlayerSkinsHandler::ThunderClapCounter, "ThunderClapCounter"},
+    {"atomic rush", &PlayerSkinsHandler::ForceAppliedUpwardDirectionButton, &PlayerSkinsHandler::AtomicRushCounter,
+     "AtomicRushCounter"},
+    {"area rage", &PlayerSkinsHandler::ApplyForForceToNearbyVehiclesButton, &PlayerSkinsHandler::AreaRageCounter,
+     "AreaRageCounter"},
+};
+
+// The hero's animator asset carries each power's event: the button alone, with time, spends exactly one charge.
+TEST_F(AbilityButtonsTest, EachPowersAnimationReachesItsEffectOnce) {
+    for (const AnimatedPowerCase& c : kAnimatedPowers) {
+        SCOPED_TRACE(c.Name);
+        PlayerSkinsHandler& hub = LoadScene();
+        Hero().GetComponent<Animator>()->SetController(Assets::Find<AnimatorController>("HeroAnimator"));
+        hub.*c.Counter = 3;
+
+        (hub.*c.Button)();
+        RunFor(2.0);
+
+        EXPECT_EQ(hub.*c.Counter, 2);
+        EXPECT_EQ(PlayerPrefs::GetInt(c.Key), 2);
+        EXPECT_TRUE(hub.AreaDamage_Button->IsInteractable());
+        EXPECT_FALSE(Hero().VehicleFocus);
+    }
+}
+
+}  // namespace
