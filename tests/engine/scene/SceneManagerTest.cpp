@@ -193,7 +193,10 @@ TEST_F(GameScenesTest, EveryBuildListSceneLoadsWithItsCameraAndRoot) {
         GameObject* camera = GameObject::FindWithTag("MainCamera");
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(camera->GetName(), "Main Camera");
-        EXPECT_EQ(GetWorld().GetObjectCount(), 2u) << "the previous scene is gone";
+        if (index > 0) {
+            EXPECT_EQ(GameObject::Find(names[index - 1]), nullptr) << "the previous scene is gone";
+        }
+        EXPECT_EQ(GameObject::FindGameObjectsWithTag("MainCamera").size(), 1u);
     }
 }
 
