@@ -451,6 +451,8 @@ public:
     void GetAllButton();
     void AbilititesButtonState(bool state);
     void StartShootingCar();
+    // Hides every action button of the ability group (entering a car).
+    void DisableGamePlayButtons();
     // The periodic interstitial behind the loading panel; invoked by name from the start step.
     void WaitingLoadingPannel();
 

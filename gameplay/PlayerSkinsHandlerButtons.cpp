@@ -56,3 +56,11 @@ void PlayerSkinsHandler::StartShootingCar() {
         cars->StartShooting();
     }
 }
+
+void PlayerSkinsHandler::DisableGamePlayButtons() {
+    for (const Ref<GameObject>& button : _AbilitiesButon.AbilititesButtons) {
+        if (GameObject* object = button.Resolve()) {
+            object->SetActive(false);
+        }
+    }
+}

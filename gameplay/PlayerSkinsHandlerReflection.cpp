@@ -401,5 +401,6 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Operation("GetAllButton", &PlayerSkinsHandler::GetAllButton);
     table.Operation("AbilititesButtonState", &PlayerSkinsHandler::AbilititesButtonState);
     table.Operation("StartShootingCar", &PlayerSkinsHandler::StartShootingCar);
+    table.Operation("DisableGamePlayButtons", &PlayerSkinsHandler::DisableGamePlayButtons);
     table.Operation("WaitingLoadingPannel", &PlayerSkinsHandler::WaitingLoadingPannel);
 }

@@ -241,6 +241,18 @@ TEST_F(PlayerSkinsHandlerTest, AbilityButtonStateSwitchesEveryAbilityButtonAndTh
     EXPECT_FALSE(hub.GorillaCanvas->IsActiveSelf());
 }
 
+TEST_F(PlayerSkinsHandlerTest, DisablingTheGameplayButtonsHidesTheAbilityGroupOnly) {
+    GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load();
+    PlayerSkinsHandler& hub = *scene.hub;
+
+    hub.DisableGamePlayButtons();
+
+    for (const Ref<GameObject>& button : hub._AbilitiesButon.AbilititesButtons) {
+        EXPECT_FALSE(button->IsActiveSelf()) << button->GetName();
+    }
+    EXPECT_TRUE(hub.PunchFollowButton->IsActiveSelf()) << "not in the ability group";
+}
+
 TEST_F(PlayerSkinsHandlerTest, TheGameplayEventGoesOutAtTheStartStep) {
     AnalyticsSdk::Get().Configure({0.5f, DependencyStatus::Available, false});
     // The handler of an earlier scene, ready by the time the gameplay scene starts.
