@@ -23,6 +23,7 @@ class GameObject;
 class Image;
 class Material;
 class RectTransform;
+class Rigidbody;
 class ScrollRect;
 class SkinnedMeshRenderer;
 class Sprite;
@@ -138,6 +139,7 @@ public:
     // The active hero and its components, bound by SelectedPLayer.
     engine::Ref<engine::GameObject> SelectedPlayer;
     engine::Ref<SuperHero_CharacterController> _SuperHeroController;
+    engine::Ref<engine::Rigidbody> _rigidbody;
     CharacterState _CharacterState = CharacterState::None;
 
     // The scene's services.

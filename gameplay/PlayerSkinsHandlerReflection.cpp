@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -125,6 +126,7 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Field("equipArea", &PlayerSkinsHandler::equipArea);
     table.Field("SelectedPlayer", &PlayerSkinsHandler::SelectedPlayer);
     table.Field("_SuperHeroController", &PlayerSkinsHandler::_SuperHeroController);
+    table.Field("_rigidbody", &PlayerSkinsHandler::_rigidbody);
     table.Field("_CharacterState", &PlayerSkinsHandler::_CharacterState);
     table.Field("TrafficComponenet", &PlayerSkinsHandler::TrafficComponenet);
     table.Field("_bl_MiniMap", &PlayerSkinsHandler::_bl_MiniMap);

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/store/PlayerPrefs.h"
@@ -77,6 +78,7 @@ void PlayerSkinsHandler::SelectedPLayer() {
         return;
     }
     _SuperHeroController = Ref<SuperHero_CharacterController>(selected->GetComponent<SuperHero_CharacterController>());
+    _rigidbody = Ref<Rigidbody>(selected->GetComponent<Rigidbody>());
     SelectedSkin();
     SelectedHair();
     _UIManager = UIManager::instance;

@@ -8,6 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -31,6 +34,7 @@ void SuperHero_CharacterController::Awake() {
 
 void SuperHero_CharacterController::Start() {
     CharaceterSelectState(static_cast<int>(_CharacterState));
+    _rigidbody = Ref<Rigidbody>(GetComponent<Rigidbody>());
     _PlayerSkinsHandler = PlayerSkinsHandler::Instance;
     _UIManager = UIManager::instance;
     BindBones();
@@ -84,12 +88,17 @@ void SuperHero_CharacterController::BindBones() {
     RightFoot = Ref<Transform>(animator->GetBoneTransform(HumanBodyBones::RightFoot));
 }
 
-void SuperHero_CharacterController::BuildLimbBox(Transform* bone, const char* objectName, Vector3 /*size*/,
+// The box waits switched off: an attack enables it for its hit window only.
+void SuperHero_CharacterController::BuildLimbBox(Transform* bone, const char* objectName, Vector3 size,
                                                  Ref<GameObject>& built) {
     GameObject& box = GameObject::Create(objectName);
     box.GetTransform().SetParent(bone, false);
+    BoxCollider& collider = box.AddComponent<BoxCollider>();
     box.AddComponent<FootCollider>();
     box.SetLayer(kLimbLayer);
+    collider.SetSize(size);
+    collider.SetIsTrigger(true);
+    collider.SetEnabled(false);
     built = Ref<GameObject>(box);
 }
 
@@ -273,6 +282,7 @@ bool SuperHero_CharacterController::IsInLayerMask(const GameObject& obj, LayerMa
 
 void SuperHero_CharacterController::Describe(TypeTable<SuperHero_CharacterController>& table) {
     table.Field("_CharacterState", &SuperHero_CharacterController::_CharacterState);
+    table.Field("_rigidbody", &SuperHero_CharacterController::_rigidbody);
     table.Field("_PlayerSkinsHandler", &SuperHero_CharacterController::_PlayerSkinsHandler);
     table.Field("_UIManager", &SuperHero_CharacterController::_UIManager);
     table.Field("head", &SuperHero_CharacterController::head);
@@ -291,6 +301,7 @@ void SuperHero_CharacterController::Describe(TypeTable<SuperHero_CharacterContro
     table.Field("handTransform", &SuperHero_CharacterController::handTransform);
     table.Field("eyePosition", &SuperHero_CharacterController::eyePosition);
     table.Field("stonePrefab", &SuperHero_CharacterController::stonePrefab);
+    table.Field("stonePhysicsMaterial", &SuperHero_CharacterController::stonePhysicsMaterial);
     table.Field("laserPrefab", &SuperHero_CharacterController::laserPrefab);
     table.Field("fireEffectPrefab", &SuperHero_CharacterController::fireEffectPrefab);
     table.Field("fireEffectPedistian", &SuperHero_CharacterController::fireEffectPedistian);
@@ -323,6 +334,8 @@ void SuperHero_CharacterController::Describe(TypeTable<SuperHero_CharacterContro
     table.Field("lastPosition", &SuperHero_CharacterController::lastPosition);
     table.Field("laserInstance", &SuperHero_CharacterController::laserInstance);
     table.Field("fireEffectInstance", &SuperHero_CharacterController::fireEffectInstance);
+    table.Field("colliders", &SuperHero_CharacterController::colliders);
+    table.Field("hitColliders", &SuperHero_CharacterController::hitColliders);
     table.Field("renderers", &SuperHero_CharacterController::renderers);
     table.Field("TrafficCarTag", &SuperHero_CharacterController::TrafficCarTag);
     table.Field("maxLockDistance", &SuperHero_CharacterController::maxLockDistance);

@@ -11,10 +11,13 @@
 #include <vector>
 
 namespace engine {
+class Collider;
 class GameObject;
 class LineRenderer;
 class Material;
+class PhysicMaterial;
 class Renderer;
+class Rigidbody;
 class Transform;
 }  // namespace engine
 
@@ -42,6 +45,7 @@ public:
     CharacterState _CharacterState = CharacterState::None;
 
     // Bound at the start step.
+    engine::Ref<engine::Rigidbody> _rigidbody;  // the hero's body; runs set its velocity
     engine::Ref<PlayerSkinsHandler> _PlayerSkinsHandler;
     engine::Ref<UIManager> _UIManager;
     engine::Ref<engine::Transform> head;
@@ -62,6 +66,7 @@ public:
     engine::Ref<engine::Transform> handTransform;
     engine::Ref<engine::Transform> eyePosition;
     engine::Ref<engine::GameObject> stonePrefab;
+    engine::Ref<engine::PhysicMaterial> stonePhysicsMaterial;
     engine::Ref<engine::GameObject> laserPrefab;
     engine::Ref<engine::GameObject> fireEffectPrefab;
     engine::Ref<engine::GameObject> fireEffectPedistian;  // spelling fixed by design
@@ -96,6 +101,8 @@ public:
     engine::Vector3 lastPosition;  // position at the last watchdog check
     engine::Ref<engine::GameObject> laserInstance;
     engine::Ref<engine::GameObject> fireEffectInstance;
+    std::vector<engine::Ref<engine::Collider>> colliders;     // last filtered overlap results
+    std::vector<engine::Ref<engine::Collider>> hitColliders;
     std::vector<engine::Ref<engine::Renderer>> renderers;
     std::vector<std::vector<engine::Ref<engine::Material>>> materialsList;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/CrossPlatformInputManager.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -140,6 +141,7 @@ TEST_F(PlayerSkinsHandlerTest, SavedSelectionIsAppliedAndAnIndexOutsideTheSceneF
         EXPECT_FALSE(other.root->IsActiveSelf());
         EXPECT_EQ(hub.SelectedPlayer, hero.root);
         EXPECT_EQ(hub._SuperHeroController, hero.controller);
+        EXPECT_EQ(hub._rigidbody, Ref<Rigidbody>(hero.root->GetComponent<Rigidbody>()));
         const Ref<Material> skin = hero.skins[static_cast<std::size_t>(c.ExpectedSkin)];
         EXPECT_EQ(hero.body->GetComponent<SkinnedMeshRenderer>()->sharedMaterial(), skin);
         EXPECT_EQ(hero.dummyBody->GetComponent<SkinnedMeshRenderer>()->sharedMaterial(), skin);

@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/CrossPlatformInputManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "hero/FootCollider.h"
 #include "hero/TouchJoystick.h"
@@ -41,20 +43,25 @@ TEST_F(SuperHero_CharacterControllerTest, StartBindsTheHubTheUiManagerTheBonesAn
     EXPECT_EQ(hero.RightHand->GetName(), "RightHand");
     EXPECT_EQ(hero.RightFoot->GetName(), "RightFoot");
     EXPECT_EQ(hero.player, Ref<Transform>(hero.GetTransform()));
+    EXPECT_EQ(hero._rigidbody, Ref<Rigidbody>(hero.GetComponent<Rigidbody>()));
+    EXPECT_TRUE(hero._rigidbody.IsValid());
 }
 
 struct LimbBoxCase {
     const char* Name;
     Ref<GameObject> SuperHero_CharacterController::*Built;
     Ref<Transform> SuperHero_CharacterController::*Bone;
+    Vector3 Size;
 };
 
 const LimbBoxCase kLimbBoxCases[] = {
-    {"RightFootCollider", &SuperHero_CharacterController::RightFootCollider, &SuperHero_CharacterController::RightFoot},
-    {"RightHandCollider", &SuperHero_CharacterController::RightHandCollider, &SuperHero_CharacterController::RightHand},
+    {"RightFootCollider", &SuperHero_CharacterController::RightFootCollider, &SuperHero_CharacterController::RightFoot,
+     Vector3(0.3f, 0.3f, 0.4f)},
+    {"RightHandCollider", &SuperHero_CharacterController::RightHandCollider, &SuperHero_CharacterController::RightHand,
+     Vector3(0.7f, 0.5f, 0.7f)},
 };
 
-TEST_F(SuperHero_CharacterControllerTest, EachLimbBoxHangsFromItsBoneOnTheLimbLayerWithAHitVolume) {
+TEST_F(SuperHero_CharacterControllerTest, EachLimbBoxIsASwitchedOffTriggerOfItsSizeOnTheLimbLayerUnderItsBone) {
     SuperHero_CharacterController& hero = StartHero();
 
     for (const LimbBoxCase& c : kLimbBoxCases) {
@@ -65,6 +72,11 @@ TEST_F(SuperHero_CharacterControllerTest, EachLimbBoxHangsFromItsBoneOnTheLimbLa
         EXPECT_EQ(box->GetTransform().GetParent(), (hero.*c.Bone).Resolve());
         EXPECT_EQ(box->GetLayer(), 8);
         EXPECT_NE(box->GetComponent<FootCollider>(), nullptr);
+        const BoxCollider* collider = box->GetComponent<BoxCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_EQ(collider->GetSize(), c.Size);
+        EXPECT_TRUE(collider->IsTrigger());
+        EXPECT_FALSE(collider->IsEnabled()) << "switched on only for an attack's hit window";
     }
 }
 
@@ -94,6 +106,7 @@ TEST_F(SuperHero_CharacterControllerTest, AMissingBoneLogsItsWarningAndBuildsNoB
         EXPECT_EQ(hero.RightFootCollider.IsValid(), c.FootBone);
         EXPECT_EQ(hero.RightHandCollider.IsValid(), c.HandBone);
         EXPECT_EQ(hero.GetGameObject().GetComponentsInChildren<FootCollider>(true).size(), 1u);
+        EXPECT_EQ(hero.GetGameObject().GetComponentsInChildren<BoxCollider>(true).size(), 1u);
         EXPECT_TRUE(hero.HasStarted()) << "the start step goes on past a missing bone";
     }
 }
@@ -115,6 +128,8 @@ TEST_F(SuperHero_CharacterControllerTest, TheWatchdogStopsAStuckRunAndNeverAMovi
     for (const WatchdogCase& c : kWatchdogCases) {
         SCOPED_TRACE(c.Name);
         SuperHero_CharacterController& hero = StartHero();
+        // The test moves the hero itself.
+        hero._rigidbody->SetIsKinematic(true);
         hero.PunchAttackBool = true;
         hero.attackbool = true;
         log().Clear();
@@ -139,6 +154,7 @@ TEST_F(SuperHero_CharacterControllerTest, TheWatchdogStopsAStuckRunAndNeverAMovi
 
 TEST_F(SuperHero_CharacterControllerTest, TheWatchdogCancelsAVehicleRunToo) {
     SuperHero_CharacterController& hero = StartHero();
+    hero._rigidbody->SetIsKinematic(true);
     hero.PickVehicleBool = true;
     hero.currentTarget = Ref<GameObject>(GameObject::Create("Van"));
 
@@ -160,6 +176,7 @@ protected:
         GameObject& fire = GameObject::Create("Fire");
         fire.AddComponent<AudioSource>();  // the crackle; also how the test counts the effect's copies
         SuperHero_CharacterController& hero = StartHero();
+        hero._rigidbody->SetIsKinematic(true);
         hero.laserPrefab = Ref<GameObject>(beam);
         hero.fireEffectPrefab = Ref<GameObject>(fire);
         hero.eyePosition->SetPosition(Vector3(0.0f, 1.7f, 0.0f));

@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -58,6 +61,11 @@ GameplaySceneBuilder::Hero MakeHero(int index, const GameplaySceneBuilder::Optio
     hero.root = Ref<GameObject>(root);
     hero.controller = Ref<SuperHero_CharacterController>(root.AddComponent<SuperHero_CharacterController>());
     root.AddComponent<Animator>();
+    root.AddComponent<Rigidbody>().SetConstraints(RigidbodyConstraints::FreezeRotation);
+    CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
+    capsule.SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+    capsule.SetHeight(2.0f);
+    capsule.SetRadius(0.3f);
 
     // Bones are found by name below the animator.
     GameObject& armature = MakeChild("Armature", root);
@@ -194,6 +202,10 @@ GameplaySceneBuilder::Scene GameplaySceneBuilder::Build(const Options& options) 
         GameObject::Create("Analytics").AddComponent<Lumeq_AnalyticsHandler>();
     }
     scene.uiManager = MakeService<UIManager>("UIManager");
+    // The street the heroes stand on: its top is at y = 0.
+    GameObject& ground = GameObject::Create("Ground");
+    ground.GetTransform().SetPosition(Vector3(0.0f, -0.5f, 0.0f));
+    ground.AddComponent<BoxCollider>().SetSize(Vector3(200.0f, 1.0f, 200.0f));
 
     for (int i = 0; i < options.characters; ++i) {
         scene.heroes.push_back(MakeHero(i, options));
