@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/CrossPlatformInputManager.h"
+#include "hero/SuperHero_CharacterController.h"
 #include "packages/ads/AdMediationSdk.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/Lumeq_AnalyticsHandler.h"
@@ -22,6 +23,9 @@ void PlayerSkinsHandler::Awake() {
     Instance = Ref<PlayerSkinsHandler>(this);
     ReadStoredSelection();
     SelectedPLayer();
+    if (const SuperHero_CharacterController* hero = _SuperHeroController.Resolve()) {
+        _CharacterState = hero->_CharacterState;
+    }
     SetPlayerPref();
 }
 

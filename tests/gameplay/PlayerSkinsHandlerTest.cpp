@@ -182,14 +182,29 @@ TEST_F(PlayerSkinsHandlerTest, SelectionPointsEveryFollowerAtTheSelectedHero) {
     EXPECT_EQ(hub._UIManager, scene.uiManager);
 }
 
-TEST_F(PlayerSkinsHandlerTest, SelectionsOfAttackAndAbilityStartAtZeroWhateverTheStoreHolds) {
-    PlayerPrefs::SetInt("AttackCounter", 3);
-    PlayerPrefs::SetInt("AbilityCounter", 2);
+TEST_F(PlayerSkinsHandlerTest, TheHubTakesTheSelectedHerosCharacterState) {
+    PlayerPrefs::SetInt("CharacterCounter", 1);
+    GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Build();
+    scene.heroes[1].controller->_CharacterState = CharacterState::Brute;
+    GameplaySceneBuilder::Finish();
 
-    GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load();
+    EXPECT_EQ(scene.hub->_CharacterState, CharacterState::Brute);
+}
 
-    EXPECT_EQ(scene.hub->AttackCounter, 0);
-    EXPECT_EQ(scene.hub->AbilityCounter, 0);
+TEST_F(PlayerSkinsHandlerTest, AttackAndAbilitySelectionsAreReadButNeverWrittenSoTheyStartAtZero) {
+    GameplaySceneBuilder::Scene first = GameplaySceneBuilder::Load();
+    RunFrames(3);
+    EXPECT_EQ(first.hub->AttackCounter, 0);
+    EXPECT_EQ(first.hub->AbilityCounter, 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("AttackCount"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("AbilityCount"));
+
+    // Only an edited store brings other selections in.
+    PlayerPrefs::SetInt("AttackCount", 2);
+    PlayerPrefs::SetInt("AbilityCount", 1);
+    GameplaySceneBuilder::Scene second = GameplaySceneBuilder::Load();
+    EXPECT_EQ(second.hub->AttackCounter, 2);
+    EXPECT_EQ(second.hub->AbilityCounter, 1);
 }
 
 TEST_F(PlayerSkinsHandlerTest, FlyingWithAGunHoldsXWhileTheStickRestsAndLetsGoWhenItMoves) {
