@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "addon/core/AddonCoreTypes.h"
 #include "engine/core/TypeInfo.h"
 #include "gameplay/GameplayTypes.h"
 #include "hero/HeroTypes.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMinimapTypes(registry);
     RegisterTrafficTypes(registry);
     RegisterCarTypes(registry);
+    RegisterAddonCoreTypes(registry);
     RegisterServicesTypes(registry);
     RegisterHeroTypes(registry);
     RegisterWorldTypes(registry);
