@@ -1,23 +1,30 @@
 #include "game/GameTypes.h"
 
+#include "addon/abilities/AbilityTypes.h"
 #include "addon/core/AddonCoreTypes.h"
+#include "addon/vehicles/VehicleTypes.h"
 #include "engine/core/TypeInfo.h"
 #include "gameplay/GameplayTypes.h"
 #include "hero/HeroTypes.h"
 #include "packages/car/CarTypes.h"
 #include "packages/minimap/MinimapTypes.h"
+#include "packages/thirdperson/ThirdPersonTypes.h"
 #include "packages/traffic/TrafficTypes.h"
 #include "services/ServicesTypes.h"
 #include "world/WorldTypes.h"
 
 // Registers every game folder's component classes with the engine. The start-up code calls this once, after the
-// engine's own types. Packages first: the game's classes refer to theirs.
+// engine's own types. Base classes first: the packages and the add-on core, the controller chain, the abilities
+// and vehicles built on them, then the game's own folders that refer to all of these.
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMinimapTypes(registry);
     RegisterTrafficTypes(registry);
     RegisterCarTypes(registry);
     RegisterAddonCoreTypes(registry);
     RegisterServicesTypes(registry);
+    RegisterThirdPersonTypes(registry);
+    RegisterAbilityTypes(registry);
+    RegisterAddonVehicleTypes(registry);
     RegisterHeroTypes(registry);
     RegisterWorldTypes(registry);
     RegisterGameplayTypes(registry);

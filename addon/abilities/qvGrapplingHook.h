@@ -1,0 +1,21 @@
+#pragma once
+
+#include "addon/core/qvBehaviour.h"
+#include "engine/core/TypeTable.h"
+
+// The grappling hook: thrown at a target, then carries the hero to it. Lives on the hero. So far only what the
+// motor and the other abilities read of it; the throw and the move come with the hook's own design.
+class qvGrapplingHook : public qvBehaviour {
+public:
+    bool isAvailable = true;
+    bool isOnAction = false;      // thrown or moving
+    bool isOnMoveAction = false;  // the hero is being carried
+    bool noDamageOnAction = true;            // while carried
+    bool noActiveRagdollWhileAction = true;  // while carried
+
+    [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
+    // Ends the hook at once.
+    virtual void Interrupt();
+
+    static void Describe(engine::TypeTable<qvGrapplingHook>& table);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "addon/core/qvBehaviour.h"
+#include "engine/core/TypeTable.h"
+
+// Swimming and diving. Lives on the hero. So far only what the motor and the other abilities read of it; the
+// water states come with swimming's own design.
+class qvSwimming : public qvBehaviour {
+public:
+    enum class SwimModeAnimatorState { None = 0, AboveWater = 1, UnderWater = 2 };
+
+    bool isAvailable = true;
+    bool isOnAction = false;
+    SwimModeAnimatorState SwimMode = SwimModeAnimatorState::None;  // None while out of the water
+
+    [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
+    // Ends the water state.
+    virtual void ExitWater();
+
+    static void Describe(engine::TypeTable<qvSwimming>& table);
+};

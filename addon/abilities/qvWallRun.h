@@ -1,0 +1,22 @@
+#pragma once
+
+#include "addon/core/qvBehaviour.h"
+#include "engine/core/TypeTable.h"
+
+// Running along walls, with wall jumps. Lives on the hero. So far only what the motor, the input and the other
+// abilities read of it; the run comes with its own design.
+class qvWallRun : public qvBehaviour {
+public:
+    bool isAvailable = true;
+    bool isOnAction = false;
+
+    [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
+    // Offered the jump press first; true when the wall run used it (a wall jump). Never, until the run exists.
+    virtual bool JumpInput();
+    // True when a wall run could start now.
+    [[nodiscard]] virtual bool WallRunStartCondition() const;
+    // Ends a running wall run.
+    virtual void ExitActionState(bool triggeredByJoystick);
+
+    static void Describe(engine::TypeTable<qvWallRun>& table);
+};

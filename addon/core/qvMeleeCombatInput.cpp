@@ -1,0 +1,7 @@
+#include "addon/core/qvMeleeCombatInput.h"
+
+using namespace engine;
+
+void qvMeleeCombatInput::Describe(TypeTable<qvMeleeCombatInput>& table) {
+    table.Base<vMeleeCombatInput>();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "addon/core/qvBehaviour.h"
+#include "engine/core/TypeTable.h"
+
+// The hero's ability to ride the add-on's motorcycle. Lives on the hero. So far only what the motor and the
+// input read of it: availability and the ride flag.
+class qvMotorcycleRider : public qvBehaviour {
+public:
+    bool isAvailable = true;
+    bool isOnAction = false;  // on the motorcycle
+
+    [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
+    // Puts the rider off the motorcycle at once.
+    virtual void ExitByForce(bool byDamage);
+
+    static void Describe(engine::TypeTable<qvMotorcycleRider>& table);
+};

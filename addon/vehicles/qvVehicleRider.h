@@ -1,0 +1,22 @@
+#pragma once
+
+#include "addon/core/qvBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeTable.h"
+
+class qvVehicleAssistant;
+
+// The hero's ability to get into and ride cars and other assisted vehicles. Lives on the hero. So far only
+// what the motor and the other abilities read of it: availability, the ride flag and the ridden vehicle.
+class qvVehicleRider : public qvBehaviour {
+public:
+    bool isAvailable = true;
+    bool isOnAction = false;                          // riding
+    engine::Ref<qvVehicleAssistant> vehicleAssistant;  // the vehicle being ridden, empty when none
+
+    [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
+    // Ends a ride at once.
+    virtual void Interrupt();
+
+    static void Describe(engine::TypeTable<qvVehicleRider>& table);
+};
