@@ -26,7 +26,10 @@ void PlayerSkinsHandler::Awake() {
     if (const SuperHero_CharacterController* hero = _SuperHeroController.Resolve()) {
         _CharacterState = hero->_CharacterState;
     }
+    SetDefault_Controller();
+    GetDefaultCameraValues();
     SetPlayerPref();
+    ApplyCameraLimits(CameraLimitsMoment::Creation);
 }
 
 void PlayerSkinsHandler::Start() {

@@ -43,6 +43,13 @@ class SuperHero_CharacterController;
 class UIManager;
 class VehicleSpawner;
 class bl_MiniMap;
+class qvThirdPersonMotor;
+class qvVehicleRider;
+class vGenericAnimation;
+class vThirdPersonAnimator;
+class vThirdPersonCamera;
+class vThirdPersonController;
+class vThirdPersonInput;
 
 // The gameplay hub: the selected hero model with its skin and hair, the ability charges and prices, every
 // on-screen button and panel of the gameplay UI, the flags saying which body, vehicle or mode is active, and the
@@ -75,6 +82,44 @@ public:
         std::vector<int> AbilititesPrice;  // 0 = unlocked
         std::vector<engine::Ref<engine::GameObject>> AbiltitesScrollerButton;
     };
+
+    // The six locomotion values the hub writes into both speed sets of the hero's controller.
+    struct LocomotionValues {
+        float movementSmooth = 0.0f;
+        float animationSmooth = 0.0f;
+        float rotationSpeed = 0.0f;
+        float walkSpeed = 0.0f;     // meters per second
+        float runningSpeed = 0.0f;  // meters per second
+        float crouchSpeed = 0.0f;   // meters per second
+    };
+
+    // One camera preset, in the order PlayerCameraValues writes it into the third-person camera.
+    struct CameraValues {
+        float lerpDefaultDistance = 0.0f;  // meters
+        float currentDefaultDistance = 0.0f;
+        float distance = 0.0f;
+        float currentHeight = 0.0f;  // meters
+        float lerpHeight = 0.0f;
+        engine::Vector3 rotationOffset;  // degrees
+        float lerpForward = 0.0f;
+        float lerpRight = 0.0f;
+        float currentRight = 0.0f;
+    };
+
+    // Who applies a preset; each has its own values for the gorilla body.
+    enum class CameraPreset {
+        Default,              // GetDefaultCameraValues: creation step, landing, gun reset
+        DefaultUnequipping,
+        RopeThrow,
+        GunAim,               // 1 s after equipping
+        FlightWithGun,        // 1.5 s after take-off
+        FlightWithoutGun,     // 1.5 s after take-off
+        GunResetInFlight,
+        UnequippingInFlight,
+    };
+
+    // When the shooting modes' look limits are applied; the sensitivities differ.
+    enum class CameraLimitsMoment { Creation, ResetRotation, DropAutoFocus };
 
     // The hub of the loaded gameplay scene; empty before one is made.
     static inline engine::Ref<PlayerSkinsHandler> Instance;
@@ -139,10 +184,17 @@ public:
     // The active hero and its components, bound by SelectedPLayer.
     engine::Ref<engine::GameObject> SelectedPlayer;
     engine::Ref<SuperHero_CharacterController> _SuperHeroController;
+    engine::Ref<vThirdPersonController> _vThirdPersonController;
+    engine::Ref<vThirdPersonAnimator> _vThirdPersonAnimator;
+    engine::Ref<vThirdPersonInput> cc;
+    engine::Ref<vGenericAnimation> _vGenericAnimation;
+    engine::Ref<qvThirdPersonMotor> _qvThirdPersonMotor;
+    engine::Ref<qvVehicleRider> _qvVehicleRider;
     engine::Ref<engine::Rigidbody> _rigidbody;
     CharacterState _CharacterState = CharacterState::None;
 
     // The scene's services.
+    engine::Ref<vThirdPersonCamera> _vThirdPersonCamera;
     engine::Ref<engine::GameObject> TrafficComponenet;  // carries the traffic system's follower (spelling fixed by design)
     engine::Ref<bl_MiniMap> _bl_MiniMap;
     engine::Ref<engine::Canvas> _bl_MiniMapCanvas;
@@ -445,6 +497,18 @@ public:
     void SelectedSkin();
     void SelectedHair();
     void SelectedHelmet();
+
+    // Locomotion and camera (PlayerSkinsHandlerCamera.cpp). The sprint speed is the hero's own and never written.
+    void PlayerLocomotionSpeed(const LocomotionValues& values);
+    void SetDefault_Controller();
+    void PlayerCameraValues(const CameraValues& values);
+    [[nodiscard]] CameraValues GetCameraPreset(CameraPreset preset) const;
+    void ApplyCameraPreset(CameraPreset preset);
+    void GetDefaultCameraValues();
+    void SetDefaultCamera_Values();  // the name the hero calls
+    void ApplyCameraLimits(CameraLimitsMoment moment);
+    // Drops the camera's turn behind the hero and the teleport's look limits; the culled markers come back.
+    void DisableCameraAutoFocus();
 
     // Saved prices and charges (PlayerSkinsHandlerPrefs.cpp).
     void SetPlayerPref();

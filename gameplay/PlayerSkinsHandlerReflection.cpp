@@ -1,6 +1,8 @@
 // The hub's reflection table and the scene-data form of its two records.
 #include "gameplay/PlayerSkinsHandler.h"
 
+#include "addon/core/qvThirdPersonMotor.h"
+#include "addon/vehicles/qvVehicleRider.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +28,11 @@
 #include "gameplay/HubRecordCodec.h"
 #include "hero/SuperHero_CharacterController.h"
 #include "packages/minimap/bl_MiniMap.h"
+#include "packages/thirdperson/vGenericAnimation.h"
+#include "packages/thirdperson/vThirdPersonAnimator.h"
+#include "packages/thirdperson/vThirdPersonCamera.h"
+#include "packages/thirdperson/vThirdPersonController.h"
+#include "packages/thirdperson/vThirdPersonInput.h"
 #include "world/PedestrianManager.h"
 #include "world/UIManager.h"
 #include "world/VehicleSpawner.h"
@@ -76,8 +83,10 @@ Value FieldCodec<PlayerSkinsHandler::AbilitiesButon>::Write(const PlayerSkinsHan
 }
 
 void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
-    // After the UI manager's creation step, which sets the instance this one caches.
-    table.ExecutionOrder(-50);
+    // After the UI manager's creation step, which sets the instance this one caches, and after the third-person
+    // camera's, which sets up the camera states this one writes. A component that reads Instance at its own
+    // creation step needs a later order still.
+    table.ExecutionOrder(10);
     table.Field("_PlayerHandler", &PlayerSkinsHandler::_PlayerHandler);
     table.Field("_AbilitiesButon", &PlayerSkinsHandler::_AbilitiesButon);
     table.Field("_AttacksButon", &PlayerSkinsHandler::_AttacksButon);
@@ -126,8 +135,15 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Field("equipArea", &PlayerSkinsHandler::equipArea);
     table.Field("SelectedPlayer", &PlayerSkinsHandler::SelectedPlayer);
     table.Field("_SuperHeroController", &PlayerSkinsHandler::_SuperHeroController);
+    table.Field("_vThirdPersonController", &PlayerSkinsHandler::_vThirdPersonController);
+    table.Field("_vThirdPersonAnimator", &PlayerSkinsHandler::_vThirdPersonAnimator);
+    table.Field("cc", &PlayerSkinsHandler::cc);
+    table.Field("_vGenericAnimation", &PlayerSkinsHandler::_vGenericAnimation);
+    table.Field("_qvThirdPersonMotor", &PlayerSkinsHandler::_qvThirdPersonMotor);
+    table.Field("_qvVehicleRider", &PlayerSkinsHandler::_qvVehicleRider);
     table.Field("_rigidbody", &PlayerSkinsHandler::_rigidbody);
     table.Field("_CharacterState", &PlayerSkinsHandler::_CharacterState);
+    table.Field("_vThirdPersonCamera", &PlayerSkinsHandler::_vThirdPersonCamera);
     table.Field("TrafficComponenet", &PlayerSkinsHandler::TrafficComponenet);
     table.Field("_bl_MiniMap", &PlayerSkinsHandler::_bl_MiniMap);
     table.Field("_bl_MiniMapCanvas", &PlayerSkinsHandler::_bl_MiniMapCanvas);
@@ -399,6 +415,10 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Operation("SelectedSkin", &PlayerSkinsHandler::SelectedSkin);
     table.Operation("SelectedHair", &PlayerSkinsHandler::SelectedHair);
     table.Operation("SelectedHelmet", &PlayerSkinsHandler::SelectedHelmet);
+    table.Operation("SetDefault_Controller", &PlayerSkinsHandler::SetDefault_Controller);
+    table.Operation("GetDefaultCameraValues", &PlayerSkinsHandler::GetDefaultCameraValues);
+    table.Operation("SetDefaultCamera_Values", &PlayerSkinsHandler::SetDefaultCamera_Values);
+    table.Operation("DisableCameraAutoFocus", &PlayerSkinsHandler::DisableCameraAutoFocus);
     table.Operation("SetPlayerPref", &PlayerSkinsHandler::SetPlayerPref);
     table.Operation("GetAllButton", &PlayerSkinsHandler::GetAllButton);
     table.Operation("AbilititesButtonState", &PlayerSkinsHandler::AbilititesButtonState);

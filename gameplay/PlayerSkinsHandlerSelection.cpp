@@ -1,6 +1,8 @@
 // The selected character, skin and hair: read from the store, checked against the scene, and applied.
 #include "gameplay/PlayerSkinsHandler.h"
 
+#include "addon/core/qvThirdPersonMotor.h"
+#include "addon/vehicles/qvVehicleRider.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,6 +13,10 @@
 #include "gameplay/CheckDistance.h"
 #include "hero/SuperHero_CharacterController.h"
 #include "packages/minimap/bl_MiniMap.h"
+#include "packages/thirdperson/vGenericAnimation.h"
+#include "packages/thirdperson/vThirdPersonCamera.h"
+#include "packages/thirdperson/vThirdPersonController.h"
+#include "packages/thirdperson/vThirdPersonInput.h"
 #include "packages/traffic/TrafficFollower.h"
 #include "world/PedestrianManager.h"
 #include "world/UIManager.h"
@@ -78,10 +84,19 @@ void PlayerSkinsHandler::SelectedPLayer() {
         return;
     }
     _SuperHeroController = Ref<SuperHero_CharacterController>(selected->GetComponent<SuperHero_CharacterController>());
+    _qvThirdPersonMotor = Ref<qvThirdPersonMotor>(selected->GetComponent<qvThirdPersonMotor>());
+    _vThirdPersonController = Ref<vThirdPersonController>(selected->GetComponent<vThirdPersonController>());
+    _vThirdPersonAnimator = Ref<vThirdPersonAnimator>(selected->GetComponent<vThirdPersonAnimator>());
+    cc = Ref<vThirdPersonInput>(selected->GetComponent<vThirdPersonInput>());
+    _vGenericAnimation = Ref<vGenericAnimation>(selected->GetComponent<vGenericAnimation>());
     _rigidbody = Ref<Rigidbody>(selected->GetComponent<Rigidbody>());
+    _qvVehicleRider = Ref<qvVehicleRider>(selected->GetComponent<qvVehicleRider>());
     SelectedSkin();
     SelectedHair();
     _UIManager = UIManager::instance;
+    if (vThirdPersonCamera* camera = _vThirdPersonCamera.Resolve()) {
+        camera->SetMainTarget(Ref<Transform>(selected->GetTransform()));
+    }
     PointFollowersAt(&selected->GetTransform());
 }
 

@@ -1,5 +1,7 @@
 #include "hero/SuperHero_CharacterController.h"
 
+#include "addon/core/qvThirdPersonController.h"
+#include "addon/core/qvThirdPersonMotor.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/core/Debug.h"
@@ -17,6 +19,9 @@
 #include "gameplay/PlayerSkinsHandler.h"
 #include "hero/FootCollider.h"
 #include "hero/TouchJoystick.h"
+#include "packages/thirdperson/vGenericAnimation.h"
+#include "packages/thirdperson/vThirdPersonCamera.h"
+#include "packages/thirdperson/vThirdPersonInput.h"
 #include "world/UIManager.h"
 
 using namespace engine;
@@ -33,7 +38,11 @@ void SuperHero_CharacterController::Awake() {
 }
 
 void SuperHero_CharacterController::Start() {
+    _qvThirdPersonMotor = Ref<qvThirdPersonMotor>(GetComponent<qvThirdPersonMotor>());
+    _qvThirdPersonController = Ref<qvThirdPersonController>(GetComponent<qvThirdPersonController>());
+    cc = Ref<vThirdPersonInput>(GetComponent<vThirdPersonInput>());
     CharaceterSelectState(static_cast<int>(_CharacterState));
+    _vGenericAnimation = Ref<vGenericAnimation>(GetComponent<vGenericAnimation>());
     _rigidbody = Ref<Rigidbody>(GetComponent<Rigidbody>());
     _PlayerSkinsHandler = PlayerSkinsHandler::Instance;
     _UIManager = UIManager::instance;
@@ -65,6 +74,9 @@ void SuperHero_CharacterController::Update() {
     }
     if (!PickVehicleBool && !PunchAttackBool && !attackbool) {
         VehicleFocusUpdate();
+    }
+    if (_CharacterState == CharacterState::Brute) {
+        ApplyBruteTuning();
     }
     if (Transform* hand = handTransform.Resolve()) {
         throwDirection = hand->GetForward();
@@ -102,9 +114,57 @@ void SuperHero_CharacterController::BuildLimbBox(Transform* bone, const char* ob
     built = Ref<GameObject>(box);
 }
 
-void SuperHero_CharacterController::CharaceterSelectState(int /*state*/) {}
+void SuperHero_CharacterController::CharaceterSelectState(int state) {
+    if (state != static_cast<int>(CharacterState::Brute)) {
+        return;
+    }
+    qvThirdPersonMotor* motor = _qvThirdPersonMotor.Resolve();
+    if (motor == nullptr) {
+        Debug::LogWarning("SuperHero_CharacterController.CharaceterSelectState: '{}' has no motor to tune",
+                          GetGameObject().GetName());
+        return;
+    }
 
-void SuperHero_CharacterController::CameraSetDelay() {}
+    motor->freeSpeed.sprintSpeed = kSprintSpeed;
+    motor->jumpWithRigidbodyForce = true;
+    motor->jumpHeight = kBruteJumpHeight;
+}
+
+// A grounded Brute sprint runs straight and without camera lag; a Brute jump turns with the camera; standing
+// on the ground the camera follows with its damping again.
+void SuperHero_CharacterController::ApplyBruteTuning() {
+    qvThirdPersonMotor* motor = _qvThirdPersonMotor.Resolve();
+    if (motor == nullptr) {
+        return;
+    }
+    vThirdPersonCamera* camera = _vThirdPersonCamera.Resolve();
+
+    const bool sprinting = motor->isSprinting;
+    const bool grounded = motor->isGrounded;
+    if (sprinting && grounded) {
+        motor->freeSpeed.rotateWithCamera = false;
+        if (camera != nullptr) {
+            camera->lerpState.smoothDamp = 0.0f;
+        }
+    } else if (motor->isJumping && !grounded) {
+        motor->freeSpeed.rotateWithCamera = true;
+        if (camera != nullptr) {
+            camera->lerpState.smoothDamp = 0.0f;
+        }
+    } else if (grounded && camera != nullptr) {
+        camera->lerpState.smoothDamp = kBruteGroundedDamping;
+    }
+}
+
+void SuperHero_CharacterController::CameraSetDelay() {
+    PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve();
+    if (hub == nullptr) {
+        Debug::LogWarning("SuperHero_CharacterController.CameraSetDelay: there is no gameplay hub");
+        return;
+    }
+
+    hub->SetDefaultCamera_Values();
+}
 
 // The keyboard key and the on-screen button each switch the laser; afterwards the laser follows LaserBool, so
 // a button released this frame always ends it.
@@ -126,9 +186,11 @@ void SuperHero_CharacterController::UpdateLaserInput() {
     }
 }
 
+// Either way the laser aims where the camera looks.
 void SuperHero_CharacterController::LaserKeyStep(bool down, bool held, bool up) {
     if (down) {
         CreateLaser();
+        SetRotateWithCamera(true);
         LaserBool = true;
     }
     if (held) {
@@ -136,7 +198,14 @@ void SuperHero_CharacterController::LaserKeyStep(bool down, bool held, bool up) 
     }
     if (up) {
         DestroyLaser();
+        SetRotateWithCamera(true);
         LaserBool = false;
+    }
+}
+
+void SuperHero_CharacterController::SetRotateWithCamera(bool rotate) {
+    if (qvThirdPersonMotor* motor = _qvThirdPersonMotor.Resolve()) {
+        motor->freeSpeed.rotateWithCamera = rotate;
     }
 }
 
@@ -185,6 +254,12 @@ void SuperHero_CharacterController::DestroyLaser() {
 void SuperHero_CharacterController::StartSprint() {
     attackbool = true;
     CrossPlatformInputManager::SetButtonDown(kSprintButton);
+    if (qvThirdPersonController* controller = _qvThirdPersonController.Resolve()) {
+        controller->isSprinting = true;
+        controller->useContinuousSprint = true;
+        controller->freeSpeed.sprintSpeed = kSprintSpeed;
+        controller->Sprint(true);
+    }
     if (TouchJoystick* stick = TouchJoystick::Instance.Resolve()) {
         stick->Run();
         if (!stick->RunBool) {
@@ -196,6 +271,12 @@ void SuperHero_CharacterController::StartSprint() {
 void SuperHero_CharacterController::StopSprint() {
     attackbool = false;
     CrossPlatformInputManager::SetButtonUp(kSprintButton);
+    if (qvThirdPersonController* controller = _qvThirdPersonController.Resolve()) {
+        controller->Sprint(false);
+        controller->isSprinting = false;
+        controller->useContinuousSprint = false;
+        controller->freeSpeed.sprintSpeed = kDefaultSprintSpeed;
+    }
     if (TouchJoystick* stick = TouchJoystick::Instance.Resolve()) {
         stick->StopRun();
     }
@@ -282,6 +363,11 @@ bool SuperHero_CharacterController::IsInLayerMask(const GameObject& obj, LayerMa
 
 void SuperHero_CharacterController::Describe(TypeTable<SuperHero_CharacterController>& table) {
     table.Field("_CharacterState", &SuperHero_CharacterController::_CharacterState);
+    table.Field("_qvThirdPersonController", &SuperHero_CharacterController::_qvThirdPersonController);
+    table.Field("_qvThirdPersonMotor", &SuperHero_CharacterController::_qvThirdPersonMotor);
+    table.Field("cc", &SuperHero_CharacterController::cc);
+    table.Field("_vGenericAnimation", &SuperHero_CharacterController::_vGenericAnimation);
+    table.Field("_vThirdPersonCamera", &SuperHero_CharacterController::_vThirdPersonCamera);
     table.Field("_rigidbody", &SuperHero_CharacterController::_rigidbody);
     table.Field("_PlayerSkinsHandler", &SuperHero_CharacterController::_PlayerSkinsHandler);
     table.Field("_UIManager", &SuperHero_CharacterController::_UIManager);

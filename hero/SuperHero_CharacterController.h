@@ -23,6 +23,11 @@ class Transform;
 
 class PlayerSkinsHandler;
 class UIManager;
+class qvThirdPersonController;
+class qvThirdPersonMotor;
+class vGenericAnimation;
+class vThirdPersonCamera;
+class vThirdPersonInput;
 
 // Turns the third-person controller's character into the super-hero: holds its combat state (locked target, held
 // vehicle and stone, laser), builds the two limb hit boxes, and carries the flags the hub, the trigger router and
@@ -30,7 +35,7 @@ class UIManager;
 // exactly one per scene. The hub and the UI manager must exist before its start step.
 class SuperHero_CharacterController final : public engine::Behaviour {
 public:
-    static constexpr float kBruteSprintSpeed = 25.0f;   // meters per second
+    static constexpr float kSprintSpeed = 25.0f;         // meters per second, while sprinting and for the Brute
     static constexpr float kBruteJumpHeight = 15.0f;
     static constexpr float kDefaultSprintSpeed = 8.0f;  // meters per second, after a sprint
     static constexpr float kBruteGroundedDamping = 6.0f;
@@ -44,7 +49,12 @@ public:
 
     CharacterState _CharacterState = CharacterState::None;
 
-    // Bound at the start step.
+    // Bound at the start step, except the camera, which the scene sets.
+    engine::Ref<qvThirdPersonController> _qvThirdPersonController;  // movement; disabled during runs to a target
+    engine::Ref<qvThirdPersonMotor> _qvThirdPersonMotor;
+    engine::Ref<vThirdPersonInput> cc;  // bound only
+    engine::Ref<vGenericAnimation> _vGenericAnimation;  // plays the clap
+    engine::Ref<vThirdPersonCamera> _vThirdPersonCamera;
     engine::Ref<engine::Rigidbody> _rigidbody;  // the hero's body; runs set its velocity
     engine::Ref<PlayerSkinsHandler> _PlayerSkinsHandler;
     engine::Ref<UIManager> _UIManager;
@@ -166,7 +176,9 @@ private:
     void BindBones();
     void BuildLimbBox(engine::Transform* bone, const char* objectName, engine::Vector3 size,
                       engine::Ref<engine::GameObject>& built);
+    void ApplyBruteTuning();
     void UpdateLaserInput();
     void LaserKeyStep(bool down, bool held, bool up);
+    void SetRotateWithCamera(bool rotate);
     void StopWatchdog();
 };

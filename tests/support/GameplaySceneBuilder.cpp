@@ -1,5 +1,8 @@
 #include "tests/support/GameplaySceneBuilder.h"
 
+#include "addon/core/qvShooterMeleeInput.h"
+#include "addon/core/qvThirdPersonCamera.h"
+#include "addon/core/qvThirdPersonController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -25,6 +28,7 @@
 #include "hero/SuperHero_CharacterController.h"
 #include "hero/TouchJoystick.h"
 #include "packages/minimap/bl_MiniMap.h"
+#include "packages/thirdperson/vGenericAnimation.h"
 #include "packages/traffic/TrafficFollower.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/Lumeq_AnalyticsHandler.h"
@@ -66,6 +70,9 @@ GameplaySceneBuilder::Hero MakeHero(int index, const GameplaySceneBuilder::Optio
     capsule.SetCenter(Vector3(0.0f, 1.0f, 0.0f));
     capsule.SetHeight(2.0f);
     capsule.SetRadius(0.3f);
+    root.AddComponent<qvThirdPersonController>();
+    root.AddComponent<qvShooterMeleeInput>();
+    root.AddComponent<vGenericAnimation>();
 
     // Bones are found by name below the animator.
     GameObject& armature = MakeChild("Armature", root);
@@ -195,6 +202,7 @@ GameplaySceneBuilder::Scene GameplaySceneBuilder::Build(const Options& options) 
     GameObject& camera = GameObject::Create("Main Camera");
     camera.SetTag("MainCamera");
     camera.AddComponent<Camera>();
+    const Ref<vThirdPersonCamera> heroCamera(camera.AddComponent<qvThirdPersonCamera>());
     if (options.adWrapper) {
         GameObject::Create("AdsManager").AddComponent<AdsManagerWrapper>();
     }
@@ -209,6 +217,7 @@ GameplaySceneBuilder::Scene GameplaySceneBuilder::Build(const Options& options) 
 
     for (int i = 0; i < options.characters; ++i) {
         scene.heroes.push_back(MakeHero(i, options));
+        scene.heroes.back().controller->_vThirdPersonCamera = heroCamera;
     }
 
     GameObject& hubObject = GameObject::Create("GamePlay");
@@ -227,6 +236,8 @@ GameplaySceneBuilder::Scene GameplaySceneBuilder::Build(const Options& options) 
     hub._AbilitiesButon.AbilititesPrice = options.abilityPrices;
     hub.GunPrice = options.gunPrices;
     hub.InterstitalTimer = 60.0f;
+    hub._vThirdPersonCamera = heroCamera;
+    scene.camera = heroCamera;
     return scene;
 }
 

@@ -14,13 +14,15 @@ class Text;
 class PlayerSkinsHandler;
 class SuperHero_CharacterController;
 class UIManager;
+class vThirdPersonCamera;
 
 namespace testing_support {
 
-// The scene of a gameplay start in code: the hub with its UI manager, the followers and modes it points at, two
-// selectable heroes (each a full rig: hero controller, animator with Head, Right Hand and Right Foot bones under
-// an armature, body and dummy renderers, three skins, three hair styles and their dummy copies), the ability
-// buttons with their charge texts, and the panels the start-up touches.
+// The scene of a gameplay start in code: the hub with its UI manager, the followers and modes it points at, the
+// third-person camera, a ground box, two selectable heroes (each a full rig: hero controller beside the package
+// controller, motor, input and generic animation, rigid body and capsule, animator with Head, Right Hand and Right
+// Foot bones under an armature, body and dummy renderers, three skins, three hair styles and their dummy copies),
+// the ability buttons with their charge texts, and the panels the start-up touches.
 //
 // Build() makes everything inside a loading bracket, so nothing has run yet: change the hub's scene values or the
 // store, then Finish() runs the creation steps in execution order, as a scene load does. Start steps run at the
@@ -55,6 +57,7 @@ public:
     struct Scene {
         engine::Ref<PlayerSkinsHandler> hub;
         engine::Ref<UIManager> uiManager;
+        engine::Ref<vThirdPersonCamera> camera;  // the third-person camera on the main camera
         std::vector<Hero> heroes;
         std::vector<engine::Ref<engine::Text>> chargeTexts;  // in the order of Options::charges
     };
