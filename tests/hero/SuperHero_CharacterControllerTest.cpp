@@ -1,5 +1,6 @@
 #include "hero/SuperHero_CharacterController.h"
 
+#include "addon/core/qvThirdPersonMotor.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -60,6 +61,18 @@ const LimbBoxCase kLimbBoxCases[] = {
     {"RightHandCollider", &SuperHero_CharacterController::RightHandCollider, &SuperHero_CharacterController::RightHand,
      Vector3(0.7f, 0.5f, 0.7f)},
 };
+
+TEST_F(SuperHero_CharacterControllerTest, StartThinsTheLaserLineSetInTheScene) {
+    GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Build();
+    GameObject& line = GameObject::Create("EyeLine");
+    line.AddComponent<LineRenderer>();
+    scene.heroes[0].controller->lineRenderer = Ref<LineRenderer>(line.GetComponent<LineRenderer>());
+    GameplaySceneBuilder::Finish();
+    Tick();
+
+    EXPECT_FLOAT_EQ(line.GetComponent<LineRenderer>()->startWidth, 0.1f);
+    EXPECT_FLOAT_EQ(line.GetComponent<LineRenderer>()->endWidth, 0.1f);
+}
 
 TEST_F(SuperHero_CharacterControllerTest, EachLimbBoxIsASwitchedOffTriggerOfItsSizeOnTheLimbLayerUnderItsBone) {
     SuperHero_CharacterController& hero = StartHero();
@@ -191,9 +204,11 @@ TEST_F(LaserTest, HoldingTheLaserButtonKeepsABeamFromTheEyesAndReleasingItEndsTh
     SuperHero_CharacterController& hero = StartLaserHero();
     hero.endPosition = Vector3(0.0f, 1.7f, 30.0f);
 
+    hero._qvThirdPersonMotor->freeSpeed.rotateWithCamera = false;
     CrossPlatformInputManager::SetButtonDown("Lazer");
     RunFrames(3);
 
+    EXPECT_TRUE(hero._qvThirdPersonMotor->freeSpeed.rotateWithCamera) << "the laser aims where the camera looks";
     ASSERT_TRUE(hero.LaserBool);
     ASSERT_TRUE(hero.laserInstance.IsValid());
     LineRenderer* line = hero.lineRenderer.Resolve();
