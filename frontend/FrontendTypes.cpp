@@ -1,0 +1,22 @@
+#include "frontend/FrontendTypes.h"
+
+#include "engine/core/TypeTable.h"
+#include "frontend/EnableMEdiumBanner.h"
+#include "frontend/EquipGun.h"
+#include "frontend/Fps.h"
+#include "frontend/GifPlayer.h"
+#include "frontend/ScaleTween.h"
+#include "frontend/ShowBanner.h"
+#include "frontend/SplashManager.h"
+#include "frontend/TrafficData.h"
+
+void RegisterFrontendTypes(engine::TypeRegistry& registry) {
+    registry.Add<SplashManager>("SplashManager");
+    registry.Add<Fps>("Fps");
+    registry.Add<ScaleTween>("ScaleTween");
+    registry.Add<GifPlayer>("GifPlayer");
+    registry.Add<ShowBanner>("ShowBanner");
+    registry.Add<EnableMEdiumBanner>("EnableMEdiumBanner");
+    registry.Add<TrafficData>("TrafficData");
+    registry.Add<EquipGun>("EquipGun");
+}
