@@ -9,6 +9,8 @@
 #include "frontend/ShowBanner.h"
 #include "frontend/SplashManager.h"
 #include "frontend/TrafficData.h"
+#include "frontend/VideoPlayer.h"
+#include "frontend/WebVideoPlayer.h"
 
 void RegisterFrontendTypes(engine::TypeRegistry& registry) {
     registry.Add<SplashManager>("SplashManager");
@@ -19,4 +21,6 @@ void RegisterFrontendTypes(engine::TypeRegistry& registry) {
     registry.Add<EnableMEdiumBanner>("EnableMEdiumBanner");
     registry.Add<TrafficData>("TrafficData");
     registry.Add<EquipGun>("EquipGun");
+    registry.Add<VideoPlayer>("VideoPlayer");
+    registry.Add<WebVideoPlayer>("WebVideoPlayer");
 }
