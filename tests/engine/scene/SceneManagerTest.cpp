@@ -172,7 +172,7 @@ TEST_F(SceneManagerTest, AnAsynchronousLoadOfABadFileFailsAndKeepsTheScene) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
 }
 
-// The game's own build list and placeholder scenes load cleanly.
+// The game's own build list and scenes load cleanly, each with its main camera and an object named after it.
 class GameScenesTest : public testing_support::EngineFixture {
 protected:
     scene_test::AssetsRootScope assets_{std::filesystem::path(SUPERHERO_SOURCE_DIR) / "assets"};
@@ -193,7 +193,9 @@ TEST_F(GameScenesTest, EveryBuildListSceneLoadsWithItsCameraAndRoot) {
         GameObject* camera = GameObject::FindWithTag("MainCamera");
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(camera->GetName(), "Main Camera");
-        EXPECT_EQ(GetWorld().GetObjectCount(), 2u) << "the previous scene is gone";
+        if (index > 0) {
+            EXPECT_EQ(GameObject::Find(names[index - 1]), nullptr) << "the previous scene is gone";
+        }
     }
 }
 
