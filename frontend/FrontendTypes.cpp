@@ -5,6 +5,8 @@
 #include "frontend/EquipGun.h"
 #include "frontend/Fps.h"
 #include "frontend/GifPlayer.h"
+#include "frontend/LoadingBarController.h"
+#include "frontend/MainMenuHandler.h"
 #include "frontend/ScaleTween.h"
 #include "frontend/ShowBanner.h"
 #include "frontend/SplashManager.h"
@@ -14,6 +16,8 @@
 
 void RegisterFrontendTypes(engine::TypeRegistry& registry) {
     registry.Add<SplashManager>("SplashManager");
+    registry.Add<MainMenuHandler>("MainMenuHandler");
+    registry.Add<LoadingBarController>("LoadingBarController");
     registry.Add<Fps>("Fps");
     registry.Add<ScaleTween>("ScaleTween");
     registry.Add<GifPlayer>("GifPlayer");
