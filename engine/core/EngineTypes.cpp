@@ -4,6 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeTable.h"
 #include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAudioTypes(registry);
     RegisterInputTypes(registry);
     RegisterUiTypes(registry);
+    RegisterPhysicsTypes(registry);
 }
 
 }  // namespace engine

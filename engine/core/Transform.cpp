@@ -25,6 +25,10 @@ std::uint64_t Transform::GetChangeStamp() const {
     return stamp;
 }
 
+std::uint64_t Transform::GetLatestChangeStamp() {
+    return gChangeCounter;
+}
+
 Vector3 Transform::GetPosition() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }

@@ -77,6 +77,9 @@ public:
     // Bumped by every change to this transform or to any of its parents' poses. Physics and the camera use it
     // to see whether they must re-read a pose.
     [[nodiscard]] std::uint64_t GetChangeStamp() const;
+    // The newest stamp handed to any transform: when it has not moved since a reader last looked, no pose
+    // anywhere has changed, so physics queries can skip re-reading thousands of static transforms.
+    [[nodiscard]] static std::uint64_t GetLatestChangeStamp();
     [[nodiscard]] bool HasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
