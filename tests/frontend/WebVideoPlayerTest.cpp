@@ -25,6 +25,9 @@ namespace {
 
 // Network tests are the one place that waits on real time; every wait is bounded by this.
 constexpr auto kLimit = 5s;
+// Time-outs of the video request: long enough for a loaded machine, and short enough to provoke.
+constexpr float kPatientSeconds = 5.0f;
+constexpr float kImpatientSeconds = 0.3f;
 constexpr const char* kKey = "k3y/with+sign";
 constexpr const char* kDetailsAnswer =
     R"({"kind": "youtube#videoListResponse", "items": [{"id": "intro", "contentDetails": )"
@@ -45,7 +48,7 @@ protected:
         });
         EXPECT_TRUE(server_.Start());
         Assets::SetRoot(assets_.Path());
-        WriteSettings(server_.GetUrl("/youtube/v3/videos"), 0.3f);
+        WriteSettings(server_.GetUrl("/youtube/v3/videos"), kPatientSeconds);
     }
     ~WebVideoPlayerTest() override { Assets::SetRoot(previousRoot_); }
 
@@ -132,19 +135,21 @@ TEST_F(WebVideoPlayerTest, AsksForTheVideoWithItsIdKeyAndPartInThatOrderEscaped)
 struct AnswerCase {
     const char* name;
     const char* videoId;
+    float timeoutSeconds;
     const char* errorLine;
 };
 
 const AnswerCase kAnswerCases[] = {
-    {"the details answer holds no playable address", "intro", "Failed to parse video URL."},
-    {"an error answer", "refused", "Failed to get video URL: HTTP/1.1 403 Forbidden"},
-    {"malformed JSON", "garbled", "Failed to parse video URL."},
-    {"no answer within the time-out", "slow", "Failed to get video URL: Request timeout"},
+    {"the details answer holds no playable address", "intro", kPatientSeconds, "Failed to parse video URL."},
+    {"an error answer", "refused", kPatientSeconds, "Failed to get video URL: HTTP/1.1 403 Forbidden"},
+    {"malformed JSON", "garbled", kPatientSeconds, "Failed to parse video URL."},
+    {"no answer within the time-out", "slow", kImpatientSeconds, "Failed to get video URL: Request timeout"},
 };
 
 TEST_F(WebVideoPlayerTest, EveryAnswerEndsWithItsErrorLineTheRequestReleasedAndThePlayerUntouched) {
     for (const AnswerCase& c : kAnswerCases) {
         SCOPED_TRACE(c.name);
+        WriteSettings(server_.GetUrl("/youtube/v3/videos"), c.timeoutSeconds);
         Rig rig = MakeRig(c.videoId);
 
         ASSERT_TRUE(TickUntil([&] { return log().Count(LogLevel::Error) > 0; }));
@@ -165,7 +170,6 @@ TEST_F(WebVideoPlayerTest, EveryAnswerEndsWithItsErrorLineTheRequestReleasedAndT
 }
 
 TEST_F(WebVideoPlayerTest, DestroyingThePlayerMidRequestReleasesItQuietly) {
-    WriteSettings(server_.GetUrl("/youtube/v3/videos"), 5.0f);
     Rig rig = MakeRig("slow");
     Tick();
     ASSERT_TRUE(server_.WaitForRequests(1, kLimit));
@@ -182,7 +186,7 @@ TEST_F(WebVideoPlayerTest, DestroyingThePlayerMidRequestReleasesItQuietly) {
 }
 
 TEST_F(WebVideoPlayerTest, WithoutAnEndpointInTheSettingsItWarnsAndAsksNothing) {
-    WriteSettings("", 5.0f);
+    WriteSettings("", kPatientSeconds);
     MakeRig("intro");
 
     RunFrames(3);
