@@ -1,6 +1,7 @@
 #include "frontend/ShowBanner.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "services/AdsManagerWrapper.h"
 
 using namespace engine;
@@ -17,7 +18,7 @@ void ShowBanner::OnEnable() {
 void ShowBanner::Showbanner() {
     AdsManagerWrapper* ads = AdsManagerWrapper::Instance.Resolve();
     if (ads == nullptr) {
-        Debug::LogWarning("ShowBanner.Showbanner: no ad wrapper on '{}'s scene", GetGameObject().GetName());
+        Debug::LogWarning("ShowBanner.Showbanner: no ad wrapper to bring the banners up for '{}'", GetGameObject().GetName());
         return;
     }
     ads->ShowSmallBanner();
