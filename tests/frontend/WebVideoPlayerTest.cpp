@@ -124,11 +124,11 @@ private:
 
 TEST_F(WebVideoPlayerTest, AsksForTheVideoWithItsIdKeyAndPartInThatOrderEscaped) {
     MakeRig("intro clip/1");
-    Tick();
 
-    ASSERT_TRUE(server_.WaitForRequests(1, kLimit));
-    EXPECT_EQ(GetSeenTarget(), "/youtube/v3/videos?id=intro%20clip%2F1&key=k3y%2Fwith%2Bsign&part=contentDetails");
+    // The handler has recorded the address by the time its answer is in.
     ASSERT_TRUE(TickUntil([&] { return log().Count(LogLevel::Error) > 0; }));
+    EXPECT_EQ(GetSeenTarget(), "/youtube/v3/videos?id=intro%20clip%2F1&key=k3y%2Fwith%2Bsign&part=contentDetails");
+    EXPECT_EQ(server_.GetRequestCount(), 1);
     ExpectError("Failed to parse video URL.");
 }
 
