@@ -4,6 +4,7 @@
 #include "addon/core/AddonCoreTypes.h"
 #include "addon/vehicles/VehicleTypes.h"
 #include "engine/core/TypeInfo.h"
+#include "frontend/FrontendTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "hero/HeroTypes.h"
 #include "packages/car/CarTypes.h"
@@ -28,4 +29,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterHeroTypes(registry);
     RegisterWorldTypes(registry);
     RegisterGameplayTypes(registry);
+    RegisterFrontendTypes(registry);
 }

@@ -1,6 +1,7 @@
 #include "engine/app/RunOptions.h"
 #include "engine/app/Runner.h"
 #include "engine/core/TypeInfo.h"
+#include "frontend/AutoplayPlayer.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -27,5 +28,10 @@ int main(int argc, char** argv) {
     }
     engine::GameHooks hooks;
     hooks.registerTypes = [] { RegisterGameTypes(engine::TypeRegistry::Global()); };
+    hooks.afterStart = [](engine::Engine& engine, const engine::RunOptions& options) {
+        if (options.autoplay) {
+            AutoplayPlayer::Install(engine, AutoplayPlayer::GetStartUpRoadScript());
+        }
+    };
     return engine::RunGame(parsed.options, hooks);
 }

@@ -68,13 +68,13 @@ void PlayerSkinsHandler::ShowStartAds() {
 }
 
 void PlayerSkinsHandler::SendGameplayEvent() {
-    Lumeq_AnalyticsHandler* analytics = Lumeq_AnalyticsHandler::Instance.Resolve();
-    if (analytics == nullptr) {
+    if (!Lumeq_AnalyticsHandler::Instance) {
         Debug::LogWarning("PlayerSkinsHandler.Start: there is no analytics handler; the gameplay event is skipped");
         return;
     }
 
-    analytics->Analytics_DesignEvent("GamePlay");
+    // A GamePlay scene brings its own analytics handler, which drops events until its check has answered.
+    StartRoutine(Lumeq_AnalyticsHandler::DesignEventWhenReadyRoutine("GamePlay"));
 }
 
 // While a gun is out in flight, "X" is held down as long as the stick rests and let go once it moves: the

@@ -99,3 +99,16 @@ void Lumeq_AnalyticsHandler::Describe(TypeTable<Lumeq_AnalyticsHandler>& table) 
     table.Operation("InitializeAnalytics", &Lumeq_AnalyticsHandler::InitializeAnalytics);
     table.Operation("Analytics_DesignEvent", &Lumeq_AnalyticsHandler::Analytics_DesignEvent);
 }
+
+Routine Lumeq_AnalyticsHandler::DesignEventWhenReadyRoutine(std::string eventName) {
+    auto ready = [] {
+        Lumeq_AnalyticsHandler* analytics = Instance.Resolve();
+        return analytics == nullptr || analytics->analyticsInitialized;
+    };
+    if (!ready()) {
+        co_await WaitUntil(ready);
+    }
+    if (Lumeq_AnalyticsHandler* analytics = Instance.Resolve()) {
+        analytics->Analytics_DesignEvent(eventName);
+    }
+}

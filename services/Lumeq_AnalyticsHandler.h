@@ -38,6 +38,11 @@ public:
     void Analytics_ProgressionEvent_CheckPoint(const std::string& word, int mode, int level, int wayPoint,
                                                int checkPoint);
 
+    // Sends a design event once the live handler's dependency check has answered: a scene that brings its own
+    // handler drops events sent at its start, so the scene's start-up events wait for it (at once when it is
+    // ready already; nothing when there is no handler). Run it on the sender: StartRoutine(...).
+    [[nodiscard]] static engine::Routine DesignEventWhenReadyRoutine(std::string eventName);
+
     static void Describe(engine::TypeTable<Lumeq_AnalyticsHandler>& table);
 
 protected:

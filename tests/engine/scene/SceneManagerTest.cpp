@@ -172,7 +172,7 @@ TEST_F(SceneManagerTest, AnAsynchronousLoadOfABadFileFailsAndKeepsTheScene) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
 }
 
-// The game's own build list and placeholder scenes load cleanly.
+// The game's own build list and scenes load cleanly, each with its main camera and an object named after it.
 class GameScenesTest : public testing_support::EngineFixture {
 protected:
     scene_test::AssetsRootScope assets_{std::filesystem::path(SUPERHERO_SOURCE_DIR) / "assets"};

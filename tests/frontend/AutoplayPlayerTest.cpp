@@ -1,0 +1,61 @@
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
+#include "frontend/AutoplayPlayer.h"
+#include "frontend/MainMenuHandler.h"
+#include "tests/frontend/RoadFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class AutoplayPlayerTest : public testing_support::RoadFixture {};
+
+TEST_F(AutoplayPlayerTest, TakesAFirstRunFromTheSplashIntoGamePlayWithinFortySeconds) {
+    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayPlayer::GetStartUpRoadScript());
+    SceneManager::LoadScene(0);
+
+    RunUntil(40.0);
+
+    EXPECT_TRUE(player.IsFinished());
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "GamePlay");
+    std::vector<std::string> menuTaps;
+    for (const std::string& tap : player.GetTaps()) {
+        if (tap != "HouseAd/Close") {
+            menuTaps.push_back(tap);
+        }
+    }
+    EXPECT_EQ(menuTaps, (std::vector<std::string>{"PlayButton", "NextButton", "DoneButton"}));
+    std::optional<double> menuEvent = road.FindAt("FB_MainMenu", 0.0);
+    std::optional<double> gamePlay = road.FindAt("scene GamePlay", 0.0);
+    ASSERT_TRUE(menuEvent && gamePlay);
+    EXPECT_LT(*menuEvent, *gamePlay);
+    // A first run keeps the character's seeded skin through the final choice.
+    EXPECT_EQ(PlayerPrefs::GetInt("CharacterCounter"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("0SkinCounter"), 17);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
+}
+
+TEST_F(AutoplayPlayerTest, CannotTapThroughTheLoadingPanel) {
+    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), {{"MainMenu", "PlayButton", 0.5f},
+                                                                   {"MainMenu", "NextButton", 0.0f}});
+    SceneManager::LoadScene("MainMenu");
+    RunUntil(2.0);
+    ASSERT_EQ(player.GetTaps(), std::vector<std::string>{"PlayButton"});
+    MainMenuHandler* menu = FindObjectOfType<MainMenuHandler>();
+    ASSERT_TRUE(menu->LoadingPannel->IsActiveSelf());
+
+    RunUntil(11.0);
+    EXPECT_EQ(player.GetTaps(), std::vector<std::string>{"PlayButton"}) << "Next lies under the loading panel";
+    RunUntil(12.5);
+    EXPECT_EQ(player.GetTaps(), (std::vector<std::string>{"PlayButton", "NextButton"}));
+    EXPECT_TRUE(menu->_CharactersHandler[0].CharacterSkinsPannel->IsActiveSelf());
+}
+
+}  // namespace
