@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {

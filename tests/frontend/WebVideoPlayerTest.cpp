@@ -4,7 +4,7 @@
 #include "engine/net/WebRequestSystem.h"
 #include "frontend/VideoPlayer.h"
 #include "frontend/WebVideoPlayer.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalHttpServer.h"
 

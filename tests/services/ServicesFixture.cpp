@@ -1,6 +1,7 @@
 #include "tests/services/ServicesFixture.h"
 
 #include "engine/core/Time.h"
+#include "tests/support/ServiceFlags.h"
 
 #include "packages/ads/AdMediationSdk.h"
 #include "packages/analytics/AnalyticsJournal.h"
@@ -47,28 +48,7 @@ ServicesFixture::~ServicesFixture() {
 }
 
 void ServicesFixture::ResetProcessFlags() {
-    Constant::analyticsInitialized = false;
-    Constant::firstAppOpenShown = false;
-    Lumeq_AnalyticsHandler::Instance = {};
-    AdsManagerWrapper::Instance = {};
-    IAP_Manager::Instance = {};
-    Reward_Video_Loading::ins = {};
-    Reward_Video_Loading::ShowMRECAfterVideo = false;
-    AdsManagerWrapper::iAdStatus = AdLoadingStatus::NotLoaded;
-    AdsManagerWrapper::smallBannerStatus = AdLoadingStatus::NotLoaded;
-    AdsManagerWrapper::mediumBannerStatus = AdLoadingStatus::NotLoaded;
-    AdsManagerWrapper::rAdStatus = AdLoadingStatus::NotLoaded;
-    AdsManagerWrapper::appOpenAdStatus = AdLoadingStatus::NotLoaded;
-    AdsManagerWrapper::ForeGroundedAD = false;
-    AdsManagerWrapper::NotifyReward = nullptr;
-    AdsManagerWrapper::InterstitialShowd = false;
-    AdsManagerWrapper::RewardVideoShowed = false;
-    Lumeq_AdIDs::IfUseSmallBanner = true;
-    Lumeq_AdIDs::IfUseMRec = true;
-    Lumeq_AdIDs::IfUseInetstitial = true;
-    Lumeq_AdIDs::UseCrossPermotion = true;
-    Lumeq_AdIDs::ifAppOpen = true;
-    engine::Time::SetTimeScale(1.0f);
+    ResetServiceFlags();
 }
 
 }  // namespace testing_support

@@ -1,7 +1,7 @@
 #include "engine/store/DataFolder.h"
 
 #include "engine/store/KeyValueStore.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

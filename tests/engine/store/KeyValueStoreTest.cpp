@@ -1,6 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "packages/analytics/AnalyticsSdk.h"
 #include "packages/analytics/AttributionSdk.h"
 #include "packages/analytics/SecondAnalyticsSdk.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
