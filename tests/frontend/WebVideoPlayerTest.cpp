@@ -113,13 +113,15 @@ protected:
         return seenTarget_;
     }
 
-    testing_support::LocalHttpServer server_;
-
 private:
     testing_support::TempFolder assets_;
     std::filesystem::path previousRoot_;
     std::mutex seenMutex_;
     std::string seenTarget_;
+
+protected:
+    // Last, so it is destroyed first: its handler threads write seenTarget_ until the server has stopped.
+    testing_support::LocalHttpServer server_;
 };
 
 TEST_F(WebVideoPlayerTest, AsksForTheVideoWithItsIdKeyAndPartInThatOrderEscaped) {

@@ -149,10 +149,11 @@ protected:
         return fetcher;
     }
 
-    testing_support::LocalHttpServer server;
     std::mutex seenMutex;
     std::string seenTarget;
     std::string seenHeader;
+    // Last, so it is destroyed first: its handler threads write the fields above until the server has stopped.
+    testing_support::LocalHttpServer server;
 };
 
 TEST_F(WebRequestTest, GetSendsTheQueryInOrderEscapedAndReadsTheAnswerOnlyFromALaterFrame) {
