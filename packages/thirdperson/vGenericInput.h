@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/thirdperson/RecordFieldCodec.h"
+#include "engine/core/ObjectRecordCodec.h"
 
 #include <string>
 
@@ -36,7 +36,7 @@ struct vGenericInput {
 template <>
 struct engine::FieldCodec<vGenericInput> {
     static bool Read(const Value& data, vGenericInput& out, FieldContext& ctx) {
-        return record_field_codec::Read(data, out, ctx, "an input binding object");
+        return engine::object_record_codec::Read(data, out, ctx, "an input binding object");
     }
-    static Value Write(const vGenericInput& value, FieldContext& ctx) { return record_field_codec::Write(value, ctx); }
+    static Value Write(const vGenericInput& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
 };

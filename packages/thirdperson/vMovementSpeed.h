@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/thirdperson/RecordFieldCodec.h"
+#include "engine/core/ObjectRecordCodec.h"
 
 // One set of locomotion speeds. The motor keeps one for free movement and one for strafing; the hero and the hub
 // write them. A plain value, copied into its owner.
@@ -32,7 +32,7 @@ struct vMovementSpeed {
 template <>
 struct engine::FieldCodec<vMovementSpeed> {
     static bool Read(const Value& data, vMovementSpeed& out, FieldContext& ctx) {
-        return record_field_codec::Read(data, out, ctx, "a movement speed object");
+        return engine::object_record_codec::Read(data, out, ctx, "a movement speed object");
     }
-    static Value Write(const vMovementSpeed& value, FieldContext& ctx) { return record_field_codec::Write(value, ctx); }
+    static Value Write(const vMovementSpeed& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector3.h"
-#include "packages/thirdperson/RecordFieldCodec.h"
+#include "engine/core/ObjectRecordCodec.h"
 
 #include <string>
 
@@ -58,9 +58,9 @@ struct vThirdPersonCameraState {
 template <>
 struct engine::FieldCodec<vThirdPersonCameraState> {
     static bool Read(const Value& data, vThirdPersonCameraState& out, FieldContext& ctx) {
-        return record_field_codec::Read(data, out, ctx, "a camera state object");
+        return engine::object_record_codec::Read(data, out, ctx, "a camera state object");
     }
     static Value Write(const vThirdPersonCameraState& value, FieldContext& ctx) {
-        return record_field_codec::Write(value, ctx);
+        return engine::object_record_codec::Write(value, ctx);
     }
 };

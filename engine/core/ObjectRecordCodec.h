@@ -8,10 +8,14 @@
 #include <string_view>
 #include <type_traits>
 
-// Scene data for the hub's small records: an object naming the record's fields, {"Skins": [...], "Hair": [...]}.
-// A field left out keeps its value; an unknown name is refused, so a misspelt key is reported instead of lost.
-// `forEach(record, fn)` calls fn("name", record.member) once per field; both directions walk that one list.
-namespace hub_record_codec {
+namespace engine {
+
+// Scene data for a small record (movement speeds, camera states, the hub's character entries) as an object naming
+// its fields: {"walkSpeed": 2, "sprintSpeed": 6}. A field left out keeps its value; an unknown name is refused,
+// so a misspelt key is reported instead of lost. `forEach(record, fn)` calls fn("name", record.member) once per
+// field; both directions walk that one list. A record with `static void ForEachField(Self&, Fn&&)` may leave
+// `forEach` out.
+namespace object_record_codec {
 
 template <typename Record, typename ForEach>
 bool Read(const engine::Value& data, Record& out, engine::FieldContext& ctx, std::string_view expected,
@@ -51,4 +55,15 @@ engine::Value Write(const Record& value, engine::FieldContext& ctx, ForEach forE
     return data;
 }
 
-}  // namespace hub_record_codec
+template <typename Record>
+bool Read(const engine::Value& data, Record& out, engine::FieldContext& ctx, std::string_view expected) {
+    return Read(data, out, ctx, expected, [](auto& self, auto&& fn) { Record::ForEachField(self, fn); });
+}
+
+template <typename Record>
+engine::Value Write(const Record& value, engine::FieldContext& ctx) {
+    return Write(value, ctx, [](const auto& self, auto&& fn) { Record::ForEachField(self, fn); });
+}
+
+}  // namespace object_record_codec
+}  // namespace engine
