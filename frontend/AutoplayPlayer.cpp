@@ -10,19 +10,68 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+
+#include <cmath>
 
 using namespace engine;
 
 namespace {
 constexpr const char* kHouseAdClose = "HouseAd/Close";
+constexpr const char* kHeroTag = "Player";
+// How far the finger pushes the stick on a walk: past any stick's range, so the hero runs.
+constexpr float kWalkPushPixels = 400.0f;
 }  // namespace
+
+AutoplayPlayer::Step AutoplayPlayer::Tap(std::string scene, std::string button, float delaySeconds) {
+    Step step;
+    step.scene = std::move(scene);
+    step.button = std::move(button);
+    step.delaySeconds = delaySeconds;
+    return step;
+}
+
+AutoplayPlayer::Step AutoplayPlayer::Hold(std::string scene, std::string button, float holdSeconds,
+                                          float delaySeconds) {
+    Step step = Tap(std::move(scene), std::move(button), delaySeconds);
+    step.kind = StepKind::Hold;
+    step.holdSeconds = holdSeconds;
+    return step;
+}
+
+AutoplayPlayer::Step AutoplayPlayer::Drag(std::string scene, std::string stick, Vector2 offset, float holdSeconds,
+                                          float delaySeconds) {
+    Step step = Hold(std::move(scene), std::move(stick), holdSeconds, delaySeconds);
+    step.kind = StepKind::Drag;
+    step.drag = offset;
+    return step;
+}
+
+AutoplayPlayer::Step AutoplayPlayer::WalkTo(std::string scene, std::string stick, std::string target,
+                                            float arriveDistance, float timeoutSeconds) {
+    Step step = Tap(std::move(scene), std::move(stick), 0.5f);
+    step.kind = StepKind::WalkTo;
+    step.target = std::move(target);
+    step.arriveDistance = arriveDistance;
+    step.timeoutSeconds = timeoutSeconds;
+    return step;
+}
+
+AutoplayPlayer::Step AutoplayPlayer::Wait(std::string scene, float seconds) {
+    Step step;
+    step.scene = std::move(scene);
+    step.kind = StepKind::Wait;
+    step.delaySeconds = 0.0f;
+    step.holdSeconds = seconds;
+    return step;
+}
 
 std::vector<AutoplayPlayer::Step> AutoplayPlayer::GetStartUpRoadScript() {
     return {
-        {"MainMenu", "PlayButton", 1.0f},
-        {"MainMenu", "NextButton", 1.0f},
-        {"MainMenu", "DoneButton", 1.0f},
+        Tap("MainMenu", "PlayButton"),
+        Tap("MainMenu", "NextButton"),
+        Tap("MainMenu", "DoneButton"),
     };
 }
 
@@ -31,18 +80,26 @@ AutoplayPlayer& AutoplayPlayer::Install(Engine& engine, std::vector<Step> script
     player.script_ = std::move(script);
     player.nextStep_ = 0;
     player.readySince_.reset();
-    Debug::Log("Autoplay: a scripted player of {} taps is at the controls", player.script_.size());
+    Debug::Log("Autoplay: a scripted player of {} steps is at the controls", player.script_.size());
     return player;
 }
 
 void AutoplayPlayer::OnFrameStart() {
+    double now = Time::realtimeSinceStartupAsDouble();
+    if (fingerHeld_) {
+        bool touching = script_[nextStep_].kind != StepKind::Wait;
+        if (StepHeldFinger(now)) {
+            return;
+        }
+        fingerHeld_ = false;
+        fingerDown_ = touching;  // lifted below, like a tap's
+    }
     // A tap is a finger down one frame and up the next.
     if (fingerDown_) {
         InputDriver::EndTouch(kFingerId);
         fingerDown_ = false;
         return;
     }
-    double now = Time::realtimeSinceStartupAsDouble();
     if (TryCloseHouseAd(now)) {
         return;
     }
@@ -59,7 +116,8 @@ bool AutoplayPlayer::TryCloseHouseAd(double now) {
         adSince_ = now;
     }
     if (now - *adSince_ >= kAdCloseSeconds) {
-        Tap(kHouseAdClose, *close);
+        PressFinger(kHouseAdClose, *close);
+        fingerDown_ = true;
         adSince_.reset();
     }
     return true;
@@ -72,7 +130,7 @@ void AutoplayPlayer::TryNextStep(double now) {
     const Step& step = script_[nextStep_];
     std::optional<Vector2> point;
     if (SceneManager::GetActiveScene().name == step.scene) {
-        point = FindTapPoint(step.button);
+        point = step.kind == StepKind::Wait ? std::optional<Vector2>(Vector2{}) : FindTapPoint(step.button);
     }
     if (!point) {
         readySince_.reset();
@@ -85,9 +143,81 @@ void AutoplayPlayer::TryNextStep(double now) {
         return;
     }
 
-    Tap(step.button, *point);
+    heldSince_ = now;
+    if (step.kind == StepKind::Wait) {
+        fingerHeld_ = true;  // nothing is touched; the hold only keeps the time
+        return;
+    }
+    PressFinger(step.button, *point);
+    if (step.kind == StepKind::Tap) {
+        fingerDown_ = true;
+        FinishStep();
+        return;
+    }
+    fingerHeld_ = true;
+    fingerStart_ = *point;
+}
+
+bool AutoplayPlayer::StepHeldFinger(double now) {
+    const Step& step = script_[nextStep_];
+    if (step.kind == StepKind::WalkTo) {
+        return StepWalk(now);
+    }
+    if (step.kind == StepKind::Drag) {
+        InputDriver::MoveTouch(kFingerId, fingerStart_ + step.drag);
+    }
+    if (now - heldSince_ < step.holdSeconds) {
+        return true;
+    }
+    FinishStep();
+    return false;
+}
+
+bool AutoplayPlayer::StepWalk(double now) {
+    const Step& step = script_[nextStep_];
+    bool arrived = false;
+    std::optional<Vector2> push = FindWalkPush(step.target, step.arriveDistance, arrived);
+    if (arrived) {
+        Debug::Log("Autoplay: reached {}", step.target);
+        FinishStep();
+        return false;
+    }
+    if (!push || now - heldSince_ >= step.timeoutSeconds) {
+        Debug::LogWarning("Autoplay: gave up walking to '{}' after {:.1f} s", step.target, now - heldSince_);
+        FinishStep();
+        return false;
+    }
+    InputDriver::MoveTouch(kFingerId, fingerStart_ + *push);
+    return true;
+}
+
+void AutoplayPlayer::FinishStep() {
     readySince_.reset();
     ++nextStep_;
+}
+
+std::optional<Vector2> AutoplayPlayer::FindWalkPush(const std::string& target, float arriveDistance, bool& arrived) {
+    const GameObject* hero = GameObject::FindWithTag(kHeroTag);
+    const GameObject* goal = GameObject::Find(target);
+    const Camera* camera = Camera::main();
+    if (hero == nullptr || goal == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    Vector3 toGoal = goal->GetTransform().GetPosition() - hero->GetTransform().GetPosition();
+    toGoal.y = 0.0f;
+    if (toGoal.magnitude() <= arriveDistance) {
+        arrived = true;
+        return Vector2{};
+    }
+    Vector3 forward = camera->GetTransform().GetForward();
+    Vector3 right = camera->GetTransform().GetRight();
+    forward.y = 0.0f;
+    right.y = 0.0f;
+    Vector2 push{Vector3::Dot(toGoal, right.normalized()), Vector3::Dot(toGoal, forward.normalized())};
+    if (push.magnitude() < 1e-4f) {
+        return Vector2{0.0f, kWalkPushPixels};
+    }
+    return push.normalized() * kWalkPushPixels;
 }
 
 std::optional<Vector2> AutoplayPlayer::FindTapPoint(const std::string& nameOrPath) {
@@ -97,7 +227,11 @@ std::optional<Vector2> AutoplayPlayer::FindTapPoint(const std::string& nameOrPat
     }
     const Button* button = object->GetComponent<Button>();
     const RectTransform* rect = object->GetComponent<RectTransform>();
-    if (button == nullptr || rect == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()) {
+    // A stick has no button; it only needs to be on screen.
+    if (rect == nullptr || !object->IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    if (button != nullptr && (!button->IsActiveAndEnabled() || !button->IsInteractable())) {
         return std::nullopt;
     }
     // The layout is brought up to date before input each frame; this runs before that.
@@ -112,9 +246,8 @@ std::optional<Vector2> AutoplayPlayer::FindTapPoint(const std::string& nameOrPat
     return onTheButton ? std::optional<Vector2>(centre) : std::nullopt;
 }
 
-void AutoplayPlayer::Tap(const std::string& name, Vector2 point) {
+void AutoplayPlayer::PressFinger(const std::string& name, Vector2 point) {
     Debug::Log("Autoplay: tapping {}", name);
     InputDriver::BeginTouch(kFingerId, point);
-    fingerDown_ = true;
     taps_.push_back(name);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 #include <optional>
 #include <string>
@@ -17,15 +18,32 @@ class GameObject;
 // by an ad) cannot be pressed: each step waits until its button can be tapped and then a little longer, as a
 // person reading the screen would. A full-screen house ad is closed with its close button after a second.
 //
-// The default script goes down the start-up road: on the main menu it presses Play, then Next on the character
-// selection screen, then Done, the final choice, which loads the game.
+// Besides taps it holds a button down, drags the on-screen stick, walks the hero to an object by steering the
+// stick toward it (camera-relative, as a person would), and waits. The scripts themselves live in AutoplayScripts.
 class AutoplayPlayer final : public engine::EngineSystem {
 public:
+    enum class StepKind { Tap, Hold, Drag, WalkTo, Wait };
+
     struct Step {
         std::string scene;    // the active scene the step waits for
-        std::string button;   // name or path of the button to tap
-        float delaySeconds = 1.0f;  // real seconds from the moment the button can be tapped
+        std::string button;   // Tap, Hold: the button; Drag, WalkTo: the stick (a TouchJoystick's object)
+        float delaySeconds = 1.0f;  // real seconds from the moment the step can be done
+        StepKind kind = StepKind::Tap;
+        engine::Vector2 drag;       // Drag: the finger's offset from where it went down, in screen pixels
+        float holdSeconds = 0.0f;   // Hold, Drag: how long the finger stays down; Wait: how long to wait
+        std::string target;         // WalkTo: name or path of the object to walk to
+        float arriveDistance = 2.0f;   // WalkTo: metres, on the ground plane, between the hero and the target
+        float timeoutSeconds = 30.0f;  // WalkTo: gives up with a warning line after this long
     };
+
+    [[nodiscard]] static Step Tap(std::string scene, std::string button, float delaySeconds = 1.0f);
+    [[nodiscard]] static Step Hold(std::string scene, std::string button, float holdSeconds,
+                                   float delaySeconds = 1.0f);
+    [[nodiscard]] static Step Drag(std::string scene, std::string stick, engine::Vector2 offset, float holdSeconds,
+                                   float delaySeconds = 1.0f);
+    [[nodiscard]] static Step WalkTo(std::string scene, std::string stick, std::string target,
+                                     float arriveDistance = 2.0f, float timeoutSeconds = 30.0f);
+    [[nodiscard]] static Step Wait(std::string scene, float seconds);
 
     static constexpr float kAdCloseSeconds = 1.0f;
     static constexpr int kFingerId = 9;
@@ -35,7 +53,8 @@ public:
     static AutoplayPlayer& Install(engine::Engine& engine, std::vector<Step> script);
 
     [[nodiscard]] bool IsFinished() const { return nextStep_ >= script_.size(); }
-    // Taps done so far, by button name, in order (closed ads read "HouseAd/Close").
+    // Taps done so far, by button name, in order (closed ads read "HouseAd/Close"; holds, drags and walks are
+    // listed by their button or stick when the finger goes down).
     [[nodiscard]] const std::vector<std::string>& GetTaps() const { return taps_; }
 
     // After the scene manager, so a step sees the scene this frame runs in; before input, so a tap counts
@@ -48,14 +67,26 @@ public:
 private:
     [[nodiscard]] bool TryCloseHouseAd(double now);
     void TryNextStep(double now);
+    // Moves a finger that is down through the running step; true while the step still holds it.
+    [[nodiscard]] bool StepHeldFinger(double now);
+    [[nodiscard]] bool StepWalk(double now);
+    void FinishStep();
     // The screen point a finger can tap the button at; empty when it is not there to tap.
     [[nodiscard]] static std::optional<engine::Vector2> FindTapPoint(const std::string& nameOrPath);
-    void Tap(const std::string& name, engine::Vector2 point);
+    // The stick push (screen pixels from its centre) that walks the hero toward `target`, seen from the main
+    // camera; empty when the hero, the target or the camera is missing.
+    [[nodiscard]] static std::optional<engine::Vector2> FindWalkPush(const std::string& target, float arriveDistance,
+                                                                     bool& arrived);
+    void PressFinger(const std::string& name, engine::Vector2 point);
 
     std::vector<Step> script_;
     std::size_t nextStep_ = 0;
     std::optional<double> readySince_;
     std::optional<double> adSince_;
+    // A finger down: a tap lifts it the next frame, a hold, drag or walk when its step is over.
     bool fingerDown_ = false;
+    bool fingerHeld_ = false;
+    engine::Vector2 fingerStart_;
+    double heldSince_ = 0.0;
     std::vector<std::string> taps_;
 };

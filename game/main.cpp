@@ -1,7 +1,7 @@
 #include "engine/app/RunOptions.h"
 #include "engine/app/Runner.h"
 #include "engine/core/TypeInfo.h"
-#include "frontend/AutoplayPlayer.h"
+#include "frontend/AutoplayScripts.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     hooks.registerTypes = [] { RegisterGameTypes(engine::TypeRegistry::Global()); };
     hooks.afterStart = [](engine::Engine& engine, const engine::RunOptions& options) {
         if (options.autoplay) {
-            AutoplayPlayer::Install(engine, AutoplayPlayer::GetStartUpRoadScript());
+            AutoplayPlayer::Install(engine, AutoplayScripts::GetFullRun());
         }
     };
     return engine::RunGame(parsed.options, hooks);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneParts.h"
 
 #include <algorithm>
 
@@ -168,6 +169,9 @@ void SceneManager::StepAsyncLoad(AsyncLoad& load) {
 std::optional<Value> SceneManager::ReadSceneFile(const SceneEntry& scene) {
     std::string fileName = "scenes/" + scene.name + ".json";
     std::optional<Value> data = SceneLoader::ReadFile(Assets::GetRoot() / fileName, fileName);
+    if (data) {
+        data = SceneParts::TryCompose(std::move(*data), Assets::GetRoot() / "scenes", fileName);
+    }
     if (!data || !SceneLoader::ValidateScene(*data, fileName)) {
         Debug::LogError("SceneManager: scene '{}' was not loaded; '{}' stays", scene.name,
                         World::Current().GetActiveScene().name);

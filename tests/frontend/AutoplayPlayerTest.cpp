@@ -2,6 +2,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "frontend/AutoplayPlayer.h"
+#include "frontend/AutoplayScripts.h"
 #include "frontend/MainMenuHandler.h"
 #include "tests/frontend/RoadFixture.h"
 
@@ -43,8 +44,8 @@ TEST_F(AutoplayPlayerTest, TakesAFirstRunFromTheSplashIntoGamePlayWithinFortySec
 }
 
 TEST_F(AutoplayPlayerTest, CannotTapThroughTheLoadingPanel) {
-    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), {{"MainMenu", "PlayButton", 0.5f},
-                                                                   {"MainMenu", "NextButton", 0.0f}});
+    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), {AutoplayPlayer::Tap("MainMenu", "PlayButton", 0.5f),
+                                                                   AutoplayPlayer::Tap("MainMenu", "NextButton", 0.0f)});
     SceneManager::LoadScene("MainMenu");
     RunUntil(2.0);
     ASSERT_EQ(player.GetTaps(), std::vector<std::string>{"PlayButton"});
@@ -56,6 +57,51 @@ TEST_F(AutoplayPlayerTest, CannotTapThroughTheLoadingPanel) {
     RunUntil(12.5);
     EXPECT_EQ(player.GetTaps(), (std::vector<std::string>{"PlayButton", "NextButton"}));
     EXPECT_TRUE(menu->_CharactersHandler[0].CharacterSkinsPannel->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class AutoplayGamePlayTest : public testing_support::RoadFixture {
+protected:
+    GameObject& LoadGamePlay() {
+        SceneManager::LoadScene("GamePlay");
+        RunUntil(1.0);
+        GameObject* hero = GameObject::FindWithTag("Player");
+        EXPECT_NE(hero, nullptr) << log().Dump();
+        return *hero;
+    }
+};
+
+TEST_F(AutoplayGamePlayTest, WalksTheHeroToAnObjectWithTheStickAndLetsGo) {
+    GameObject& hero = LoadGamePlay();
+    Vector3 start = hero.GetTransform().GetPosition();
+    GameObject& goal = GameObject::Create("Goal");
+    goal.GetTransform().SetPosition(start + Vector3{6.0f, 0.0f, 8.0f});
+    AutoplayPlayer& player = AutoplayPlayer::Install(
+        GetEngine(), {AutoplayPlayer::WalkTo("GamePlay", AutoplayScripts::kStick, "Goal", 1.5f, 15.0f),
+                      AutoplayPlayer::Wait("GamePlay", 1.0f)});
+
+    RunUntil(12.0);
+
+    EXPECT_TRUE(player.IsFinished());
+    Vector3 offset = goal.GetTransform().GetPosition() - hero.GetTransform().GetPosition();
+    offset.y = 0.0f;
+    EXPECT_LT(offset.magnitude(), 2.5f) << "the hero stops near the goal once the finger lifts";
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
+}
+
+TEST_F(AutoplayGamePlayTest, AWalkToAnObjectThatIsNotThereGivesUpWithAWarning) {
+    LoadGamePlay();
+    AutoplayPlayer& player = AutoplayPlayer::Install(
+        GetEngine(), {AutoplayPlayer::WalkTo("GamePlay", AutoplayScripts::kStick, "Nowhere", 1.5f, 2.0f)});
+
+    RunUntil(4.0);
+
+    EXPECT_TRUE(player.IsFinished());
+    ExpectWarning("gave up walking to 'Nowhere'");
+    log().Clear();
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+#include "engine/scene/SceneParts.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneLoader.h"
+
+#include <algorithm>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kPartKeys[] = {"objects", "patches"};
+
+// Depth-first search over an object list (children included) for the component entry with this id.
+Value* FindComponentEntry(Value& objects, std::int64_t id) {
+    if (!objects.IsArray()) {
+        return nullptr;
+    }
+    for (Value& object : objects.AsArray()) {
+        if (Value* components = object.Find("components"); components != nullptr && components->IsArray()) {
+            for (Value& component : components->AsArray()) {
+                const Value* componentId = component.Find("id");
+                if (componentId != nullptr && componentId->IsInt() && componentId->AsInt() == id) {
+                    return &component;
+                }
+            }
+        }
+        if (Value* children = object.Find("children")) {
+            if (Value* found = FindComponentEntry(*children, id)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool ApplyPatch(Value& objects, const Value& patch, std::string_view partFile, std::size_t index) {
+    const Value* id = patch.Find("component");
+    const Value* fields = patch.Find("fields");
+    if (id == nullptr || !id->IsInt() || fields == nullptr || !fields->IsObject()) {
+        Debug::LogError("SceneLoader: {}: patch {} needs an int \"component\" and a \"fields\" object", partFile,
+                        index);
+        return false;
+    }
+    Value* component = FindComponentEntry(objects, id->AsInt());
+    if (component == nullptr) {
+        Debug::LogError("SceneLoader: {}: patch {} names component {}, which the scene does not have", partFile,
+                        index, id->AsInt());
+        return false;
+    }
+    if (component->Find("fields") == nullptr) {
+        component->Set("fields", Value::MakeObject());
+    }
+    Value& target = *component->Find("fields");
+    for (const auto& [name, value] : fields->AsMembers()) {
+        if (target.Find(name) != nullptr) {
+            Debug::LogError("SceneLoader: {}: patch {} sets '{}' of component {}, which is already set", partFile,
+                            index, name, id->AsInt());
+            return false;
+        }
+        target.Set(name, value);
+    }
+    return true;
+}
+
+bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
+    if (!part.IsObject()) {
+        Debug::LogError("SceneLoader: {}: a scene part must be a JSON object, found {}", partFile, part.GetKindName());
+        return false;
+    }
+    for (const auto& [key, value] : part.AsMembers()) {
+        if (std::find(std::begin(kPartKeys), std::end(kPartKeys), key) == std::end(kPartKeys)) {
+            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\" and \"patches\")", partFile,
+                            key);
+            return false;
+        }
+    }
+    if (const Value* partObjects = part.Find("objects")) {
+        if (!partObjects->IsArray()) {
+            Debug::LogError("SceneLoader: {}: \"objects\" must be an array", partFile);
+            return false;
+        }
+        for (const Value& object : partObjects->AsArray()) {
+            objects.AsArray().push_back(object);
+        }
+    }
+    const Value* patches = part.Find("patches");
+    if (patches == nullptr) {
+        return true;
+    }
+    if (!patches->IsArray()) {
+        Debug::LogError("SceneLoader: {}: \"patches\" must be an array", partFile);
+        return false;
+    }
+    for (std::size_t i = 0; i < patches->Size(); ++i) {
+        if (!ApplyPatch(objects, patches->AsArray()[i], partFile, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Value> SceneParts::TryCompose(Value scene, const std::filesystem::path& scenesFolder,
+                                            std::string_view fileName) {
+    if (!scene.IsObject() || scene.Find("parts") == nullptr) {
+        return scene;
+    }
+    Value parts = *scene.Find("parts");
+    scene.AsMembers().erase(std::find_if(scene.AsMembers().begin(), scene.AsMembers().end(),
+                                         [](const auto& member) { return member.first == "parts"; }));
+    if (!parts.IsArray()) {
+        Debug::LogError("SceneLoader: {}: \"parts\" must be an array of part names", fileName);
+        return std::nullopt;
+    }
+    if (scene.Find("objects") == nullptr) {
+        scene.Set("objects", Value::MakeArray());
+    }
+    Value& objects = *scene.Find("objects");
+    if (!objects.IsArray()) {
+        return scene;  // the validator names this fault
+    }
+    for (const Value& name : parts.AsArray()) {
+        if (!name.IsString() || name.AsString().empty() || name.AsString().find('/') != std::string::npos ||
+            name.AsString().find("..") != std::string::npos) {
+            Debug::LogError("SceneLoader: {}: a part is named by a plain file name, found {}", fileName,
+                            name.IsString() ? name.AsString() : std::string(name.GetKindName()));
+            return std::nullopt;
+        }
+        std::string partFile = "scenes/" + name.AsString() + ".json";
+        std::optional<Value> part = SceneLoader::ReadFile(scenesFolder / (name.AsString() + ".json"), partFile);
+        if (!part || !FoldPart(objects, *part, partFile)) {
+            Debug::LogError("SceneLoader: {}: part '{}' was not folded in", fileName, name.AsString());
+            return std::nullopt;
+        }
+    }
+    return scene;
+}
+
+}  // namespace engine

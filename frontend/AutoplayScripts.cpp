@@ -1,0 +1,31 @@
+#include "frontend/AutoplayScripts.h"
+
+namespace {
+
+void Append(std::vector<AutoplayScripts::Step>& script, std::vector<AutoplayScripts::Step> segment) {
+    script.insert(script.end(), segment.begin(), segment.end());
+}
+
+}  // namespace
+
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
+    std::vector<Step> script = AutoplayPlayer::GetStartUpRoadScript();
+    Append(script, GetLocomotionSegment());
+    Append(script, GetAreaPowersSegment());
+    return script;
+}
+
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetLocomotionSegment() {
+    return {
+        AutoplayPlayer::Wait(kGamePlay, 2.0f),
+        AutoplayPlayer::Drag(kGamePlay, kStick, {0.0f, 60.0f}, 2.0f),
+        AutoplayPlayer::Drag(kGamePlay, kStick, {80.0f, 0.0f}, 1.0f),
+    };
+}
+
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetAreaPowersSegment() {
+    return {
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/AreaDamage"),
+        AutoplayPlayer::Wait(kGamePlay, 3.0f),
+    };
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frontend/AutoplayPlayer.h"
+
+#include <vector>
+
+// The scripts of the `--autoplay` player: the start-up road into "GamePlay", then one segment per feature of the
+// gameplay scene, played in order. Each segment lives in a file of its own (AutoplayScripts<Feature>.cpp) and
+// leaves the hero on foot, free to move, for the next one.
+class AutoplayScripts final {
+public:
+    using Step = AutoplayPlayer::Step;
+
+    // Everything the scripted player does in a full run.
+    [[nodiscard]] static std::vector<Step> GetFullRun();
+
+    // The gameplay segments, in the order GetFullRun plays them.
+    [[nodiscard]] static std::vector<Step> GetLocomotionSegment();
+    [[nodiscard]] static std::vector<Step> GetAreaPowersSegment();
+
+    static constexpr const char* kGamePlay = "GamePlay";
+    static constexpr const char* kStick = "PlayerCanvas/Joystick";
+};
