@@ -18,7 +18,7 @@ constexpr float kDuckMinYaw = -67.80571f;
 constexpr float kDuckMaxYaw = 35.7726f;
 constexpr float kFreeYaw = 360.0f;
 
-void SetSpeeds(vMovementSpeed& speeds, const PlayerSkinsHandler::LocomotionValues& values) {
+void SetSpeeds(MovementSpeed& speeds, const PlayerSkinsHandler::LocomotionValues& values) {
     speeds.movementSmooth = values.movementSmooth;
     speeds.animationSmooth = values.animationSmooth;
     speeds.rotationSpeed = values.rotationSpeed;
@@ -27,7 +27,7 @@ void SetSpeeds(vMovementSpeed& speeds, const PlayerSkinsHandler::LocomotionValue
     speeds.crouchSpeed = values.crouchSpeed;
 }
 
-void SetSensitivity(vThirdPersonCameraState& state, float sensitivity) {
+void SetSensitivity(ThirdPersonCameraState& state, float sensitivity) {
     state.xMouseSensitivity = sensitivity;
     state.yMouseSensitivity = sensitivity;
 }
@@ -127,7 +127,7 @@ void PlayerSkinsHandler::ApplyCameraLimits(CameraLimitsMoment moment) {
         return;
     }
 
-    vThirdPersonCameraState& state = camera->lerpState;
+    ThirdPersonCameraState& state = camera->lerpState;
     if (BottleShootingBool) {
         if (moment != CameraLimitsMoment::Creation) {
             SetSensitivity(state, 0.5f);

@@ -16,7 +16,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PlayerSkinsHandler.h"
-#include "packages/thirdperson/vDamage.h"
+#include "packages/thirdperson/DamageRecord.h"
 #include "packages/thirdperson/vGenericAnimation.h"
 #include "packages/thirdperson/vHealthController.h"
 #include "packages/traffic/TrafficVehicle.h"
@@ -56,7 +56,7 @@ void SuperHero_CharacterController::GiveDamage(GameObject& enemy) const {
     if (health == nullptr) {
         return;
     }
-    vDamage damage(kEnemyDamage);
+    DamageRecord damage(kEnemyDamage);
     damage.sender = Ref<Transform>(&GetTransform());
     health->TakeDamage(damage);
 }

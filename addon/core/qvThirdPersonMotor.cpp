@@ -178,7 +178,7 @@ bool qvThirdPersonMotor::IsVFreeClimbOnAction() const {
 
 // A dead character, or one whose running action ignores hits, takes no damage, but a ragdoll request still
 // throws it unless that action also refuses ragdolls. A hit taken during such an action only loses the request.
-void qvThirdPersonMotor::TakeDamage(vDamage damage) {
+void qvThirdPersonMotor::TakeDamage(DamageRecord damage) {
     bool ignoring = IgnoreDamageRolling() || IgnoreDamageLandingRoll() || IgnoreDamageGrapplingRope() ||
                     IgnoreDamageGrapplingHook();
     bool ignoringRagdoll = IgnoreDamageActiveRagdollRolling() || IgnoreDamageActiveRagdollLandingRoll() ||
@@ -245,7 +245,7 @@ void qvThirdPersonMotor::QIXCheckFallDamage(float minHeight, float minVerticalVe
         return;
     }
 
-    vDamage damage(static_cast<int>(fallHeight * fallDamage));
+    DamageRecord damage(static_cast<int>(fallHeight * fallDamage));
     damage.ignoreReaction = true;
     TakeDamage(damage);
 }

@@ -67,7 +67,7 @@ public:
     [[nodiscard]] bool IsVFreeClimbOnAction() const;
 
     // Damage, unless a running roll, landing roll, rope swing or hook move ignores it (see the .cpp).
-    void TakeDamage(vDamage damage) override;
+    void TakeDamage(DamageRecord damage) override;
     // Full stamina.
     virtual void ResetStamina();
     using vThirdPersonMotor::RotateToDirection;

@@ -2,8 +2,8 @@
 
 // Field by field on a fresh record rather than a plain copy: anything the record gains later keeps its own
 // default instead of silently following the source.
-vMovementSpeed qvThirdPersonMotorExtension::DeepCopyMovementSpeed(const vMovementSpeed& source) {
-    vMovementSpeed copy;
+MovementSpeed qvThirdPersonMotorExtension::DeepCopyMovementSpeed(const MovementSpeed& source) {
+    MovementSpeed copy;
     copy.movementSmooth = source.movementSmooth;
     copy.animationSmooth = source.animationSmooth;
     copy.rotationSpeed = source.rotationSpeed;

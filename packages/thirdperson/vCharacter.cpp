@@ -2,14 +2,14 @@
 
 using namespace engine;
 
-void vCharacter::TakeDamage(vDamage damage) {
+void vCharacter::TakeDamage(DamageRecord damage) {
     qvHealthController::TakeDamage(damage);
     if (damage.activeRagdoll) {
         RaiseActiveRagdoll(damage);
     }
 }
 
-void vCharacter::RaiseActiveRagdoll(const vDamage& damage) {
+void vCharacter::RaiseActiveRagdoll(const DamageRecord& damage) {
     onActiveRagdoll.Invoke(damage);
 }
 

@@ -16,7 +16,7 @@ void vHealthController::Update() {
     HealthRecovery(Time::deltaTime());
 }
 
-void vHealthController::TakeDamage(vDamage damage) {
+void vHealthController::TakeDamage(DamageRecord damage) {
     if (isDead) {
         return;
     }

@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
-#include "packages/thirdperson/vDamage.h"
+#include "packages/thirdperson/DamageRecord.h"
 
 namespace engine {
 class GameObject;
@@ -24,11 +24,11 @@ public:
     float currentHealthRecoveryDelay = 0.0f;
 
     engine::Event<engine::Ref<engine::GameObject>> onDead;  // carries the dying object
-    engine::Event<vDamage> onReceiveDamage;
+    engine::Event<DamageRecord> onReceiveDamage;
     engine::Event<float> onChangeHealth;  // carries the new current health
 
     // Lowers health by the damage value; at 0 the object dies. Ignored once dead.
-    virtual void TakeDamage(vDamage damage);
+    virtual void TakeDamage(DamageRecord damage);
     // Adds `value` (negative to hurt), kept inside 0..maxHealth. A dead object stays dead.
     virtual void ChangeHealth(int value);
     // Adds `value` to the maximum (kept at 0 or above); the current health is kept inside the new maximum.

@@ -2,15 +2,15 @@
 
 #include "addon/core/qvThirdPersonInput.h"
 #include "engine/core/TypeTable.h"
-#include "packages/thirdperson/vGenericInput.h"
+#include "packages/thirdperson/InputBinding.h"
 
 // The melee-combat input: attack and block buttons on top of the locomotion input. Lives on the hero in place of
 // the plain input. It only reads the buttons so far; the attacks come with the melee manager.
 class vMeleeCombatInput : public qvThirdPersonInput {
 public:
-    vGenericInput weakAttackInput{"Mouse0", "RB", "RB"};
-    vGenericInput strongAttackInput{"Alpha1", "RT", "RT"};
-    vGenericInput blockInput{"Mouse1", "LB", "LB"};
+    InputBinding weakAttackInput{"Mouse0", "RB", "RB"};
+    InputBinding strongAttackInput{"Alpha1", "RT", "RT"};
+    InputBinding blockInput{"Mouse1", "LB", "LB"};
 
     bool isAttacking = false;  // an attack button went down this frame
     bool isBlocking = false;   // the block button is held

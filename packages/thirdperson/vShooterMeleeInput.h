@@ -2,15 +2,15 @@
 
 #include "addon/core/qvMeleeCombatInput.h"
 #include "engine/core/TypeTable.h"
-#include "packages/thirdperson/vGenericInput.h"
+#include "packages/thirdperson/InputBinding.h"
 
 // The shooter-and-melee input: aim, shoot and reload buttons on top of the melee input. Lives on the hero when
 // it carries guns. It only reads the buttons so far; shooting comes with the shooter manager.
 class vShooterMeleeInput : public qvMeleeCombatInput {
 public:
-    vGenericInput aimInput{"Mouse1", "LT", "LT"};
-    vGenericInput shotInput{"Mouse0", "RT", "Shoot"};
-    vGenericInput reloadInput{"R", "LB", "Reload"};
+    InputBinding aimInput{"Mouse1", "LT", "LT"};
+    InputBinding shotInput{"Mouse0", "RT", "Shoot"};
+    InputBinding reloadInput{"R", "LB", "Reload"};
 
     bool isShooting = false;  // the shot button is held
 

@@ -10,7 +10,7 @@ using namespace engine;
 void vThirdPersonAnimator::Start() {
     qvThirdPersonMotor::Start();
     animator = GetGameObject().GetComponent<Animator>();
-    animatorStateInfos = vAnimatorStateInfos(animator);
+    animatorStateInfos = AnimatorStateWatcher(animator);
     animatorStateInfos.RegisterListener();
     onDead.Subscribe(*this, &vThirdPersonAnimator::OnDied);
 }
@@ -28,7 +28,7 @@ void vThirdPersonAnimator::UpdateAnimator() {
     if (disableAnimations || target == nullptr || !target->GetController()) {
         return;
     }
-    const vMovementSpeed& speed = isStrafing ? strafeSpeed : freeSpeed;
+    const MovementSpeed& speed = isStrafing ? strafeSpeed : freeSpeed;
     float deltaSeconds = Time::deltaTime();
     target->SetBool(vAnimatorParameters::IsStrafing, isStrafing);
     target->SetBool(vAnimatorParameters::IsSprinting, isSprinting);
@@ -72,7 +72,7 @@ void vThirdPersonAnimator::DeadAnimation() {
     TryCrossFade("Dead", 0.2f);
 }
 
-void vThirdPersonAnimator::TakeDamage(vDamage damage) {
+void vThirdPersonAnimator::TakeDamage(DamageRecord damage) {
     float before = currentHealth;
     qvThirdPersonMotor::TakeDamage(damage);
     Animator* target = animator.Resolve();

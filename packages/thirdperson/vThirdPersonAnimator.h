@@ -3,7 +3,7 @@
 #include "addon/core/qvThirdPersonMotor.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
-#include "packages/thirdperson/vAnimatorStateInfos.h"
+#include "packages/thirdperson/AnimatorStateWatcher.h"
 
 namespace engine {
 class Animator;
@@ -15,7 +15,7 @@ class Animator;
 class vThirdPersonAnimator : public qvThirdPersonMotor {
 public:
     engine::Ref<engine::Animator> animator;  // bound at start from the same object
-    vAnimatorStateInfos animatorStateInfos;
+    AnimatorStateWatcher animatorStateInfos;
 
     // Writes the locomotion parameters (damped input floats, state bools); nothing while disableAnimations.
     virtual void UpdateAnimator();
@@ -24,7 +24,7 @@ public:
     // Plays the death state once and stops the locomotion.
     virtual void DeadAnimation();
     // Damage through the motor, then the hit reaction when it hurt and the damage asks for one.
-    void TakeDamage(vDamage damage) override;
+    void TakeDamage(DamageRecord damage) override;
 
     static void Describe(engine::TypeTable<vThirdPersonAnimator>& table);
 

@@ -34,7 +34,7 @@ float ClampAngle(float angle, float min, float max) {
 void vThirdPersonCamera::Awake() {
     instance_ = this;
     if (FindState("Default") == nullptr) {
-        CameraStateList.insert(CameraStateList.begin(), vThirdPersonCameraState{});
+        CameraStateList.insert(CameraStateList.begin(), ThirdPersonCameraState{});
     }
     lerpState = *FindState("Default");
     currentState = lerpState;
@@ -107,7 +107,7 @@ void vThirdPersonCamera::RotateCamera(float x, float y) {
 }
 
 void vThirdPersonCamera::ChangeState(const std::string& stateName, bool smooth) {
-    const vThirdPersonCameraState* state = FindState(stateName);
+    const ThirdPersonCameraState* state = FindState(stateName);
     if (state == nullptr) {
         Debug::LogWarning("vThirdPersonCamera.ChangeState: '{}' has no camera state named '{}'",
                           GetGameObject().GetName(), stateName);
@@ -125,8 +125,8 @@ void vThirdPersonCamera::ResetState() {
     ChangeState("Default", true);
 }
 
-const vThirdPersonCameraState* vThirdPersonCamera::FindState(const std::string& stateName) const {
-    for (const vThirdPersonCameraState& state : CameraStateList) {
+const ThirdPersonCameraState* vThirdPersonCamera::FindState(const std::string& stateName) const {
+    for (const ThirdPersonCameraState& state : CameraStateList) {
         if (state.Name == stateName) {
             return &state;
         }

@@ -7,7 +7,7 @@
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "packages/thirdperson/vThirdPersonCameraState.h"
+#include "packages/thirdperson/ThirdPersonCameraState.h"
 
 #include <string>
 #include <vector>
@@ -23,9 +23,9 @@ class vThirdPersonCamera : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> mainTarget;     // the character
     engine::Ref<engine::Transform> currentTarget;  // what the camera follows now (mainTarget by default)
-    std::vector<vThirdPersonCameraState> CameraStateList;  // named states; a "Default" one is always there
-    vThirdPersonCameraState lerpState;     // the state asked for
-    vThirdPersonCameraState currentState;  // the state in use, easing toward lerpState
+    std::vector<ThirdPersonCameraState> CameraStateList;  // named states; a "Default" one is always there
+    ThirdPersonCameraState lerpState;     // the state asked for
+    ThirdPersonCameraState currentState;  // the state in use, easing toward lerpState
     std::string currentStateName = "Default";
 
     float distance = 2.5f;            // meters behind the pivot now
@@ -65,7 +65,7 @@ public:
     // Back to "Default".
     void ResetState();
 
-    [[nodiscard]] const vThirdPersonCameraState* FindState(const std::string& stateName) const;
+    [[nodiscard]] const ThirdPersonCameraState* FindState(const std::string& stateName) const;
     // The point the camera orbits: the target's position raised by the current state's height.
     [[nodiscard]] engine::Vector3 GetPivot() const;
 

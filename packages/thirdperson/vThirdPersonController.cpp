@@ -120,7 +120,7 @@ void vThirdPersonController::ControlLocomotionType() {
         MoveCharacter(moveDirection);
         return;
     }
-    const vMovementSpeed& speed = isStrafing ? strafeSpeed : freeSpeed;
+    const MovementSpeed& speed = isStrafing ? strafeSpeed : freeSpeed;
     float topSpeed = speed.walkByDefault ? speed.walkSpeed : speed.runningSpeed;
     if (isCrouching) {
         topSpeed = speed.crouchSpeed;
@@ -141,7 +141,7 @@ void vThirdPersonController::ControlRotationType() {
     if (!isGrounded && !jumpAndRotate) {
         return;
     }
-    const vMovementSpeed& speed = isStrafing ? strafeSpeed : freeSpeed;
+    const MovementSpeed& speed = isStrafing ? strafeSpeed : freeSpeed;
     bool faceCamera = isStrafing || speed.rotateWithCamera;
     Vector3 direction = faceCamera ? cameraForward_ : moveDirection;
     if (!faceCamera && inputMagnitude < 0.1f) {
@@ -179,7 +179,7 @@ void vThirdPersonController::MoveCharacter(Vector3 direction) {
     if (isRolling) {
         target = GetTransform().GetForward() * rollSpeed;
     }
-    const vMovementSpeed& speed = isStrafing ? strafeSpeed : freeSpeed;
+    const MovementSpeed& speed = isStrafing ? strafeSpeed : freeSpeed;
     float t = Mathf::Clamp01(speed.movementSmooth * Time::fixedDeltaTime());
     Vector3 horizontal = Vector3::Lerp(Vector3(velocity.x, 0.0f, velocity.z), target, t);
     SetVelocity(Vector3(horizontal.x, velocity.y, horizontal.z));

@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
-#include "packages/thirdperson/vGenericInput.h"
+#include "packages/thirdperson/InputBinding.h"
 
 #include <string>
 
@@ -20,15 +20,15 @@ class vThirdPersonCamera;
 // vehicles take parts of it away; camera states are changed by name through it.
 class vThirdPersonInput : public engine::Behaviour {
 public:
-    vGenericInput horizontalInput{"Horizontal", "LeftAnalogHorizontal", "Horizontal"};
-    vGenericInput verticalInput{"Vertical", "LeftAnalogVertical", "Vertical"};
-    vGenericInput sprintInput{"LeftShift", "LeftStickClick", "LeftStickClick"};
-    vGenericInput crouchInput{"C", "Y", "Y"};
-    vGenericInput strafeInput{"Tab", "RightStickClick", "RightStickClick"};
-    vGenericInput jumpInput{"Space", "X", "X"};
-    vGenericInput rollInput{"Q", "B", "B"};
-    vGenericInput rotateCameraXInput{"Mouse X", "RightAnalogHorizontal", "Mouse X"};
-    vGenericInput rotateCameraYInput{"Mouse Y", "RightAnalogVertical", "Mouse Y"};
+    InputBinding horizontalInput{"Horizontal", "LeftAnalogHorizontal", "Horizontal"};
+    InputBinding verticalInput{"Vertical", "LeftAnalogVertical", "Vertical"};
+    InputBinding sprintInput{"LeftShift", "LeftStickClick", "LeftStickClick"};
+    InputBinding crouchInput{"C", "Y", "Y"};
+    InputBinding strafeInput{"Tab", "RightStickClick", "RightStickClick"};
+    InputBinding jumpInput{"Space", "X", "X"};
+    InputBinding rollInput{"Q", "B", "B"};
+    InputBinding rotateCameraXInput{"Mouse X", "RightAnalogHorizontal", "Mouse X"};
+    InputBinding rotateCameraYInput{"Mouse Y", "RightAnalogVertical", "Mouse Y"};
 
     bool lockInput = false;        // all input off
     bool lockMoveInput = false;    // no move input (the character stops)

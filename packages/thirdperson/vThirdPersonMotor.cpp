@@ -123,7 +123,7 @@ void vThirdPersonMotor::RotateToDirection(Vector3 direction) {
     transform.SetRotation(Quaternion::Slerp(transform.GetRotation(), target, step));
 }
 
-void vThirdPersonMotor::TakeDamage(vDamage damage) {
+void vThirdPersonMotor::TakeDamage(DamageRecord damage) {
     if (IgnoreDamageRolling()) {
         if (damage.activeRagdoll && !IgnoreDamageActiveRagdollRolling()) {
             RaiseActiveRagdoll(damage);
@@ -222,7 +222,7 @@ void vThirdPersonMotor::CheckFallDamage() {
     if (fallHeight <= 0.0f) {
         return;
     }
-    vDamage damage(static_cast<int>(fallHeight * fallDamage));
+    DamageRecord damage(static_cast<int>(fallHeight * fallDamage));
     damage.ignoreReaction = true;
     damage.damageType = "fall";
     TakeDamage(damage);

@@ -7,7 +7,7 @@
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/RaycastHit.h"
-#include "packages/thirdperson/vMovementSpeed.h"
+#include "packages/thirdperson/MovementSpeed.h"
 
 #include <optional>
 
@@ -23,8 +23,8 @@ class Rigidbody;
 class vThirdPersonMotor : public qvCharacter {
 public:
     // Locomotion speeds (the hero and the hub write these).
-    vMovementSpeed freeSpeed;
-    vMovementSpeed strafeSpeed;
+    MovementSpeed freeSpeed;
+    MovementSpeed strafeSpeed;
     float airSpeed = 5.0f;     // meters per second of horizontal control in the air
     float airSmooth = 6.0f;    // per second: how fast the air velocity follows the input
     float extraGravity = -10.0f;  // meters per second squared added while falling, for a snappier arc
@@ -121,7 +121,7 @@ public:
     void ResetCapsule();
 
     // Damage through the character, skipped while a roll ignores it.
-    void TakeDamage(vDamage damage) override;
+    void TakeDamage(DamageRecord damage) override;
 
     [[nodiscard]] virtual bool JumpFwdCondition() const;
     [[nodiscard]] float GroundAngle() const { return groundAngle_; }

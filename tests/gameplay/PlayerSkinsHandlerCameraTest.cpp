@@ -47,7 +47,7 @@ TEST_F(PlayerSkinsHandlerCameraTest, TheLookLimitsFollowTheShootingModeAndTheMom
         SCOPED_TRACE(c.Name);
         GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Build();
         PlayerSkinsHandler& hub = *scene.hub;
-        vThirdPersonCameraState& state = scene.camera->lerpState;
+        ThirdPersonCameraState& state = scene.camera->lerpState;
         state.xMinLimit = -10.0f;
         state.xMaxLimit = 10.0f;
         state.xMouseSensitivity = 3.0f;
@@ -82,7 +82,7 @@ TEST_F(PlayerSkinsHandlerCameraTest, CreationWritesTheSceneLocomotionIntoBothSpe
     GameplaySceneBuilder::Finish();
 
     ASSERT_EQ(hub._qvThirdPersonMotor, Ref<qvThirdPersonMotor>(motor));
-    for (const vMovementSpeed* speeds : {&motor.freeSpeed, &motor.strafeSpeed}) {
+    for (const MovementSpeed* speeds : {&motor.freeSpeed, &motor.strafeSpeed}) {
         EXPECT_FLOAT_EQ(speeds->movementSmooth, 7.0f);
         EXPECT_FLOAT_EQ(speeds->animationSmooth, 0.3f);
         EXPECT_FLOAT_EQ(speeds->rotationSpeed, 11.0f);

@@ -41,7 +41,7 @@ TEST_F(SuperHero_CharacterControllerTuningTest, TheBruteSprintsAtTwentyFiveAndJu
 }
 
 TEST_F(SuperHero_CharacterControllerTuningTest, TheDefaultStateChangesNoneOfTheMotorsTuning) {
-    const vMovementSpeed defaults;
+    const MovementSpeed defaults;
     (void)StartHero(CharacterState::None);
 
     EXPECT_FLOAT_EQ(Motor().freeSpeed.sprintSpeed, defaults.sprintSpeed);

@@ -72,7 +72,7 @@ TEST_F(qvThirdPersonAnimatorTest, DeathAnimationOnlyForTheDead) {
     EXPECT_FALSE(animator_->GetBool("IsDead"));
     EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 
-    layer.TakeDamage(vDamage(500));
+    layer.TakeDamage(DamageRecord(500));
     RunFor(0.5);
     EXPECT_TRUE(layer.IsDead());
     EXPECT_TRUE(animator_->GetBool("IsDead"));
@@ -83,12 +83,12 @@ TEST_F(qvThirdPersonAnimatorTest, DeathAnimationOnlyForTheDead) {
 TEST_F(qvThirdPersonAnimatorTest, AHitWithReactionTriggersItAndAFallDoesNot) {
     qvThirdPersonAnimator& layer = MakeCharacter<qvThirdPersonAnimator>();
 
-    vDamage fall(5);
+    DamageRecord fall(5);
     fall.ignoreReaction = true;
     layer.TakeDamage(fall);
     EXPECT_FALSE(animator_->GetBool("TriggerReaction"));
 
-    layer.TakeDamage(vDamage(5));
+    layer.TakeDamage(DamageRecord(5));
     EXPECT_TRUE(animator_->GetBool("TriggerReaction"));
     EXPECT_FLOAT_EQ(layer.currentHealth, 90.0f);
 }

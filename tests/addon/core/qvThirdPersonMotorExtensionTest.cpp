@@ -5,7 +5,7 @@
 namespace {
 
 TEST(qvThirdPersonMotorExtensionTest, DeepCopyMovementSpeedCopiesEveryValueAndStaysIndependent) {
-    vMovementSpeed source;
+    MovementSpeed source;
     source.movementSmooth = 3.0f;
     source.animationSmooth = 0.4f;
     source.rotationSpeed = 9.0f;
@@ -16,7 +16,7 @@ TEST(qvThirdPersonMotorExtensionTest, DeepCopyMovementSpeedCopiesEveryValueAndSt
     source.sprintSpeed = 25.0f;
     source.crouchSpeed = 1.0f;
 
-    vMovementSpeed copy = qvThirdPersonMotorExtension::DeepCopyMovementSpeed(source);
+    MovementSpeed copy = qvThirdPersonMotorExtension::DeepCopyMovementSpeed(source);
     source.sprintSpeed = 8.0f;
     source.walkByDefault = false;
 

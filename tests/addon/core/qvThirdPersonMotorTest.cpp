@@ -299,17 +299,17 @@ TEST_F(qvThirdPersonMotorTest, DamageMatrix) {
         Tick();
         c.setup(hero, motor);
         int ragdollEvents = 0;
-        std::vector<vDamage> received;
-        motor.onActiveRagdoll.Subscribe([&](vDamage) { ++ragdollEvents; });
-        motor.onReceiveDamage.Subscribe([&](vDamage damage) { received.push_back(damage); });
+        std::vector<DamageRecord> received;
+        motor.onActiveRagdoll.Subscribe([&](DamageRecord) { ++ragdollEvents; });
+        motor.onReceiveDamage.Subscribe([&](DamageRecord damage) { received.push_back(damage); });
 
-        vDamage damage(10);
+        DamageRecord damage(10);
         damage.activeRagdoll = c.askRagdoll;
         motor.TakeDamage(damage);
 
         EXPECT_FLOAT_EQ(motor.currentHealth, c.expectHealth);
         EXPECT_EQ(ragdollEvents, c.expectRagdollEvent ? 1 : 0);
-        for (const vDamage& taken : received) {
+        for (const DamageRecord& taken : received) {
             EXPECT_EQ(taken.activeRagdoll, c.expectRagdollEvent) << "the request reaches the health layer only "
                                                                     "when it was not cleared";
         }
@@ -391,13 +391,13 @@ TEST_F(qvThirdPersonMotorTest, AbilityFallDamageGuards) {
         motor.verticalVelocity = c.verticalVelocity;
         motor.fallDamage = c.fallDamage;
         motor.customAction = c.customAction;
-        std::vector<vDamage> received;
-        motor.onReceiveDamage.Subscribe([&](vDamage damage) { received.push_back(damage); });
+        std::vector<DamageRecord> received;
+        motor.onReceiveDamage.Subscribe([&](DamageRecord damage) { received.push_back(damage); });
 
         motor.QIXCheckFallDamage(c.minHeight, -10.0f);
 
         EXPECT_FLOAT_EQ(motor.currentHealth, c.expectHealth);
-        for (const vDamage& taken : received) {
+        for (const DamageRecord& taken : received) {
             EXPECT_TRUE(taken.ignoreReaction) << "a fall plays no hit reaction";
         }
         Object::DestroyImmediate(&hero);

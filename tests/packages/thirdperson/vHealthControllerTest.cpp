@@ -26,14 +26,14 @@ TEST_F(vHealthControllerTest, DamageToZeroKillsOnceAndLaterHitsAreIgnored) {
     std::vector<Ref<GameObject>> deaths;
     std::vector<int> received;
     health.onDead.Subscribe([&](Ref<GameObject> dying) { deaths.push_back(dying); });
-    health.onReceiveDamage.Subscribe([&](vDamage damage) { received.push_back(damage.damageValue); });
+    health.onReceiveDamage.Subscribe([&](DamageRecord damage) { received.push_back(damage.damageValue); });
 
-    health.TakeDamage(vDamage(60));
+    health.TakeDamage(DamageRecord(60));
     EXPECT_FLOAT_EQ(health.GetCurrentHealth(), 40.0f);
     EXPECT_FALSE(health.IsDead());
 
-    health.TakeDamage(vDamage(60));
-    health.TakeDamage(vDamage(60));
+    health.TakeDamage(DamageRecord(60));
+    health.TakeDamage(DamageRecord(60));
 
     EXPECT_FLOAT_EQ(health.GetCurrentHealth(), 0.0f);
     EXPECT_TRUE(health.IsDead());
@@ -44,14 +44,14 @@ TEST_F(vHealthControllerTest, DamageToZeroKillsOnceAndLaterHitsAreIgnored) {
 
 TEST_F(vHealthControllerTest, ResetHealthRevivesAtFullHealth) {
     qvHealthController& health = MakeHealth(80);
-    health.TakeDamage(vDamage(200));
+    health.TakeDamage(DamageRecord(200));
     ASSERT_TRUE(health.IsDead());
 
     health.ResetHealth();
 
     EXPECT_FALSE(health.IsDead());
     EXPECT_FLOAT_EQ(health.GetCurrentHealth(), 80.0f);
-    health.TakeDamage(vDamage(30));
+    health.TakeDamage(DamageRecord(30));
     EXPECT_FLOAT_EQ(health.GetCurrentHealth(), 50.0f);
 }
 
@@ -59,7 +59,7 @@ TEST_F(vHealthControllerTest, RecoveryWaitsForItsDelayAndStopsAtTheMaximum) {
     qvHealthController& health = MakeHealth(100);
     health.healthRecovery = 10.0f;
     health.healthRecoveryDelay = 1.0f;
-    health.TakeDamage(vDamage(50));
+    health.TakeDamage(DamageRecord(50));
 
     RunFor(0.9);
     EXPECT_FLOAT_EQ(health.GetCurrentHealth(), 50.0f);

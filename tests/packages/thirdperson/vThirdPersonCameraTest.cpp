@@ -18,7 +18,7 @@ protected:
     vThirdPersonCamera& MakeCamera() {
         GameObject& object = GameObject::Create("Camera");
         vThirdPersonCamera& camera = object.AddComponent<vThirdPersonCamera>();
-        vThirdPersonCameraState aiming;
+        ThirdPersonCameraState aiming;
         aiming.Name = "Aiming";
         aiming.defaultDistance = 1.0f;
         aiming.height = 1.8f;

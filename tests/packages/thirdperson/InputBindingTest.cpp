@@ -1,7 +1,7 @@
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/KeyCode.h"
-#include "packages/thirdperson/vGenericInput.h"
+#include "packages/thirdperson/InputBinding.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@ using namespace engine;
 
 namespace {
 
-class vGenericInputTest : public testing_support::EngineFixture {};
+class InputBindingTest : public testing_support::EngineFixture {};
 
-TEST_F(vGenericInputTest, AKeyboardKeyGivesDownHeldAndUpEdges) {
-    vGenericInput jump("Space", "NoSuchPadButton", "NoSuchVirtualButton");
+TEST_F(InputBindingTest, AKeyboardKeyGivesDownHeldAndUpEdges) {
+    InputBinding jump("Space", "NoSuchPadButton", "NoSuchVirtualButton");
 
     InputDriver::PressKey(KeyCode::Space);
     Tick();
@@ -29,8 +29,8 @@ TEST_F(vGenericInputTest, AKeyboardKeyGivesDownHeldAndUpEdges) {
     EXPECT_EQ(log().Count(LogLevel::Error), 0) << "names that exist nowhere read as nothing, silently";
 }
 
-TEST_F(vGenericInputTest, TheMobileNameReadsTheOnScreenButton) {
-    vGenericInput sprint("LeftShift", "LeftStickClick", "LeftStickClick");
+TEST_F(InputBindingTest, TheMobileNameReadsTheOnScreenButton) {
+    InputBinding sprint("LeftShift", "LeftStickClick", "LeftStickClick");
 
     CrossPlatformInputManager::SetButtonDown("LeftStickClick");
     Tick();
@@ -42,8 +42,8 @@ TEST_F(vGenericInputTest, TheMobileNameReadsTheOnScreenButton) {
     CrossPlatformInputManager::SetButtonUp("LeftStickClick");
 }
 
-TEST_F(vGenericInputTest, AnAxisTakesTheStrongestSource) {
-    vGenericInput vertical("Vertical", "LeftAnalogVertical", "Vertical");
+TEST_F(InputBindingTest, AnAxisTakesTheStrongestSource) {
+    InputBinding vertical("Vertical", "LeftAnalogVertical", "Vertical");
     Tick();
     EXPECT_FLOAT_EQ(vertical.GetAxis(), 0.0f);
 

@@ -7,7 +7,7 @@
 
 // One named set of camera values ("Default", "Aiming", "SoftFlying", ...). The camera eases its current state
 // toward the state it was asked for; the hub writes both. A plain value.
-struct vThirdPersonCameraState {
+struct ThirdPersonCameraState {
     std::string Name = "Default";
     float forward = -1.0f;            // side of the pivot along the view axis: -1 places the camera behind
     float right = 0.35f;              // meters to the side of the target
@@ -29,7 +29,7 @@ struct vThirdPersonCameraState {
     bool useZoom = false;
 
     // Moves every number a share `t` (0..1) of the way toward `target`; the name and flags become the target's.
-    void Slerp(const vThirdPersonCameraState& target, float t);
+    void Slerp(const ThirdPersonCameraState& target, float t);
 
     template <typename Self, typename Fn>
     static void ForEachField(Self& self, Fn&& fn) {
@@ -56,11 +56,11 @@ struct vThirdPersonCameraState {
 };
 
 template <>
-struct engine::FieldCodec<vThirdPersonCameraState> {
-    static bool Read(const Value& data, vThirdPersonCameraState& out, FieldContext& ctx) {
+struct engine::FieldCodec<ThirdPersonCameraState> {
+    static bool Read(const Value& data, ThirdPersonCameraState& out, FieldContext& ctx) {
         return engine::object_record_codec::Read(data, out, ctx, "a camera state object");
     }
-    static Value Write(const vThirdPersonCameraState& value, FieldContext& ctx) {
+    static Value Write(const ThirdPersonCameraState& value, FieldContext& ctx) {
         return engine::object_record_codec::Write(value, ctx);
     }
 };

@@ -11,7 +11,7 @@ class Transform;
 
 // One hit: how much health it takes, who dealt it, and how the receiver should react. A plain value, copied
 // from the dealer to the receiver's TakeDamage; nobody keeps it.
-struct vDamage {
+struct DamageRecord {
     int damageValue = 15;
     engine::Ref<engine::Transform> sender;    // who hit; may be empty (falls, explosions)
     engine::Ref<engine::Transform> receiver;  // filled in by the receiver
@@ -20,6 +20,6 @@ struct vDamage {
     bool ignoreReaction = false;              // take the health without playing a hit reaction
     std::string damageType;
 
-    vDamage() = default;
-    explicit vDamage(int value) : damageValue(value) {}
+    DamageRecord() = default;
+    explicit DamageRecord(int value) : damageValue(value) {}
 };

@@ -1,4 +1,4 @@
-#include "packages/thirdperson/vGenericInput.h"
+#include "packages/thirdperson/InputBinding.h"
 
 #include "engine/core/Mathf.h"
 #include "engine/input/CrossPlatformInputManager.h"
@@ -52,7 +52,7 @@ bool ReadVirtualButton(const std::string& name, Edge edge) {
     return false;
 }
 
-bool ReadButton(const vGenericInput& binding, Edge edge) {
+bool ReadButton(const InputBinding& binding, Edge edge) {
     if (!binding.useInput) {
         return false;
     }
@@ -79,7 +79,7 @@ float ReadVirtualAxis(const std::string& name) {
     return CrossPlatformInputManager::GetAxis(name);
 }
 
-float ReadAxis(const vGenericInput& binding, bool raw) {
+float ReadAxis(const InputBinding& binding, bool raw) {
     if (!binding.useInput) {
         return 0.0f;
     }
@@ -90,22 +90,22 @@ float ReadAxis(const vGenericInput& binding, bool raw) {
 
 }  // namespace
 
-bool vGenericInput::GetButton() const {
+bool InputBinding::GetButton() const {
     return ReadButton(*this, Edge::Held);
 }
 
-bool vGenericInput::GetButtonDown() const {
+bool InputBinding::GetButtonDown() const {
     return ReadButton(*this, Edge::Down);
 }
 
-bool vGenericInput::GetButtonUp() const {
+bool InputBinding::GetButtonUp() const {
     return ReadButton(*this, Edge::Up);
 }
 
-float vGenericInput::GetAxis() const {
+float InputBinding::GetAxis() const {
     return ReadAxis(*this, false);
 }
 
-float vGenericInput::GetAxisRaw() const {
+float InputBinding::GetAxisRaw() const {
     return ReadAxis(*this, true);
 }

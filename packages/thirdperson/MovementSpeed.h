@@ -4,7 +4,7 @@
 
 // One set of locomotion speeds. The motor keeps one for free movement and one for strafing; the hero and the hub
 // write them. A plain value, copied into its owner.
-struct vMovementSpeed {
+struct MovementSpeed {
     float movementSmooth = 6.0f;   // per second: how fast the velocity follows the input
     float animationSmooth = 0.2f;  // seconds the animator's input floats take to follow
     float rotationSpeed = 16.0f;   // per second: how fast the body turns toward its move direction
@@ -30,9 +30,9 @@ struct vMovementSpeed {
 };
 
 template <>
-struct engine::FieldCodec<vMovementSpeed> {
-    static bool Read(const Value& data, vMovementSpeed& out, FieldContext& ctx) {
+struct engine::FieldCodec<MovementSpeed> {
+    static bool Read(const Value& data, MovementSpeed& out, FieldContext& ctx) {
         return engine::object_record_codec::Read(data, out, ctx, "a movement speed object");
     }
-    static Value Write(const vMovementSpeed& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const MovementSpeed& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
 };

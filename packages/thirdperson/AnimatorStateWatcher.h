@@ -10,10 +10,10 @@ class Animator;
 
 // Watches the states an animator plays, so the controller can ask which tagged state a layer is in. It only
 // answers while it listens: the owner registers it when its animator is ready and removes it on disable.
-class vAnimatorStateInfos {
+class AnimatorStateWatcher {
 public:
-    vAnimatorStateInfos() = default;
-    explicit vAnimatorStateInfos(engine::Ref<engine::Animator> animator) : animator_(animator) {}
+    AnimatorStateWatcher() = default;
+    explicit AnimatorStateWatcher(engine::Ref<engine::Animator> animator) : animator_(animator) {}
 
     void RegisterListener();
     void RemoveListener();

@@ -1,10 +1,10 @@
-#include "packages/thirdperson/vThirdPersonCameraState.h"
+#include "packages/thirdperson/ThirdPersonCameraState.h"
 
 #include "engine/core/Mathf.h"
 
 using namespace engine;
 
-void vThirdPersonCameraState::Slerp(const vThirdPersonCameraState& target, float t) {
+void ThirdPersonCameraState::Slerp(const ThirdPersonCameraState& target, float t) {
     float share = Mathf::Clamp01(t);
     auto ease = [share](float& value, float goal) { value = Mathf::Lerp(value, goal, share); };
     Name = target.Name;

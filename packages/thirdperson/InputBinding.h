@@ -8,14 +8,14 @@
 // button or axis from the axis table ("X", "LeftAnalogHorizontal"), and a virtual button or axis of the
 // on-screen controls ("X", "Horizontal"). A read combines the three: a button is down when any source is, an
 // axis takes the source with the largest magnitude. Names that exist nowhere read as nothing, silently.
-struct vGenericInput {
+struct InputBinding {
     bool useInput = true;  // false: reads as nothing
     std::string keyboard;
     std::string joystick;
     std::string mobile;
 
-    vGenericInput() = default;
-    vGenericInput(std::string keyboardName, std::string joystickName, std::string mobileName)
+    InputBinding() = default;
+    InputBinding(std::string keyboardName, std::string joystickName, std::string mobileName)
         : keyboard(std::move(keyboardName)), joystick(std::move(joystickName)), mobile(std::move(mobileName)) {}
 
     [[nodiscard]] bool GetButton() const;
@@ -34,9 +34,9 @@ struct vGenericInput {
 };
 
 template <>
-struct engine::FieldCodec<vGenericInput> {
-    static bool Read(const Value& data, vGenericInput& out, FieldContext& ctx) {
+struct engine::FieldCodec<InputBinding> {
+    static bool Read(const Value& data, InputBinding& out, FieldContext& ctx) {
         return engine::object_record_codec::Read(data, out, ctx, "an input binding object");
     }
-    static Value Write(const vGenericInput& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const InputBinding& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
 };

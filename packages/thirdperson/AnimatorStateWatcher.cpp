@@ -1,22 +1,22 @@
-#include "packages/thirdperson/vAnimatorStateInfos.h"
+#include "packages/thirdperson/AnimatorStateWatcher.h"
 
 #include "engine/anim/Animator.h"
 
 using namespace engine;
 
-void vAnimatorStateInfos::RegisterListener() {
+void AnimatorStateWatcher::RegisterListener() {
     listening_ = HasAnimator();
 }
 
-void vAnimatorStateInfos::RemoveListener() {
+void AnimatorStateWatcher::RemoveListener() {
     listening_ = false;
 }
 
-bool vAnimatorStateInfos::HasAnimator() const {
+bool AnimatorStateWatcher::HasAnimator() const {
     return animator_.IsValid();
 }
 
-bool vAnimatorStateInfos::HasTag(std::string_view tag) const {
+bool AnimatorStateWatcher::HasTag(std::string_view tag) const {
     const Animator* animator = animator_.Resolve();
     if (!listening_ || animator == nullptr) {
         return false;
