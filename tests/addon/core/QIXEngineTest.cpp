@@ -55,7 +55,7 @@ protected:
 
 TEST_F(QIXEngineScreenTest, ScreenCenterIsHalfTheScreenAndStaysPut) {
     EXPECT_TRUE(math_expect::VectorNear(QIXEngine::ScreenCenter(),
-                                        Vector3(Screen::width() * 0.5f, Screen::height() * 0.5f, 0.0f)));
+                                        Vector3(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0.0f)));
     Screen::SetResolution(640, 480);
     EXPECT_TRUE(math_expect::VectorNear(QIXEngine::ScreenCenter(), Vector3(cx, cy, 0.0f)))
         << "the centre is kept from its first read";
