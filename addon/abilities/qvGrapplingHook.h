@@ -7,7 +7,9 @@
 // motor and the other abilities read of it; the throw and the move come with the hook's own design.
 class qvGrapplingHook : public qvBehaviour {
 public:
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
     bool isOnAction = false;      // thrown or moving
     bool isOnMoveAction = false;  // the hero is being carried
     bool noDamageOnAction = true;            // while carried

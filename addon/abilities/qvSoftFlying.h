@@ -7,7 +7,9 @@
 // with its own design.
 class qvSoftFlying : public qvBehaviour {
 public:
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
     bool isOnAction = false;  // in the air under its own control
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }

@@ -9,7 +9,9 @@ class qvSwimming : public qvBehaviour {
 public:
     enum class SwimModeAnimatorState { None = 0, AboveWater = 1, UnderWater = 2 };
 
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
     bool isOnAction = false;
     SwimModeAnimatorState SwimMode = SwimModeAnimatorState::None;  // None while out of the water
 

@@ -7,7 +7,9 @@
 // abilities read of it; the run comes with its own design.
 class qvWallRun : public qvBehaviour {
 public:
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
     bool isOnAction = false;
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }

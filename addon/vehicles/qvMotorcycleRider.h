@@ -7,7 +7,9 @@
 // input read of it: availability and the ride flag.
 class qvMotorcycleRider : public qvBehaviour {
 public:
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
     bool isOnAction = false;  // on the motorcycle
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
