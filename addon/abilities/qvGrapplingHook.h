@@ -14,10 +14,13 @@ public:
     bool isOnMoveAction = false;  // the hero is being carried
     bool noDamageOnAction = true;            // while carried
     bool noActiveRagdollWhileAction = true;  // while carried
+    bool allowFromWallRun = false;  // a throw may take over from a running wall run
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
     // Ends the hook at once.
     virtual void Interrupt();
+    // As the hook takes over: ends a running wall run when allowFromWallRun is set.
+    virtual void CheckChainedAction();
 
     static void Describe(engine::TypeTable<qvGrapplingHook>& table);
 };

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
     // Starts the roll. Placeholder until the roll is designed: it only marks the action on.
     virtual void StartAction();
+    // As the roll takes over: a running wall run always ends.
+    virtual void CheckChainedAction();
 
     static void Describe(engine::TypeTable<qvLandingRoll>& table);
 };

@@ -11,10 +11,13 @@ public:
     // stays unavailable, so placing it on the hero changes nothing.
     bool isAvailable = false;
     bool isOnAction = false;  // in the air under its own control
+    bool allowFromWallRun = false;  // a take-off may end a running wall run
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
     // Ends a flight; nothing when not flying.
     virtual void ExitActionState();
+    // As the flight takes over: ends a running wall run when allowFromWallRun is set.
+    virtual void CheckChainedAction();
 
     static void Describe(engine::TypeTable<qvSoftFlying>& table);
 };

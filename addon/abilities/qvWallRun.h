@@ -11,6 +11,8 @@ public:
     // stays unavailable, so placing it on the hero changes nothing.
     bool isAvailable = false;
     bool isOnAction = false;
+    bool allowFromGrapplingHook = false;  // a wall run may cut a running hook
+    bool allowFromGrapplingRope = false;  // a wall run may cut a running rope
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
     // Offered the jump press first; true when the wall run used it (a wall jump). Never, until the run exists.
@@ -19,6 +21,8 @@ public:
     [[nodiscard]] virtual bool WallRunStartCondition() const;
     // Ends a running wall run.
     virtual void ExitActionState(bool triggeredByJoystick);
+    // As the wall run takes over: ends a running hook or rope when allowed.
+    virtual void CheckChainedAction();
 
     static void Describe(engine::TypeTable<qvWallRun>& table);
 };
