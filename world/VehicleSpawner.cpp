@@ -30,47 +30,33 @@ void VehicleSpawner::Start() {
 }
 
 void VehicleSpawner::SpawnVehicle() {
-    const GameObject* model = vehiclePrefab.Resolve();
-    if (model == nullptr) {
-        Debug::LogWarning("VehicleSpawner.SpawnVehicle: vehiclePrefab is unset or destroyed");
+    const std::optional<SpawnParts> parts = ResolveSpawnParts("SpawnVehicle");
+    if (!parts.has_value()) {
         return;
     }
-    const Transform* near = player.Resolve();
-    if (near == nullptr) {
-        Debug::LogWarning("VehicleSpawner.SpawnVehicle: player is unset or destroyed, so '{}' has nowhere to go",
-                          model->GetName());
-        return;
-    }
-    const Vector3 spot = GetClearSpawnPosition(*near);
+    const Vector3 spot = GetClearSpawnPosition(*parts->near);
     if (spot == Vector3::zero) {
         return;
     }
 
     // A template kept switched off in the scene still gives a car the player can see.
-    GameObject& copy = Instantiate(*model, spot, Quaternion::identity);
+    GameObject& copy = Instantiate(*parts->vehicle, spot, Quaternion::identity);
     copy.SetActive(true);
     vehicles.emplace_back(copy);
     DropOldestBeyondMaximum();
 }
 
 void VehicleSpawner::SpawnBike() {
-    GameObject* bike = vehiclePrefab.Resolve();
-    if (bike == nullptr) {
-        Debug::LogWarning("VehicleSpawner.SpawnBike: vehiclePrefab is unset or destroyed");
+    const std::optional<SpawnParts> parts = ResolveSpawnParts("SpawnBike");
+    if (!parts.has_value()) {
         return;
     }
-    const Transform* near = player.Resolve();
-    if (near == nullptr) {
-        Debug::LogWarning("VehicleSpawner.SpawnBike: player is unset or destroyed, so '{}' stays where it is",
-                          bike->GetName());
-        return;
-    }
-    const Vector3 spot = GetClearSpawnPositionBike(*near);
+    const Vector3 spot = GetClearSpawnPositionBike(*parts->near);
     if (spot == Vector3::zero) {
         return;
     }
 
-    bike->GetTransform().SetPosition(spot);
+    parts->vehicle->GetTransform().SetPosition(spot);
 }
 
 bool VehicleSpawner::IsPositionBlocked(Vector3 position) const {
@@ -85,6 +71,21 @@ Vector3 VehicleSpawner::GetClearSpawnPosition(const Transform& near) const {
 Vector3 VehicleSpawner::GetClearSpawnPositionBike(const Transform& near) const {
     const Vector3 ahead = near.GetPosition() + near.GetForward() * kBikeDistance;
     return FirstClear(ahead, near.GetRight() * sideOffset);
+}
+
+std::optional<VehicleSpawner::SpawnParts> VehicleSpawner::ResolveSpawnParts(std::string_view operation) const {
+    GameObject* vehicle = vehiclePrefab.Resolve();
+    if (vehicle == nullptr) {
+        Debug::LogWarning("VehicleSpawner.{}: vehiclePrefab is unset or destroyed", operation);
+        return std::nullopt;
+    }
+    const Transform* near = player.Resolve();
+    if (near == nullptr) {
+        Debug::LogWarning("VehicleSpawner.{}: player is unset or destroyed, so '{}' is not placed", operation,
+                          vehicle->GetName());
+        return std::nullopt;
+    }
+    return SpawnParts{vehicle, near};
 }
 
 // Straight ahead first, then to the left, then to the right.

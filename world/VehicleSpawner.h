@@ -7,6 +7,8 @@
 #include "engine/core/Vector3.h"
 
 #include <deque>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -46,6 +48,12 @@ protected:
     void Start() override;
 
 private:
+    struct SpawnParts {
+        engine::GameObject* vehicle = nullptr;  // valid for the calling operation only
+        const engine::Transform* near = nullptr;
+    };
+    // The template and the player a spawn needs; logs which is missing, naming `operation`.
+    [[nodiscard]] std::optional<SpawnParts> ResolveSpawnParts(std::string_view operation) const;
     // The first clear candidate, or the zero vector when all three are blocked. A candidate at the world origin
     // therefore reads as no spot at all.
     [[nodiscard]] engine::Vector3 GetClearSpawnPosition(const engine::Transform& near) const;
