@@ -32,6 +32,8 @@ constexpr float kQuarterTurn = 90.0f;
 constexpr float kCaptionHeightShare = 0.26f;
 constexpr float kCaptionMinPixels = 10.0f;
 constexpr float kCaptionMaxPixels = 30.0f;
+// Roughly how wide a bold letter is, in font sizes: the caption's longest word must fit across the button.
+constexpr float kCaptionLetterWidth = 0.68f;
 
 Rect ToWindowRect(Rect screenRect) {
     float height = static_cast<float>(Screen::height());
@@ -225,7 +227,17 @@ void AddCaptionIfUntitled(const GameObject& object, UiFrameState& state) {
     Color background = GetDrawnColor(*graphic, state);
     command.color = Luminance(background) > 0.6f ? Color(0.08f, 0.08f, 0.1f, background.a) : Color(1, 1, 1, background.a);
     command.text = MakeCaption(object.GetName());
-    command.fontPixels = std::clamp(command.rect.height * kCaptionHeightShare, kCaptionMinPixels, kCaptionMaxPixels);
+    std::size_t longestWord = 1;
+    std::size_t wordStart = 0;
+    for (std::size_t i = 0; i <= command.text.size(); ++i) {
+        if (i == command.text.size() || command.text[i] == ' ') {
+            longestWord = std::max(longestWord, i - wordStart);
+            wordStart = i + 1;
+        }
+    }
+    float widthFit = command.rect.width * 0.9f / (static_cast<float>(longestWord) * kCaptionLetterWidth);
+    command.fontPixels = std::clamp(std::min(command.rect.height * kCaptionHeightShare, widthFit), kCaptionMinPixels,
+                                    kCaptionMaxPixels);
     command.fontStyle = FontStyle::Bold;
     command.alignment = TextAnchor::MiddleCenter;
     command.source = object.GetName();
