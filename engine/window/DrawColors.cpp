@@ -37,10 +37,6 @@ Color FromHsv(float hue, float saturation, float value) {
     return {rgb.r + m, rgb.g + m, rgb.b + m, 1.0f};
 }
 
-bool IsPlainWhite(Color color) {
-    return color.r == 1.0f && color.g == 1.0f && color.b == 1.0f;
-}
-
 }  // namespace
 
 Color DrawColors::FromName(std::string_view name) {
@@ -49,6 +45,10 @@ Color DrawColors::FromName(std::string_view name) {
     float saturation = 0.45f + 0.25f * static_cast<float>((hash >> 16) & 0xffu) / 255.0f;
     float value = 0.7f + 0.25f * static_cast<float>((hash >> 24) & 0xffu) / 255.0f;
     return FromHsv(hue, saturation, value);
+}
+
+bool DrawColors::IsPlainWhite(Color color) {
+    return color.r == 1.0f && color.g == 1.0f && color.b == 1.0f;
 }
 
 Color DrawColors::ForMaterial(Ref<Material> material) {

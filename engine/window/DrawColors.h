@@ -18,6 +18,8 @@ public:
     // The material's colour; a material left plain white (none of the asset list's colours) takes the colour
     // of its name, so skins and props that only differ by material name still look different. Empty: white.
     [[nodiscard]] static Color ForMaterial(Ref<Material> material);
+    // White in red, green and blue (any alpha): the colour a thing has when nobody chose one.
+    [[nodiscard]] static bool IsPlainWhite(Color color);
 };
 
 }  // namespace engine

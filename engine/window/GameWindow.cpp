@@ -90,7 +90,7 @@ bool GameWindow::IsDisplayAvailable() {
 
 std::unique_ptr<GameWindow> GameWindow::TryOpen(const WindowSettings& settings, std::string& reason) {
     if (!IsDisplayAvailable()) {
-        reason = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+        reason = "no display: DISPLAY and WAYLAND_DISPLAY are unset";
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -40,10 +40,6 @@ Rect ToWindowRect(Rect screenRect) {
     return Rect(screenRect.x, height - screenRect.yMax(), screenRect.width, screenRect.height);
 }
 
-bool IsPlainWhite(Color color) {
-    return color.r == 1.0f && color.g == 1.0f && color.b == 1.0f;
-}
-
 float Luminance(Color color) {
     return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
 }
@@ -129,7 +125,7 @@ void AddImage(const Image& image, UiFrameState& state) {
     std::optional<SpriteLook> look;
     if (const Sprite* sprite = image.sprite.Resolve()) {
         look = state.looks->Find(sprite->GetName());
-        if (!look && IsPlainWhite(image.color)) {
+        if (!look && DrawColors::IsPlainWhite(image.color)) {
             Color named = DrawColors::FromName(sprite->GetName());
             color = {named.r * color.r, named.g * color.g, named.b * color.b, color.a};
         }
@@ -159,7 +155,7 @@ void AddImage(const Image& image, UiFrameState& state) {
 
 void AddRawImage(const RawImage& image, UiFrameState& state) {
     Color color = GetDrawnColor(image, state);
-    if (!image.texture.empty() && IsPlainWhite(image.color)) {
+    if (!image.texture.empty() && DrawColors::IsPlainWhite(image.color)) {
         Color named = DrawColors::FromName(image.texture);
         color = {named.r, named.g, named.b, color.a};
     }

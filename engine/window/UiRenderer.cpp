@@ -17,6 +17,8 @@ namespace {
 constexpr std::array<float, 6> kBakedSizes = {14.0f, 20.0f, 28.0f, 40.0f, 56.0f, 80.0f};
 constexpr const char* kRegularFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Texts laid out for a bigger screen can come out too small to read in a small window; none draws below this.
+constexpr float kSmallestReadablePixels = 10.0f;
 // Latin-1: the game's texts are ASCII, with the odd accented letter or symbol.
 constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0};
 
@@ -181,7 +183,7 @@ void DrawTextIn(ImDrawList& draw, ImFont& font, const UiDrawCommand& command) {
     if (command.fontPixels < 1.0f || command.color.a <= 0.0f) {
         return;
     }
-    float size = command.fontPixels;
+    float size = std::max(command.fontPixels, kSmallestReadablePixels);
     float wrapWidth = command.wrap ? command.rect.width : 0.0f;
     std::vector<TextLine> lines = BreakLines(font, size, command.text, wrapWidth);
     float lineHeight = size * command.lineSpacing;
@@ -210,7 +212,10 @@ void UiRenderer::Draw(const UiDrawList& list, const std::vector<WorldLabel>& lab
         switch (command.kind) {
             case UiDrawKind::Shape: DrawShape(draw, command); break;
             case UiDrawKind::Polygon: DrawPolygon(draw, command); break;
-            case UiDrawKind::Text: DrawTextIn(draw, *fonts_->Pick(command.fontPixels, command.fontStyle), command); break;
+            case UiDrawKind::Text:
+                DrawTextIn(draw, *fonts_->Pick(std::max(command.fontPixels, kSmallestReadablePixels), command.fontStyle),
+                           command);
+                break;
             case UiDrawKind::PushClip:
                 draw.PushClipRect(ImVec2(command.rect.xMin(), command.rect.yMin()),
                                   ImVec2(command.rect.xMax(), command.rect.yMax()), true);
