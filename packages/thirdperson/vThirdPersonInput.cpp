@@ -27,7 +27,9 @@ void vThirdPersonInput::Start() {
 }
 
 void vThirdPersonInput::Update() {
-    if (!lockInput) {
+    if (lockInput) {
+        StopMoveInput();
+    } else {
         InputHandle();
     }
     onUpdate.Invoke();
@@ -59,6 +61,7 @@ void vThirdPersonInput::ResetCameraState() {
 void vThirdPersonInput::InputHandle() {
     CameraInput();
     if (lockBasicInput_) {
+        StopMoveInput();
         return;
     }
     MoveInput();
@@ -80,6 +83,17 @@ void vThirdPersonInput::MoveInput() {
         return;
     }
     controller->SetInput(Vector3(horizontalInput.GetAxis(), 0.0f, verticalInput.GetAxis()));
+}
+
+// A locked input hands the character no move at all: without this it would run on with the direction and
+// strength it read before the lock.
+void vThirdPersonInput::StopMoveInput() {
+    qvThirdPersonController* controller = cc.Resolve();
+    if (controller == nullptr) {
+        return;
+    }
+    controller->SetInput(Vector3::zero);
+    controller->UpdateMoveDirection(GetMoveReference());
 }
 
 void vThirdPersonInput::CameraInput() {

@@ -69,6 +69,8 @@ protected:
     virtual void RollInput();
     // True when a roll may start now.
     [[nodiscard]] virtual bool RollConditions();
+    // Zero move input and no move direction, for the frames the input is locked.
+    void StopMoveInput();
     // Hands the character its move direction relative to the camera.
     virtual void UpdateMoveAndRotation();
     // What the movement is relative to: the third-person camera, else the main camera; empty for the world axes.

@@ -28,7 +28,7 @@ protected:
         hero.SetTag("Player");
         controller_ = &hero.AddComponent<qvThirdPersonController>();
         controller_->maxHealth = maxHealth;
-        hero.AddComponent<qvThirdPersonInput>();
+        input_ = &hero.AddComponent<qvThirdPersonInput>();
         hero.SetActive(true);
         hero_ = &hero;
         if (start.y == 0.0f) {
@@ -61,6 +61,7 @@ protected:
 
     GameObject* hero_ = nullptr;
     qvThirdPersonController* controller_ = nullptr;
+    qvThirdPersonInput* input_ = nullptr;
 };
 
 TEST_F(ThirdPersonScenarioTest, WalksRunsSprintsAndJumpsUnderScriptedInput) {
@@ -148,6 +149,45 @@ TEST_F(ThirdPersonScenarioTest, CrouchesAndRollsWithALowerCapsule) {
     EXPECT_FALSE(controller_->isRolling);
     EXPECT_NEAR(capsule.GetHeight(), 2.0f, 0.001f);
     EXPECT_TRUE(controller_->isGrounded);
+}
+
+struct InputLockCase {
+    const char* name;
+    void (*setLock)(vThirdPersonInput& input, bool value);
+};
+
+const InputLockCase kInputLockCases[] = {
+    {"basic-input lock", [](vThirdPersonInput& input, bool value) { input.SetLockBasicInput(value); }},
+    {"all-input lock", [](vThirdPersonInput& input, bool value) { input.SetLockAllInput(value); }},
+};
+
+TEST_F(ThirdPersonScenarioTest, ALockedInputMovesNothingAndUnlockingGivesControlBack) {
+    for (const InputLockCase& c : kInputLockCases) {
+        SCOPED_TRACE(c.name);
+        CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+        RunFor(2.0);
+        ASSERT_NEAR(HorizontalSpeed(), 4.0f, 0.3f) << "running before the lock";
+
+        // The stick stays pushed: a locked input must not read it, nor keep what it read before.
+        c.setLock(*input_, true);
+        RunFor(2.0);
+        EXPECT_LT(HorizontalSpeed(), 0.05f);
+        EXPECT_FLOAT_EQ(controller_->inputMagnitude, 0.0f);
+        EXPECT_EQ(controller_->moveDirection, Vector3::zero);
+
+        // Released while locked, then unlocked: standing still until the stick moves again.
+        CrossPlatformInputManager::SetAxisZero("Vertical");
+        RunFor(0.5);
+        c.setLock(*input_, false);
+        RunFor(0.5);
+        EXPECT_LT(HorizontalSpeed(), 0.05f);
+
+        CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+        RunFor(2.0);
+        EXPECT_NEAR(HorizontalSpeed(), 4.0f, 0.3f) << "control is back";
+        CrossPlatformInputManager::SetAxisZero("Vertical");
+        RunFor(1.0);
+    }
 }
 
 // Dropped from 20 m onto the plane: the landing hurts by (drop - 6 m) x 10, about 140.
