@@ -132,9 +132,29 @@ void vThirdPersonInput::StrafeInput() {
 
 void vThirdPersonInput::JumpInput() {
     qvThirdPersonController* controller = cc.Resolve();
-    if (controller != nullptr && jumpInput.GetButtonDown()) {
+    if (controller != nullptr && jumpInput.GetButtonDown() && JumpConditions()) {
         controller->Jump(true);
     }
+}
+
+bool vThirdPersonInput::JumpConditions() {
+    const qvThirdPersonController* controller = cc.Resolve();
+    if (controller == nullptr) {
+        return false;
+    }
+    return !controller->lockActions && !controller->customAction && !controller->isDead && controller->isGrounded &&
+           !controller->isJumping && !controller->isRolling && !controller->IsJumpPending() &&
+           controller->GroundAngle() <= controller->slopeLimit &&
+           controller->currentStamina >= controller->jumpStamina;
+}
+
+void vThirdPersonInput::MoveStep() {
+    if (lockInput || lockBasicInput_) {
+        StopMoveInput();
+        return;
+    }
+    MoveInput();
+    UpdateMoveAndRotation();
 }
 
 void vThirdPersonInput::RollInput() {

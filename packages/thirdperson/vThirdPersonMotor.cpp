@@ -75,26 +75,23 @@ void vThirdPersonMotor::UpdateMotor() {
 }
 
 void vThirdPersonMotor::Jump(bool consumeStamina) {
-    if (lockActions || customAction || isDead) {
-        return;
-    }
-    if (!isGrounded || isJumping || isRolling || jumpStandingCounter_ > 0.0f || groundAngle_ > slopeLimit) {
-        return;
-    }
-    if (consumeStamina && currentStamina < jumpStamina) {
-        return;
-    }
-
     if (consumeStamina) {
         ReduceStamina(jumpStamina, false);
     }
     isCrouching = false;
     // A standing jump gives the take-off animation time to crouch before the body leaves the ground.
-    if (inputMagnitude < 0.1f && jumpStandingDelay > 0.0f) {
+    if (isGrounded && inputMagnitude < 0.1f && jumpStandingDelay > 0.0f) {
         jumpStandingCounter_ = jumpStandingDelay;
         return;
     }
     StartJump();
+}
+
+void vThirdPersonMotor::ControlSpeed(float velocity) {
+    if (lockSetMoveSpeed) {
+        return;
+    }
+    moveSpeed = velocity;
 }
 
 void vThirdPersonMotor::ReduceStamina(float value, bool accumulative) {
@@ -193,6 +190,7 @@ void vThirdPersonMotor::ControlJumpBehaviour() {
     }
 }
 
+// A jump in the air starts a new arc too, so the fall that follows is measured from where it began.
 void vThirdPersonMotor::StartJump() {
     isJumping = true;
     isGrounded = false;
@@ -241,7 +239,7 @@ void vThirdPersonMotor::SetVelocity(Vector3 velocity) {
 }
 
 void vThirdPersonMotor::CheckGround() {
-    if (!_rigidbody || !_capsuleCollider) {
+    if (disableCheckGround || !_rigidbody || !_capsuleCollider) {
         return;
     }
     verticalVelocity = GetVelocity().y;
@@ -258,7 +256,7 @@ void vThirdPersonMotor::CheckGround() {
         grounded = false;
     }
     isGrounded = grounded;
-    isSliding = grounded && groundAngle_ > slopeLimit;
+    isSliding = useSlide && grounded && groundAngle_ > slopeLimit;
     if (grounded && !isJumping) {
         SnapToGround(Time::fixedDeltaTime());
     }
@@ -439,5 +437,6 @@ void vThirdPersonMotor::Describe(TypeTable<vThirdPersonMotor>& table) {
     table.Field("sprintStamina", &vThirdPersonMotor::sprintStamina);
     table.Field("jumpStamina", &vThirdPersonMotor::jumpStamina);
     table.Field("rollStamina", &vThirdPersonMotor::rollStamina);
+    table.Field("useSlide", &vThirdPersonMotor::useSlide);
     table.Field("disableAnimations", &vThirdPersonMotor::disableAnimations);
 }
