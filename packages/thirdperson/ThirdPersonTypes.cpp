@@ -11,6 +11,7 @@
 #include "addon/core/qvThirdPersonInput.h"
 #include "addon/core/qvThirdPersonMotor.h"
 #include "engine/core/TypeInfo.h"
+#include "packages/thirdperson/HeadTrack.h"
 #include "packages/thirdperson/LimbDamageReceiver.h"
 #include "packages/thirdperson/vCharacter.h"
 #include "packages/thirdperson/vFreeClimb.h"
@@ -28,6 +29,7 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<vHealthController>("vHealthController");
     registry.Add<qvHealthController>("qvHealthController");
     registry.Add<LimbDamageReceiver>("LimbDamageReceiver");
+    registry.Add<HeadTrack>("HeadTrack");
     registry.Add<vCharacter>("vCharacter");
     registry.Add<qvCharacter>("qvCharacter");
     registry.Add<vThirdPersonMotor>("vThirdPersonMotor");
