@@ -25,3 +25,11 @@ bool DamageDelivery::ApplyDamage(GameObject& target, DamageRecord damage) {
 bool DamageDelivery::CanReceiveDamage(const GameObject& target) {
     return target.GetComponent<LimbDamageReceiver>() != nullptr || target.GetComponent<vHealthController>() != nullptr;
 }
+
+GameObject* DamageDelivery::FindDamagedObject(GameObject& target) {
+    if (LimbDamageReceiver* limb = target.GetComponent<LimbDamageReceiver>()) {
+        vHealthController* health = limb->FindHealthController();
+        return health != nullptr ? &health->GetGameObject() : nullptr;
+    }
+    return target.GetComponent<vHealthController>() != nullptr ? &target : nullptr;
+}

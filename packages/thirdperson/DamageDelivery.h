@@ -26,4 +26,7 @@ public:
     static bool ApplyDamage(engine::GameObject& target, DamageRecord damage);
     // True when ApplyDamage would find a receiver on `target`.
     [[nodiscard]] static bool CanReceiveDamage(const engine::GameObject& target);
+    // The object whose health a hit on `target` lowers (the character above a limb, or `target` itself), or
+    // nullptr when nothing would take the damage. Lets a dealer hurt a character once however many limbs it hits.
+    [[nodiscard]] static engine::GameObject* FindDamagedObject(engine::GameObject& target);
 };

@@ -8,13 +8,13 @@
 using namespace engine;
 
 void LimbDamageReceiver::Start() {
-    if (ResolveHealthController() == nullptr) {
+    if (FindHealthController() == nullptr) {
         Debug::LogWarning("LimbDamageReceiver: limb '{}' has no health controller above it", GetGameObject().GetName());
     }
 }
 
 void LimbDamageReceiver::TakeDamage(DamageRecord damage) {
-    vHealthController* health = ResolveHealthController();
+    vHealthController* health = FindHealthController();
     if (health == nullptr) {
         Debug::LogWarning("LimbDamageReceiver.TakeDamage: limb '{}' has no health controller above it",
                           GetGameObject().GetName());
@@ -31,7 +31,7 @@ void LimbDamageReceiver::TakeDamage(DamageRecord damage) {
 }
 
 // Looked up lazily too, so a limb hit before its own start step (spawned and shot in one frame) still counts.
-vHealthController* LimbDamageReceiver::ResolveHealthController() {
+vHealthController* LimbDamageReceiver::FindHealthController() {
     if (vHealthController* health = healthController.Resolve()) {
         return health;
     }

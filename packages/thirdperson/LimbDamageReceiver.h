@@ -24,12 +24,11 @@ public:
     // receiver and hands the damage to the health controller (which names itself the receiver). Without a health
     // controller the hit is dropped with a warning.
     void TakeDamage(DamageRecord damage);
+    // The health controller this limb hurts: the one set, else the nearest among the parents (remembered).
+    [[nodiscard]] vHealthController* FindHealthController();
 
     static void Describe(engine::TypeTable<LimbDamageReceiver>& table);
 
 protected:
     void Start() override;
-
-private:
-    [[nodiscard]] vHealthController* ResolveHealthController();
 };

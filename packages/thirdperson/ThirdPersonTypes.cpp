@@ -11,7 +11,10 @@
 #include "addon/core/qvThirdPersonInput.h"
 #include "addon/core/qvThirdPersonMotor.h"
 #include "engine/core/TypeInfo.h"
+#include "packages/thirdperson/DrawHideMeleeWeapons.h"
 #include "packages/thirdperson/HeadTrack.h"
+#include "packages/thirdperson/MeleeManager.h"
+#include "packages/thirdperson/MeleeWeapon.h"
 #include "packages/thirdperson/LimbDamageReceiver.h"
 #include "packages/thirdperson/vCharacter.h"
 #include "packages/thirdperson/vFreeClimb.h"
@@ -30,6 +33,9 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<qvHealthController>("qvHealthController");
     registry.Add<LimbDamageReceiver>("LimbDamageReceiver");
     registry.Add<HeadTrack>("HeadTrack");
+    registry.Add<MeleeManager>("MeleeManager");
+    registry.Add<MeleeWeapon>("MeleeWeapon");
+    registry.Add<DrawHideMeleeWeapons>("DrawHideMeleeWeapons");
     registry.Add<vCharacter>("vCharacter");
     registry.Add<qvCharacter>("qvCharacter");
     registry.Add<vThirdPersonMotor>("vThirdPersonMotor");
