@@ -11,7 +11,9 @@
 #include "addon/core/qvThirdPersonInput.h"
 #include "addon/core/qvThirdPersonMotor.h"
 #include "engine/core/TypeInfo.h"
+#include "packages/thirdperson/DestroyAfterTime.h"
 #include "packages/thirdperson/DrawHideMeleeWeapons.h"
+#include "packages/thirdperson/Footstep.h"
 #include "packages/thirdperson/HeadTrack.h"
 #include "packages/thirdperson/MeleeManager.h"
 #include "packages/thirdperson/MeleeWeapon.h"
@@ -36,6 +38,8 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<MeleeManager>("MeleeManager");
     registry.Add<MeleeWeapon>("MeleeWeapon");
     registry.Add<DrawHideMeleeWeapons>("DrawHideMeleeWeapons");
+    registry.Add<Footstep>("Footstep");
+    registry.Add<DestroyAfterTime>("DestroyAfterTime");
     registry.Add<vCharacter>("vCharacter");
     registry.Add<qvCharacter>("qvCharacter");
     registry.Add<vThirdPersonMotor>("vThirdPersonMotor");
