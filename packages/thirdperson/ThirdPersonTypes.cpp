@@ -17,6 +17,7 @@
 #include "packages/thirdperson/HeadTrack.h"
 #include "packages/thirdperson/MeleeManager.h"
 #include "packages/thirdperson/MeleeWeapon.h"
+#include "packages/thirdperson/Ragdoll.h"
 #include "packages/thirdperson/LimbDamageReceiver.h"
 #include "packages/thirdperson/vCharacter.h"
 #include "packages/thirdperson/vFreeClimb.h"
@@ -35,6 +36,7 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<qvHealthController>("qvHealthController");
     registry.Add<LimbDamageReceiver>("LimbDamageReceiver");
     registry.Add<HeadTrack>("HeadTrack");
+    registry.Add<Ragdoll>("Ragdoll");
     registry.Add<MeleeManager>("MeleeManager");
     registry.Add<MeleeWeapon>("MeleeWeapon");
     registry.Add<DrawHideMeleeWeapons>("DrawHideMeleeWeapons");

@@ -7,7 +7,11 @@
 
 using namespace engine;
 
+// A ragdolled character's body belongs to its ragdoll until it stands up again.
 void vThirdPersonController::FixedUpdate() {
+    if (ragdolled) {
+        return;
+    }
     UpdateMotor();
     UpdateRoll();
     ControlLocomotionType();

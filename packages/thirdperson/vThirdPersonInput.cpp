@@ -60,7 +60,8 @@ void vThirdPersonInput::ResetCameraState() {
 
 void vThirdPersonInput::InputHandle() {
     CameraInput();
-    if (lockBasicInput_) {
+    const qvThirdPersonController* controller = cc.Resolve();
+    if (lockBasicInput_ || (controller != nullptr && controller->ragdolled)) {
         StopMoveInput();
         return;
     }

@@ -299,7 +299,7 @@ float vThirdPersonMotor::MeasureGroundDistance() {
     if (std::optional<RaycastHit> ray = Physics::Raycast(bottomSphere, Vector3::down, kGroundFar, groundLayer,
                                                          QueryTriggerInteraction::Ignore)) {
         const Collider* collider = ray->collider.Resolve();
-        bool own = collider != nullptr && &collider->GetGameObject() == &GetGameObject();
+        bool own = collider != nullptr && IsOwnCollider(*collider);
         float rayDistance = Mathf::Max(0.0f, ray->distance - radius);
         if (!own && rayDistance < best) {
             best = rayDistance;
@@ -310,13 +310,18 @@ float vThirdPersonMotor::MeasureGroundDistance() {
     return best;
 }
 
+// The character's limbs (a ragdoll's bodies, hit boxes) are its own too: it never stands on its own leg.
+bool vThirdPersonMotor::IsOwnCollider(const Collider& collider) const {
+    return collider.GetTransform().IsChildOf(GetTransform());
+}
+
 std::optional<RaycastHit> vThirdPersonMotor::CastIgnoringSelf(Vector3 origin, float radius, Vector3 direction,
                                                               float distance, int layerMask) const {
     std::optional<RaycastHit> nearest;
     for (const RaycastHit& hit :
          Physics::SphereCastAll(origin, radius, direction, distance, layerMask, QueryTriggerInteraction::Ignore)) {
         const Collider* collider = hit.collider.Resolve();
-        if (collider == nullptr || &collider->GetGameObject() == &GetGameObject() || hit.distance <= 0.0f) {
+        if (collider == nullptr || IsOwnCollider(*collider) || hit.distance <= 0.0f) {
             continue;
         }
         if (!nearest || hit.distance < nearest->distance) {

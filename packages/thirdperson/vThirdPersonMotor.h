@@ -13,6 +13,7 @@
 
 namespace engine {
 class CapsuleCollider;
+class Collider;
 class Rigidbody;
 }  // namespace engine
 
@@ -171,6 +172,8 @@ protected:
     engine::Vector3 groundNormal_{0.0f, 1.0f, 0.0f};
     float jumpStandingCounter_ = 0.0f;
 
+    // A collider of the character itself or of anything below it.
+    [[nodiscard]] bool IsOwnCollider(const engine::Collider& collider) const;
     // The nearest hit of a sphere swept from `origin`, skipping the character's own colliders and shapes that
     // start out overlapping.
     [[nodiscard]] std::optional<engine::RaycastHit> CastIgnoringSelf(engine::Vector3 origin, float radius,
