@@ -17,9 +17,6 @@ namespace engine {
 namespace {
 
 constexpr float kMinimumAxis = 1e-6f;
-constexpr float kConeSoftness = 1.0f;
-constexpr float kConeBias = 0.9f;
-constexpr float kConeRelaxation = 0.5f;
 
 // The joint's frame in its own body's space: Bullet turns a hinge about the frame's Z axis and twists a
 // cone-twist about its X axis, with the swing axis along Y.
@@ -60,10 +57,9 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const ConstraintJoint& joint, 
     }
     const auto& cone = static_cast<const CharacterJoint&>(joint);
     auto constraint = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
-    // A stiff limit: Bullet's default lets a fast swing overshoot the cone by half its angle.
     constraint->setLimit(std::max(0.0f, cone.swing2Limit) * Mathf::Deg2Rad,
                          std::max(0.0f, cone.swing1Limit) * Mathf::Deg2Rad,
-                         std::max(0.0f, cone.twistLimit) * Mathf::Deg2Rad, kConeSoftness, kConeBias, kConeRelaxation);
+                         std::max(0.0f, cone.twistLimit) * Mathf::Deg2Rad);
     return constraint;
 }
 

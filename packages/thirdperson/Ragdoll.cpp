@@ -148,6 +148,10 @@ void Ragdoll::SetCharacterBody(bool enabled) {
     for (Collider* collider : GetGameObject().GetComponents<Collider>()) {
         collider->SetEnabled(enabled);
     }
+    if (enabled) {
+        // A collider that was switched off comes back without the pairs it ignored.
+        IgnoreCapsuleContacts();
+    }
     if (Animator* animator = GetGameObject().GetComponent<Animator>()) {
         animator->SetEnabled(enabled);
     }
