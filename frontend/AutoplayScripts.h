@@ -17,6 +17,8 @@ public:
     // The gameplay segments, in the order GetFullRun plays them.
     [[nodiscard]] static std::vector<Step> GetLocomotionSegment();
     [[nodiscard]] static std::vector<Step> GetAreaPowersSegment();
+    // Picking from the panels hides the other ability buttons: keep it last.
+    [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();
 
     static constexpr const char* kGamePlay = "GamePlay";
     static constexpr const char* kStick = "PlayerCanvas/Joystick";
