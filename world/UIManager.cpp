@@ -38,6 +38,13 @@ void SetBodyKinematic(GameObject& car, bool kinematic) {
     }
 }
 
+void TakeCarOutOfTraffic(GameObject& car) {
+    // The car was just switched off, so the search has to look at inactive objects too.
+    if (TrafficVehicle* vehicle = car.GetComponentInParent<TrafficVehicle>(true)) {
+        vehicle->RemoveVehicle();
+    }
+}
+
 }  // namespace
 
 void UIManager::Awake() {
@@ -88,7 +95,7 @@ void UIManager::EnterTraficCar() {
     if (DummyRobots* marker = touched.GetComponent<DummyRobots>()) {
         marker->PickedUp = true;
     }
-    HideLockedTargetOutline(hub);
+    HideLockedTargetOutline(*hub);
     EnterCarBool = true;
     carEntered_ = true;
 
@@ -98,13 +105,13 @@ void UIManager::EnterTraficCar() {
     copy.SetActive(true);
     LastInstantiatedTrafficCarModel = Ref<GameObject>(copy);
 
-    HideCarEntryButtons(hub);
+    HideCarEntryButtons(*hub);
     TakeCarOutOfTraffic(touched);
     // The hub's weapons answer for unequipping; until a weapon system is in the scene nobody receives it.
     hub->GetGameObject().SendMessage("UnequipWeapon", {}, false);
     hub->DisableGamePlayButtons();
-    SwapTouchPads(hub, true);
-    SetHeroVehicleFocus(hub, true);
+    SwapTouchPads(*hub, true);
+    SetHeroVehicleFocus(*hub, true);
     Invoke("enter", kEnterDelay);
 }
 
@@ -127,7 +134,7 @@ void UIManager::enter() {
     SetBodyKinematic(*car, false);
     SetObjectActive(DCCCarExitButton, true);
     SetObjectActive(hub->VehicleRewardPannel, false);
-    ApplyCarSettings(*car, hub);
+    ApplyCarSettings(*car, *hub);
 
     Transform& carTransform = car->GetTransform();
     PointFollowersAt(*hub, carTransform);
@@ -179,8 +186,8 @@ void UIManager::DelayVehicleExit() {
     if (hero != nullptr) {
         PointFollowersAt(*hub, hero->GetTransform());
     }
-    SwapTouchPads(hub, false);
-    SetHeroVehicleFocus(hub, false);
+    SwapTouchPads(*hub, false);
+    SetHeroVehicleFocus(*hub, false);
 }
 
 void UIManager::StartShooting() {}
@@ -189,26 +196,19 @@ bool UIManager::IsRewardCarWithoutVideo(const Transform& car) const {
     return !RewardVideo_SpawnCar && car.GetGameObject().GetComponent<CarHandler>() != nullptr;
 }
 
-void UIManager::TakeCarOutOfTraffic(GameObject& car) {
-    // The car was just switched off, so the search has to look at inactive objects too.
-    if (TrafficVehicle* vehicle = car.GetComponentInParent<TrafficVehicle>(true)) {
-        vehicle->RemoveVehicle();
-    }
-}
-
-void UIManager::HideCarEntryButtons(PlayerSkinsHandler* hub) {
+void UIManager::HideCarEntryButtons(PlayerSkinsHandler& hub) {
     SetObjectActive(TraficCarEnterButton, false);
     SetObjectActive(DCCCarEnterButton, false);
     SetObjectActive(DCCCarExitButton, false);
     for (const Ref<GameObject>& button :
-         {hub->MotorCycleSpwanButton, hub->SpwanBullButton, hub->SpwanRobotButton, hub->GorillaButton,
-          hub->HelicopterButton, hub->MotorCycleEnterButton, hub->MotorCycleExitButton, hub->UnequipWeapnsButton}) {
+         {hub.MotorCycleSpwanButton, hub.SpwanBullButton, hub.SpwanRobotButton, hub.GorillaButton,
+          hub.HelicopterButton, hub.MotorCycleEnterButton, hub.MotorCycleExitButton, hub.UnequipWeapnsButton}) {
         SetObjectActive(button, false);
     }
 }
 
-void UIManager::HideLockedTargetOutline(PlayerSkinsHandler* hub) {
-    const SuperHero_CharacterController* hero = hub->_SuperHeroController.Resolve();
+void UIManager::HideLockedTargetOutline(PlayerSkinsHandler& hub) {
+    const SuperHero_CharacterController* hero = hub._SuperHeroController.Resolve();
     const GameObject* target = hero != nullptr ? hero->currentTarget.Resolve() : nullptr;
     if (target == nullptr) {
         return;
@@ -218,20 +218,20 @@ void UIManager::HideLockedTargetOutline(PlayerSkinsHandler* hub) {
     }
 }
 
-void UIManager::SwapTouchPads(PlayerSkinsHandler* hub, bool driving) {
-    if (Image* playerPad = hub->PlayerTouchPad.Resolve()) {
+void UIManager::SwapTouchPads(PlayerSkinsHandler& hub, bool driving) {
+    if (Image* playerPad = hub.PlayerTouchPad.Resolve()) {
         playerPad->SetEnabled(!driving);
     }
-    SetObjectActive(hub->VehicleTouchPad, driving);
+    SetObjectActive(hub.VehicleTouchPad, driving);
 }
 
-void UIManager::SetHeroVehicleFocus(PlayerSkinsHandler* hub, bool focus) {
-    if (SuperHero_CharacterController* hero = hub->_SuperHeroController.Resolve()) {
+void UIManager::SetHeroVehicleFocus(PlayerSkinsHandler& hub, bool focus) {
+    if (SuperHero_CharacterController* hero = hub._SuperHeroController.Resolve()) {
         hero->VehicleFocus = focus;
     }
 }
 
-void UIManager::ApplyCarSettings(GameObject& car, PlayerSkinsHandler* hub) {
+void UIManager::ApplyCarSettings(GameObject& car, PlayerSkinsHandler& hub) {
     CarHandler* settings = car.GetComponent<CarHandler>();
     if (settings == nullptr) {
         return;
@@ -242,7 +242,7 @@ void UIManager::ApplyCarSettings(GameObject& car, PlayerSkinsHandler* hub) {
     if (settings->BoatBool) {
         SetObjectActive(settings->BoatParticle, true);
     }
-    SetObjectActive(hub->CarShootingButton, settings->EnableWeapon);
+    SetObjectActive(hub.CarShootingButton, settings->EnableWeapon);
 }
 
 void UIManager::PointFollowersAt(PlayerSkinsHandler& hub, Transform& target) {

@@ -70,12 +70,11 @@ protected:
 
 private:
     [[nodiscard]] bool IsRewardCarWithoutVideo(const engine::Transform& car) const;
-    void TakeCarOutOfTraffic(engine::GameObject& car);
-    void HideCarEntryButtons(PlayerSkinsHandler* hub);
-    void HideLockedTargetOutline(PlayerSkinsHandler* hub);
-    void SwapTouchPads(PlayerSkinsHandler* hub, bool driving);
-    void SetHeroVehicleFocus(PlayerSkinsHandler* hub, bool focus);
-    void ApplyCarSettings(engine::GameObject& car, PlayerSkinsHandler* hub);
+    void HideCarEntryButtons(PlayerSkinsHandler& hub);
+    void HideLockedTargetOutline(PlayerSkinsHandler& hub);
+    void SwapTouchPads(PlayerSkinsHandler& hub, bool driving);
+    void SetHeroVehicleFocus(PlayerSkinsHandler& hub, bool focus);
+    void ApplyCarSettings(engine::GameObject& car, PlayerSkinsHandler& hub);
     // The culling, the pedestrians and the reward-vehicle spawner measure from `target`.
     void PointFollowersAt(PlayerSkinsHandler& hub, engine::Transform& target);
 
