@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/physics/WheelCollider.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Add<MeshCollider>("MeshCollider");
     registry.Add<Rigidbody>("Rigidbody");
     registry.Add<SpringJoint>("SpringJoint");
+    registry.Add<WheelCollider>("WheelCollider");
     PhysicMaterial::RegisterAssetLoader();
 }
 
