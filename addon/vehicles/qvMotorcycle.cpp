@@ -206,6 +206,12 @@ void qvMotorcycle::UpdateWheel(float deltaTime) {
     leaningRotateRigidbody = Quaternion::Euler(0.0f, 0.0f, leaningRotate - localRoll);
     if (Rigidbody* body = rb.Resolve()) {
         body->MoveRotation(transform.GetRotation() * leaningRotateRigidbody);
+        // Nor does it keep turning about its length, or the held roll would leak into pitch as it turns.
+        if (!body->IsKinematic()) {
+            const Vector3 spin = body->GetAngularVelocity();
+            const Vector3 along = transform.GetForward();
+            body->SetAngularVelocity(spin - along * Vector3::Dot(spin, along));
+        }
     }
     leaningRotateBody = Quaternion::Euler(-wheelieAngle.current, 0.0f, leaningAngle + leaningRotate - localRoll);
     if (Transform* bodyPose = bodyTransform.Resolve()) {

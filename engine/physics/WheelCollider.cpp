@@ -135,7 +135,9 @@ float WheelCollider::SpinOnGround(float seconds, float groundSpeed, float load, 
     float forceSum = 0.0f;
     for (int i = 0; i < steps; ++i) {
         SpinFreely(dt);
-        slipRatio = (angularVelocity_ * radius - groundSpeed) / std::max(std::fabs(groundSpeed), kMinSlipSpeed);
+        const float treadSpeed = angularVelocity_ * radius;
+        slipRatio = (treadSpeed - groundSpeed) /
+                    std::max({std::fabs(groundSpeed), std::fabs(treadSpeed), kMinSlipSpeed});
         float force = Mathf::Sign(slipRatio) * forwardFriction.Evaluate(slipRatio) * load;
         if (slipRatio == 0.0f) {
             force = 0.0f;

@@ -60,8 +60,9 @@ struct WheelHit {
     Vector3 forwardDir;   // the rolling direction on the ground (steering included)
     Vector3 sidewaysDir;  // to the wheel's right on the ground
     float force = 0.0f;   // newtons the suspension pushed with
-    // Slip ratio: (tread speed - ground speed) / ground speed along forwardDir; positive while the wheel spins
-    // faster than it rolls (driving), -1 for a wheel locked while sliding forward.
+    // Slip ratio along forwardDir: (tread speed - ground speed) over the larger of the two, so it stays within
+    // -1..1: positive while the wheel spins faster than it rolls (driving), -1 for a wheel locked while sliding
+    // forward, +1 for one spinning on the spot.
     float forwardSlip = 0.0f;
     // Slip angle in radians: positive while the tyre slides to its right.
     float sidewaysSlip = 0.0f;
