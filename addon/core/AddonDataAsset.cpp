@@ -1,5 +1,6 @@
 #include "addon/core/AddonDataAsset.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/scene/JsonDocument.h"
 
 namespace addon_data_asset {
@@ -11,6 +12,10 @@ public:
         if (!value.IsString()) {
             error = "data assets can only refer to other assets, by name";
             return nullptr;
+        }
+        // A component names the template whose root carries it (a skid-mark drawer by its template's name).
+        if (!engine::Assets::HasLoader(type)) {
+            return engine::Assets::Find(typeid(engine::GameObject), value.AsString(), error);
         }
         return engine::Assets::Find(type, value.AsString(), error);
     }

@@ -9,11 +9,13 @@
 using namespace engine;
 
 void MotorcycleStandInRider::Start() {
-    input_ = Ref<qvMotorcycleInput>(GetComponent<qvMotorcycleInput>());
-    qvMotorcycleInput* input = input_.Resolve();
+    if (!motorcycleInput.IsValid()) {
+        motorcycleInput = Ref<qvMotorcycleInput>(GetComponent<qvMotorcycleInput>());
+    }
+    qvMotorcycleInput* input = motorcycleInput.Resolve();
     qvMotorcycle* motorcycle = input != nullptr ? input->vc.Resolve() : nullptr;
     if (motorcycle == nullptr) {
-        Debug::LogWarning("MotorcycleStandInRider: '{}' has no qvMotorcycleInput with a qvMotorcycle beside it",
+        Debug::LogWarning("MotorcycleStandInRider: '{}' has no qvMotorcycleInput with a qvMotorcycle to ride",
                           GetGameObject().GetName());
         SetEnabled(false);
         return;
@@ -22,7 +24,7 @@ void MotorcycleStandInRider::Start() {
 }
 
 void MotorcycleStandInRider::Update() {
-    qvMotorcycleInput* input = input_.Resolve();
+    qvMotorcycleInput* input = motorcycleInput.Resolve();
     const qvMotorcycle* motorcycle = input != nullptr ? input->vc.Resolve() : nullptr;
     if (motorcycle == nullptr || motorcycle->rider.IsValid()) {
         return;
@@ -32,6 +34,7 @@ void MotorcycleStandInRider::Update() {
 }
 
 void MotorcycleStandInRider::Describe(TypeTable<MotorcycleStandInRider>& table) {
+    table.Field("motorcycleInput", &MotorcycleStandInRider::motorcycleInput);
     table.Field("horizontalInput", &MotorcycleStandInRider::horizontalInput);
     table.Field("verticallInput", &MotorcycleStandInRider::verticallInput);
 }

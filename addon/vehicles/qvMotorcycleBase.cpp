@@ -56,7 +56,8 @@ void qvMotorcycleBase::Init() {
     animator = Ref<Animator>(GetComponent<Animator>());
     if (CapsuleCollider* capsule = capsuleCollider.Resolve()) {
         for (Collider* collider : GetComponentsInChildren<Collider>(true)) {
-            if (collider != capsule) {
+            // Switched-off ones (the wheel models while the wheel colliders roll) have no pair to ignore.
+            if (collider != capsule && collider->IsInPhysicsWorld()) {
                 Physics::IgnoreCollision(*collider, *capsule);
             }
         }
