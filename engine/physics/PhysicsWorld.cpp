@@ -106,6 +106,7 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     impl.SyncPoses();
     impl.RefreshLayersAndMaterials();
     impl.ApplyJoints(fixedDeltaTime);
+    impl.ApplyWheels(fixedDeltaTime);
     impl.ApplyPending(fixedDeltaTime);
     impl.CaptureVelocities();
 

@@ -19,6 +19,7 @@ class Collider;
 class ContactDispatcher;
 class Rigidbody;
 class SpringJoint;
+class WheelCollider;
 struct RaycastHit;
 
 // What changed on a body, so the world redoes only that part at the next step or query.
@@ -97,6 +98,8 @@ public:
     void QueueBodyInput(Rigidbody& body);
     void AddJoint(SpringJoint& joint);
     void RemoveJoint(SpringJoint& joint);
+    void AddWheel(WheelCollider& wheel);
+    void RemoveWheel(WheelCollider& wheel);
 
     [[nodiscard]] Vector3 GetBodyVelocity(const Rigidbody& body) const;
     void SetBodyVelocity(Rigidbody& body, Vector3 velocity);

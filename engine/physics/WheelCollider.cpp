@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeTable.h"
 #include "engine/physics/Collider.h"
@@ -72,14 +71,19 @@ Rigidbody* WheelCollider::GetAttachedRigidbody() const {
 
 void WheelCollider::OnEnable() {
     travel_ = std::max(suspensionDistance, 0.0f);
+    PhysicsWorld::Get().AddWheel(*this);
+    registered_ = true;
 }
 
 void WheelCollider::OnDisable() {
     hit_.reset();
-}
-
-void WheelCollider::FixedUpdate() {
-    ApplyWheel(Time::fixedDeltaTime());
+    if (!registered_) {
+        return;
+    }
+    registered_ = false;
+    if (PhysicsWorld* world = PhysicsWorld::Find()) {
+        world->RemoveWheel(*this);
+    }
 }
 
 float WheelCollider::SpinInertia() const {
@@ -237,7 +241,6 @@ void WheelCollider::ApplyWheel(float fixedDeltaTime) {
 }
 
 void WheelCollider::Describe(TypeTable<WheelCollider>& table) {
-    table.ExecutionOrder(kExecutionOrder);
     table.Field("center", &WheelCollider::center);
     table.Field("radius", &WheelCollider::radius);
     table.Field("suspensionDistance", &WheelCollider::suspensionDistance);

@@ -114,18 +114,15 @@ public:
     void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
     [[nodiscard]] Rigidbody* GetAttachedRigidbody() const;
 
-    // Once per fixed step, after the scripts' fixed steps have set the torques and before the physics step.
+    // Called by the physics world once per fixed step, after the scripts' fixed steps have set the torques and
+    // before it steps.
     void ApplyWheel(float fixedDeltaTime);
-
-    // Late in the fixed-step order, so the vehicle scripts' torques of this step count.
-    static constexpr int kExecutionOrder = 30000;
 
     static void Describe(TypeTable<WheelCollider>& table);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void FixedUpdate() override;
 
 private:
     struct Contact;
@@ -144,6 +141,7 @@ private:
     float substepSpeedThreshold_ = 10.0f;
     int stepsBelowThreshold_ = 5;
     int stepsAboveThreshold_ = 5;
+    bool registered_ = false;
 };
 
 }  // namespace engine
