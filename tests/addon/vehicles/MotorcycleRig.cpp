@@ -37,6 +37,7 @@ AudioSource& Layer(GameObject& parent, const std::string& name) {
     AudioSource& source = Child(parent, name, Vector3::zero).AddComponent<AudioSource>();
     source.playOnAwake = false;
     source.loop = true;
+    source.clip = Ref<AudioClip>(&AudioClip::Create("Motorbike" + name, 2.0f));
     return source;
 }
 
