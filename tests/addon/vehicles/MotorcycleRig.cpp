@@ -8,6 +8,7 @@
 #include "addon/vehicles/qvMotorcycle.h"
 #include "addon/vehicles/qvMotorcycleInput.h"
 #include "addon/vehicles/qvMotorcycleWheel.h"
+#include "addon/vehicles/qvSpeedometer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
@@ -19,6 +20,8 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 #include <memory>
 
@@ -98,7 +101,15 @@ qvMotorcycle& MotorcycleRig::MakeBike(Vector3 position) {
     bike->bodyTransform = Ref<Transform>(&Child(root, "Body", Vector3::zero).GetTransform());
     bike->centerOfMass = Ref<Transform>(&Child(root, "CenterOfMass", Vector3(0.0f, 0.1f, 0.0f)).GetTransform());
     bike->groundData = Ref<qvGroundData>(groundTable);
-    bike->useSpeedometer = false;
+    bike->useSpeedometer = withSpeedometer;
+    if (withSpeedometer) {
+        GameObject& gaugeObject = Child(root, "Speedometer", Vector3::zero);
+        qvSpeedometer& gauge = gaugeObject.AddComponent<qvSpeedometer>();
+        GameObject& bar = Child(gaugeObject, "HealthBar", Vector3::zero);
+        bar.AddComponent<RectTransform>();
+        gauge.healthSlider = Ref<Slider>(&bar.AddComponent<Slider>());
+        gauge.speedometerBG = Ref<GameObject>(&Child(gaugeObject, "SpeedometerBG", Vector3::zero));
+    }
 
     auto makeWheel = [&](const char* name, float z, bool front) -> qvMotorcycleWheel& {
         GameObject& wheelObject = Child(root, name, Vector3(0.0f, 0.0f, z));

@@ -43,4 +43,6 @@ protected:
     engine::PhysicMaterial* grass = nullptr;
     engine::AudioSource* lowLayer = nullptr;
     engine::GameObject* skidmarkManagerTemplate = nullptr;
+    // Set before MakeBike: a speedometer with a health slider among the bike's children.
+    bool withSpeedometer = false;
 };

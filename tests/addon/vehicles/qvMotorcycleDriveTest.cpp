@@ -3,6 +3,8 @@
 #include "addon/vehicles/qvMotorcycleInput.h"
 #include "addon/vehicles/qvMotorcycleRider.h"
 #include "addon/vehicles/qvMotorcycleWheel.h"
+#include "addon/vehicles/qvSpeedometer.h"
+#include "engine/ui/Slider.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Quaternion.h"
@@ -221,6 +223,31 @@ TEST_F(qvMotorcycleDriveTest, TheEngineFollowsTheSmoothedThrottleAndTheReverseLo
     bike->input.z = 0.5f;
     bike->UpdateInput(Vector3(0.0f, 0.0f, 0.5f), 0.02f);
     EXPECT_FALSE(reverse.isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+class qvMotorcycleGaugeTest : public MotorcycleRig {};
+
+TEST_F(qvMotorcycleGaugeTest, TheGaugeShowsWithTheEngineAndItsHealthBarTakesTheNewMaximum) {
+    withSpeedometer = true;
+    MakeBike();
+    qvSpeedometer& gauge = *bike->speedometer.Resolve();
+    Slider& health = *gauge.healthSlider.Resolve();
+    EXPECT_FLOAT_EQ(health.maxValue, 100.0f);
+
+    // The maximum-changed event carries the change (+50); the bar gets the new maximum, 150.
+    bike->ChangeMaxHealth(50);
+    EXPECT_FLOAT_EQ(health.maxValue, 150.0f);
+    bike->ChangeHealth(-30);
+    EXPECT_FLOAT_EQ(health.GetValue(), 70.0f);
+
+    StartRiding();
+    EXPECT_TRUE(gauge.speedometerBG->IsActiveSelf());
+    bike->ExitActionState(false);
+    EXPECT_FALSE(gauge.speedometerBG->IsActiveSelf());
 }
 
 }  // namespace
