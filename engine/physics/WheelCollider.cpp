@@ -19,9 +19,9 @@ namespace {
 // Below this ground speed slips are measured against it instead, so a standing wheel reads small, steady slips
 // rather than dividing by nearly nothing.
 constexpr float kMinSlipSpeed = 1.0f;
-// Of the speed across the tyre, the share one wheel may take away in one step: two wheels together then stop a
-// sideways slide within a step but never push it back the other way.
-constexpr float kSidewaysStopShare = 0.5f;
+// Of the speed across the tyre, the share one wheel may take away in one step: up to four wheels together then
+// stop a sideways slide within a few steps but never push it back the other way.
+constexpr float kSidewaysStopShare = 0.25f;
 constexpr int kMaxSubsteps = 64;
 constexpr std::size_t kHitBuffer = 8;
 
@@ -123,10 +123,14 @@ std::optional<WheelCollider::Contact> WheelCollider::CastForGround(const Rigidbo
 }
 
 void WheelCollider::SpinFreely(float seconds) {
-    float inertia = SpinInertia();
-    angularVelocity_ += motorTorque / inertia * seconds;
-    float slowing = (std::max(brakeTorque, 0.0f) + std::max(wheelDampingRate, 0.0f) * std::fabs(angularVelocity_)) /
-                    inertia * seconds;
+    angularVelocity_ += motorTorque / SpinInertia() * seconds;
+    SlowSpin(seconds);
+}
+
+void WheelCollider::SlowSpin(float seconds) {
+    const float slowing =
+        (std::max(brakeTorque, 0.0f) + std::max(wheelDampingRate, 0.0f) * std::fabs(angularVelocity_)) /
+        SpinInertia() * seconds;
     angularVelocity_ = std::fabs(angularVelocity_) <= slowing ? 0.0f
                                                                : angularVelocity_ - Mathf::Sign(angularVelocity_) * slowing;
 }
@@ -138,23 +142,22 @@ float WheelCollider::SpinOnGround(float seconds, float groundSpeed, float load, 
     const float rollingSpin = groundSpeed / radius;
     float forceSum = 0.0f;
     for (int i = 0; i < steps; ++i) {
-        SpinFreely(dt);
+        angularVelocity_ += motorTorque / inertia * dt;
         const float treadSpeed = angularVelocity_ * radius;
         slipRatio = (treadSpeed - groundSpeed) /
                     std::max({std::fabs(groundSpeed), std::fabs(treadSpeed), kMinSlipSpeed});
-        float force = Mathf::Sign(slipRatio) * forwardFriction.Evaluate(slipRatio) * load;
-        if (slipRatio == 0.0f) {
-            force = 0.0f;
-        }
+        float force = slipRatio == 0.0f ? 0.0f : Mathf::Sign(slipRatio) * forwardFriction.Evaluate(slipRatio) * load;
         // The road pulls the spin toward rolling; it never pulls it past, which keeps stiff tyres on a light wheel
         // stable at any step size. A wheel that reaches rolling passes on only what that took.
-        float before = angularVelocity_ - rollingSpin;
+        const float before = angularVelocity_ - rollingSpin;
         float after = before - force * radius / inertia * dt;
         if (before * after < 0.0f) {
             force = before * inertia / (radius * dt);
             after = 0.0f;
         }
         angularVelocity_ = rollingSpin + after;
+        // The brake acts last, so a brake stronger than the road's pull holds the wheel locked.
+        SlowSpin(dt);
         forceSum += force;
     }
     return forceSum / static_cast<float>(steps);

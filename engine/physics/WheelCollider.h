@@ -131,6 +131,8 @@ private:
     [[nodiscard]] float SpinInertia() const;
     [[nodiscard]] int SubstepsFor(float speed) const;
     void SpinFreely(float seconds);
+    // Brake and damping: toward a stop, never past it.
+    void SlowSpin(float seconds);
     // Spins the wheel against the ground for one step; returns the average tyre force along the ground.
     float SpinOnGround(float seconds, float groundSpeed, float load, float& slipRatio);
 
