@@ -10,9 +10,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 using namespace engine;
@@ -174,6 +177,28 @@ TEST_F(qvWheelGroundTest, TheManagerBreaksTheTrailOnAChangeOfGroundAndKeepsOneDr
     EXPECT_EQ(manager.skidmarks[1]->numMarks, 0);
     EXPECT_EQ(manager.AddSkidMark(Vector3(0, 0, 2), Vector3::up, 0.5f, -1, 1), 0);
     EXPECT_EQ(manager.skidmarksIndexes[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+class qvGroundDataFileTest : public testing_support::EngineFixture {};
+
+TEST_F(qvGroundDataFileTest, ABrokenGroundTableFileIsReportedAndFindsNothing) {
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "GroundData");
+    std::ofstream(folder.Path() / "GroundData" / "Misspelt.json") << R"({"groundFrictions": [{"slipp": 0.3}]})";
+    std::ofstream(folder.Path() / "GroundData" / "Truncated.json") << R"({"groundFrictions": [)";
+    const std::filesystem::path root = Assets::GetRoot();
+    Assets::SetRoot(folder.Path());
+    EXPECT_FALSE(Assets::Find<qvGroundData>("Misspelt").IsValid());
+    ExpectError("unknown field 'slipp'");
+    EXPECT_FALSE(Assets::Find<qvGroundData>("Truncated").IsValid());
+    ExpectError("Truncated.json");
+    EXPECT_FALSE(Assets::Find<qvGroundData>("Missing").IsValid());
+    ExpectError("Missing");
+    Assets::SetRoot(root);
 }
 
 }  // namespace
