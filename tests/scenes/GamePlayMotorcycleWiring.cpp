@@ -6,7 +6,7 @@ namespace {
 const testing_support::SceneWiring kMotorcycleWiring{
     "motorcycle",
     {
-        {"GamePlay", "PlayerSkinsHandler", "PlayerSkinsHandler", {"MotorbikePrefab"}},
+        {"GamePlay", "GamePlay", "PlayerSkinsHandler", {"MotorbikePrefab"}},
         {"GamePlay", "Motorbike", "qvMotorcycle",
          {"wheelList", "bodyTransform", "centerOfMass", "steeringWheel", "wheelFrictionData", "groundData"}},
         {"GamePlay", "Motorbike", "qvEngineSound",
