@@ -61,6 +61,12 @@ void ExpectFieldsRoundTrip(const Component& component, const std::vector<std::st
     });
 }
 
+std::vector<std::string> GetFieldNames(const engine::Component& component) {
+    std::vector<std::string> names;
+    component.GetTypeInfo()->ForEachField([&](const engine::FieldInfo& field) { names.push_back(field.name); });
+    return names;
+}
+
 std::vector<std::string> GetOperationNames(std::string_view typeName) {
     std::vector<std::string> names;
     for (const TypeInfo* type = TypeRegistry::Global().FindByName(typeName); type != nullptr; type = type->base) {

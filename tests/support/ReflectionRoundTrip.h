@@ -16,6 +16,9 @@ namespace testing_support {
 // written by name and found through the asset store, scene objects by handle.
 void ExpectFieldsRoundTrip(const engine::Component& component, const std::vector<std::string>& expectedFields);
 
+// The registered field names of a component's class, base classes first.
+[[nodiscard]] std::vector<std::string> GetFieldNames(const engine::Component& component);
+
 // The registered operation names of a component class, base classes' included.
 [[nodiscard]] std::vector<std::string> GetOperationNames(std::string_view typeName);
 

@@ -26,12 +26,6 @@ namespace {
 
 using VehiclesReflectionTest = testing_support::EngineFixture;
 
-[[nodiscard]] std::vector<std::string> FieldNames(const Component& component) {
-    std::vector<std::string> names;
-    component.GetTypeInfo()->ForEachField([&](const FieldInfo& field) { names.push_back(field.name); });
-    return names;
-}
-
 // Every concrete class of the vehicle core and the motorcycle, with whatever a fresh one holds.
 const char* const kTypeNames[] = {
     "qvEngineSound", "qvSkidmark", "qvSkidmarkManager", "qvMotorcycle", "qvMotorcycleWheel", "qvMotorcycleRearAxle",
@@ -46,7 +40,7 @@ TEST_F(VehiclesReflectionTest, EveryTableCarriesAFreshComponentThroughSceneData)
         GameObject& object = GameObject::CreateInactive(typeName);
         Component* component = object.AddComponentByName(typeName);
         ASSERT_NE(component, nullptr);
-        testing_support::ExpectFieldsRoundTrip(*component, FieldNames(*component));
+        testing_support::ExpectFieldsRoundTrip(*component, testing_support::GetFieldNames(*component));
     }
 }
 
@@ -56,7 +50,7 @@ TEST_F(VehiclesReflectionTest, TheShippedMotorbikeCarriesItsWiringAndTuningThrou
     GameObject& bike = Instantiate(*motorbike, Vector3(0.0f, 0.62f, 0.0f), Quaternion::identity);
     RunFrames(1);
     qvMotorcycle& motorcycle = *bike.GetComponent<qvMotorcycle>();
-    testing_support::ExpectFieldsRoundTrip(motorcycle, FieldNames(motorcycle));
+    testing_support::ExpectFieldsRoundTrip(motorcycle, testing_support::GetFieldNames(motorcycle));
 
     // The Parts' tuning, untouched by the template.
     EXPECT_FLOAT_EQ(motorcycle.maxMotorTorque, 2500.0f);
