@@ -20,6 +20,7 @@ class ContactDispatcher;
 class Rigidbody;
 class SpringJoint;
 class WheelCollider;
+class ConstraintJoint;
 struct RaycastHit;
 
 // What changed on a body, so the world redoes only that part at the next step or query.
@@ -100,6 +101,9 @@ public:
     void RemoveJoint(SpringJoint& joint);
     void AddWheel(WheelCollider& wheel);
     void RemoveWheel(WheelCollider& wheel);
+    // Hinge and cone-twist joints: built on Bullet constraints once both ends are in the world.
+    void AddConstraintJoint(ConstraintJoint& joint);
+    void RemoveConstraintJoint(ConstraintJoint& joint);
 
     [[nodiscard]] Vector3 GetBodyVelocity(const Rigidbody& body) const;
     void SetBodyVelocity(Rigidbody& body, Vector3 velocity);
