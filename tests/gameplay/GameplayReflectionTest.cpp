@@ -31,13 +31,7 @@ const char* const kTypeNames[] = {
 };
 
 TEST_F(GameplayReflectionTest, EveryTableCarriesAFreshComponentThroughSceneData) {
-    for (const char* typeName : kTypeNames) {
-        SCOPED_TRACE(typeName);
-        GameObject& object = GameObject::CreateInactive(typeName);
-        Component* component = object.AddComponentByName(typeName);
-        ASSERT_NE(component, nullptr);
-        testing_support::ExpectFieldsRoundTrip(*component, testing_support::GetFieldNames(*component));
-    }
+    testing_support::ExpectFreshComponentsRoundTrip(kTypeNames);
 }
 
 // The filled-in hub: its records, references into the scene and asset references all survive.
