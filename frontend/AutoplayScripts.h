@@ -17,6 +17,7 @@ public:
     // The gameplay segments, in the order GetFullRun plays them.
     [[nodiscard]] static std::vector<Step> GetLocomotionSegment();
     [[nodiscard]] static std::vector<Step> GetAreaPowersSegment();
+    [[nodiscard]] static std::vector<Step> GetMotorcycleSegment();
     // Picking from the panels hides the other ability buttons: keep it last.
     [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();
 
