@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kPartKeys[] = {"objects", "patches"};
+constexpr std::string_view kPartKeys[] = {"objects", "extend", "patches"};
+constexpr std::string_view kExtendKeys[] = {"object", "components", "children"};
 
 // Depth-first search over an object list (children included) for the component entry with this id.
 Value* FindComponentEntry(Value& objects, std::int64_t id) {
@@ -32,6 +33,70 @@ Value* FindComponentEntry(Value& objects, std::int64_t id) {
         }
     }
     return nullptr;
+}
+
+// Depth-first search over an object list (children included) for the object entry with this id.
+Value* FindObjectEntry(Value& objects, std::int64_t id) {
+    if (!objects.IsArray()) {
+        return nullptr;
+    }
+    for (Value& object : objects.AsArray()) {
+        const Value* objectId = object.Find("id");
+        if (objectId != nullptr && objectId->IsInt() && objectId->AsInt() == id) {
+            return &object;
+        }
+        if (Value* children = object.Find("children")) {
+            if (Value* found = FindObjectEntry(*children, id)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Appends the entry's components and children to an object of the scene or of an earlier part, so a feature can
+// put its components on an object it does not own (the hero, say) without editing that object's file.
+bool ApplyExtension(Value& objects, const Value& extension, std::string_view partFile, std::size_t index) {
+    const Value* id = extension.IsObject() ? extension.Find("object") : nullptr;
+    if (id == nullptr || !id->IsInt()) {
+        Debug::LogError("SceneLoader: {}: extension {} needs an int \"object\"", partFile, index);
+        return false;
+    }
+    for (const auto& [key, value] : extension.AsMembers()) {
+        if (std::find(std::begin(kExtendKeys), std::end(kExtendKeys), key) == std::end(kExtendKeys)) {
+            Debug::LogError("SceneLoader: {}: extension {} has an unknown key \"{}\" (it has \"object\", "
+                            "\"components\" and \"children\")",
+                            partFile, index, key);
+            return false;
+        }
+        if (key != "object" && !value.IsArray()) {
+            Debug::LogError("SceneLoader: {}: extension {}: \"{}\" must be an array", partFile, index, key);
+            return false;
+        }
+    }
+    Value* object = FindObjectEntry(objects, id->AsInt());
+    if (object == nullptr) {
+        Debug::LogError("SceneLoader: {}: extension {} names object {}, which the scene does not have", partFile,
+                        index, id->AsInt());
+        return false;
+    }
+    for (std::string_view key : {std::string_view("components"), std::string_view("children")}) {
+        const Value* added = extension.Find(key);
+        if (added == nullptr) {
+            continue;
+        }
+        if (object->Find(key) == nullptr) {
+            object->Set(std::string(key), Value::MakeArray());
+        }
+        Value& list = *object->Find(key);
+        if (!list.IsArray()) {
+            return true;  // the validator names this fault in the object itself
+        }
+        for (const Value& entry : added->AsArray()) {
+            list.AsArray().push_back(entry);
+        }
+    }
+    return true;
 }
 
 bool ApplyPatch(Value& objects, const Value& patch, std::string_view partFile, std::size_t index) {
@@ -70,7 +135,7 @@ bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
     }
     for (const auto& [key, value] : part.AsMembers()) {
         if (std::find(std::begin(kPartKeys), std::end(kPartKeys), key) == std::end(kPartKeys)) {
-            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\" and \"patches\")", partFile,
+            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\", \"extend\" and \"patches\")", partFile,
                             key);
             return false;
         }
@@ -82,6 +147,17 @@ bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
         }
         for (const Value& object : partObjects->AsArray()) {
             objects.AsArray().push_back(object);
+        }
+    }
+    if (const Value* extensions = part.Find("extend")) {
+        if (!extensions->IsArray()) {
+            Debug::LogError("SceneLoader: {}: \"extend\" must be an array", partFile);
+            return false;
+        }
+        for (std::size_t i = 0; i < extensions->Size(); ++i) {
+            if (!ApplyExtension(objects, extensions->AsArray()[i], partFile, i)) {
+                return false;
+            }
         }
     }
     const Value* patches = part.Find("patches");
