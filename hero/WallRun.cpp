@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/CrossPlatformInputManager.h"
@@ -10,7 +11,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "hero/TouchJoystick.h"
 
-#include <optional>
+#include <algorithm>
+#include <vector>
 
 using namespace engine;
 
@@ -86,15 +88,23 @@ void WallRun::StopWallRun() {
     wallRunTimer = 0.0f;
 }
 
+// The probe starts at the body's feet, on its own capsule, so the body's own colliders are looked past: the
+// nearest thing ahead that is not the runner itself decides.
 bool WallRun::IsBuildingAhead() const {
     const Transform& self = GetTransform();
-    std::optional<RaycastHit> hit =
-        Physics::Raycast(self.GetPosition(), self.GetForward(), kWallProbeLength, Physics::AllLayers);
-    if (!hit) {
-        return false;
+    const Rigidbody* body = rb.Resolve();
+    const Ray probe(self.GetPosition(), self.GetForward());
+    std::vector<RaycastHit> hits = Physics::RaycastAll(probe, kWallProbeLength, Physics::AllLayers);
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    for (const RaycastHit& hit : hits) {
+        const Collider* collider = hit.collider.Resolve();
+        if (collider == nullptr || (body != nullptr && collider->GetAttachedRigidbody() == body)) {
+            continue;
+        }
+        return collider->CompareTag(kBuildingsTag);
     }
-    const Collider* wall = hit->collider.Resolve();
-    return wall != nullptr && wall->CompareTag(kBuildingsTag);
+    return false;
 }
 
 void WallRun::Describe(TypeTable<WallRun>& table) {

@@ -55,13 +55,15 @@ struct DetectCase {
     const char* Name;
     float DistanceAhead;
     const char* Tag;
+    bool OwnCapsule;  // the probe starts on the runner's own capsule, at its feet
     bool Runs;
 };
 
 const DetectCase kDetectCases[] = {
-    {"a building just ahead", 1.0f, "Buildings", true},
-    {"a building beyond the probe", 1.6f, "Buildings", false},
-    {"a wall that is not a building", 1.0f, "Untagged", false},
+    {"a building just ahead", 1.0f, "Buildings", false, true},
+    {"a building beyond the probe", 1.6f, "Buildings", false, false},
+    {"a wall that is not a building", 1.0f, "Untagged", false, false},
+    {"the runner's own capsule does not hide the building", 1.0f, "Buildings", true, true},
 };
 
 TEST_F(WallRunTest, ABuildingAheadStartsARunThatTimesOutAfterTwoSecondsAndRestartsWhileTheWallIsThere) {
@@ -69,6 +71,12 @@ TEST_F(WallRunTest, ABuildingAheadStartsARunThatTimesOutAfterTwoSecondsAndRestar
         SCOPED_TRACE(c.Name);
         WallRun& run = MakeWallRunner();
         run.GetComponent<Rigidbody>()->SetIsKinematic(true);
+        if (c.OwnCapsule) {
+            CapsuleCollider& capsule = run.GetGameObject().AddComponent<CapsuleCollider>();
+            capsule.SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+            capsule.SetHeight(2.0f);
+            capsule.SetRadius(0.3f);
+        }
         GameObject& wall = MakeWall(c.DistanceAhead, c.Tag);
         log().Clear();
 
