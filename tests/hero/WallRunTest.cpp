@@ -49,6 +49,15 @@ protected:
         CrossPlatformInputManager::SetAxis("Horizontal", h);
         CrossPlatformInputManager::SetAxis("Vertical", v);
     }
+
+    // Clears the way for the next case of a table.
+    void RemoveRun(WallRun& run, GameObject& wall) {
+        SetStick(0.0f, 0.0f);
+        Object::Destroy(Ref<Object>(&run.GetGameObject()));
+        Object::Destroy(Ref<Object>(&wall));
+        Object::Destroy(Ref<Object>(GameObject::Find("Joystick")));
+        Step();
+    }
 };
 
 struct DetectCase {
@@ -95,10 +104,7 @@ TEST_F(WallRunTest, ABuildingAheadStartsARunThatTimesOutAfterTwoSecondsAndRestar
             EXPECT_TRUE(run.isWallRunning) << "the next frame starts again while the wall is ahead";
             EXPECT_EQ(log().Count(LogLevel::Info, "Detect Building"), 2);
         }
-        Object::Destroy(Ref<Object>(&run.GetGameObject()));
-        Object::Destroy(Ref<Object>(&wall));
-        Object::Destroy(Ref<Object>(GameObject::Find("Joystick")));
-        Step();
+        RemoveRun(run, wall);
     }
 }
 
@@ -131,11 +137,7 @@ TEST_F(WallRunTest, ARunPushesAlongTheStickInWorldAxesAndUpByItsVerticalPart) {
 
         EXPECT_NEAR(Vector3::Distance(body.GetVelocity(), c.Force * (5.0f * Time::fixedDeltaTime())), 0.0f,
                     kTolerance);
-        SetStick(0.0f, 0.0f);
-        Object::Destroy(Ref<Object>(&run.GetGameObject()));
-        Object::Destroy(Ref<Object>(&wall));
-        Object::Destroy(Ref<Object>(GameObject::Find("Joystick")));
-        Step();
+        RemoveRun(run, wall);
     }
 }
 
@@ -179,6 +181,16 @@ protected:
         InputDriver::SetAxis("Horizontal", h);
         InputDriver::SetAxis("Vertical", v);
     }
+
+    // Clears the way for the next case of a table.
+    void RemoveClimber(PlayerWallRun& climber) {
+        InputDriver::ReleaseKey(KeyCode::Space);
+        InputDriver::ClearAxis("Horizontal");
+        InputDriver::ClearAxis("Vertical");
+        Object::Destroy(Ref<Object>(&climber.GetGameObject()));
+        Object::Destroy(Ref<Object>(GameObject::Find("Roof")));
+        Step();
+    }
 };
 
 struct MoveCase {
@@ -213,11 +225,7 @@ TEST_F(PlayerWallRunTest, TheKeysPickOneDirectionPastTheDeadZoneAndTheWallMoveme
 
         EXPECT_EQ(climber.currentMovementState, c.State);
         EXPECT_NEAR(Vector3::Distance(climber.rb->GetVelocity(), c.Velocity), 0.0f, kTolerance);
-        InputDriver::ClearAxis("Horizontal");
-        InputDriver::ClearAxis("Vertical");
-        Object::Destroy(Ref<Object>(&climber.GetGameObject()));
-        Object::Destroy(Ref<Object>(GameObject::Find("Roof")));
-        Step();
+        RemoveClimber(climber);
     }
 }
 
@@ -250,12 +258,7 @@ TEST_F(PlayerWallRunTest, SpaceOnTheRoofSetsTheJumpSpeedAndTheSameFramesMovement
 
         EXPECT_EQ(climber.isGrounded, c.OnTheRoof);
         EXPECT_NEAR(Vector3::Distance(climber.rb->GetVelocity(), c.Velocity), 0.0f, kTolerance);
-        InputDriver::ReleaseKey(KeyCode::Space);
-        InputDriver::ClearAxis("Horizontal");
-        InputDriver::ClearAxis("Vertical");
-        Object::Destroy(Ref<Object>(&climber.GetGameObject()));
-        Object::Destroy(Ref<Object>(GameObject::Find("Roof")));
-        Step();
+        RemoveClimber(climber);
     }
 }
 
