@@ -11,9 +11,10 @@ class Rigidbody;
 class TouchJoystick;
 
 // A simple run on a building wall, steered with the on-screen stick. When a wall tagged "Buildings" is the
-// nearest thing just ahead of the body's feet (its own colliders aside), a run starts and lasts at most maxWallRunTime; while it runs, each fixed step pushes the body along the
-// stick's direction (world axes) and up by the stick's vertical part. Lives on a rigid-body character beside its
-// own Rigidbody; talks to neither the hero controller nor the hub.
+// nearest thing just ahead of the body's feet (its own colliders aside), a run starts and lasts at most
+// maxWallRunTime; while it runs, each fixed step pushes the body along the stick's direction (world axes) and up
+// by the stick's vertical part. Lives on a rigid-body character beside its own Rigidbody; talks to neither the
+// hero controller nor the hub.
 class WallRun final : public engine::Behaviour {
 public:
     // How far ahead of the body a wall starts a run, in meters.

@@ -12,22 +12,23 @@ namespace {
 constexpr std::string_view kPartKeys[] = {"objects", "extend", "patches"};
 constexpr std::string_view kExtendKeys[] = {"object", "components", "children"};
 
-// Depth-first search over an object list (children included) for the component entry with this id.
-Value* FindComponentEntry(Value& objects, std::int64_t id) {
+[[nodiscard]] bool HasId(const Value& entry, std::int64_t id) {
+    const Value* entryId = entry.Find("id");
+    return entryId != nullptr && entryId->IsInt() && entryId->AsInt() == id;
+}
+
+// Depth-first search over an object list (children included): the first entry `visit` finds in an object.
+template <typename Visit>
+Value* SearchObjects(Value& objects, const Visit& visit) {
     if (!objects.IsArray()) {
         return nullptr;
     }
     for (Value& object : objects.AsArray()) {
-        if (Value* components = object.Find("components"); components != nullptr && components->IsArray()) {
-            for (Value& component : components->AsArray()) {
-                const Value* componentId = component.Find("id");
-                if (componentId != nullptr && componentId->IsInt() && componentId->AsInt() == id) {
-                    return &component;
-                }
-            }
+        if (Value* found = visit(object)) {
+            return found;
         }
         if (Value* children = object.Find("children")) {
-            if (Value* found = FindComponentEntry(*children, id)) {
+            if (Value* found = SearchObjects(*children, visit)) {
                 return found;
             }
         }
@@ -35,23 +36,23 @@ Value* FindComponentEntry(Value& objects, std::int64_t id) {
     return nullptr;
 }
 
-// Depth-first search over an object list (children included) for the object entry with this id.
-Value* FindObjectEntry(Value& objects, std::int64_t id) {
-    if (!objects.IsArray()) {
-        return nullptr;
-    }
-    for (Value& object : objects.AsArray()) {
-        const Value* objectId = object.Find("id");
-        if (objectId != nullptr && objectId->IsInt() && objectId->AsInt() == id) {
-            return &object;
+Value* FindComponentEntry(Value& objects, std::int64_t id) {
+    return SearchObjects(objects, [id](Value& object) -> Value* {
+        Value* components = object.Find("components");
+        if (components == nullptr || !components->IsArray()) {
+            return nullptr;
         }
-        if (Value* children = object.Find("children")) {
-            if (Value* found = FindObjectEntry(*children, id)) {
-                return found;
+        for (Value& component : components->AsArray()) {
+            if (HasId(component, id)) {
+                return &component;
             }
         }
-    }
-    return nullptr;
+        return nullptr;
+    });
+}
+
+Value* FindObjectEntry(Value& objects, std::int64_t id) {
+    return SearchObjects(objects, [id](Value& object) { return HasId(object, id) ? &object : nullptr; });
 }
 
 // Appends the entry's components and children to an object of the scene or of an earlier part, so a feature can
@@ -128,6 +129,26 @@ bool ApplyPatch(Value& objects, const Value& patch, std::string_view partFile, s
     return true;
 }
 
+using EntryStep = bool (*)(Value& objects, const Value& entry, std::string_view partFile, std::size_t index);
+
+// Runs `step` on each entry of the part's list `key`, stopping at the first that fails; no list is no work.
+bool ApplyEach(Value& objects, const Value& part, std::string_view key, std::string_view partFile, EntryStep step) {
+    const Value* entries = part.Find(key);
+    if (entries == nullptr) {
+        return true;
+    }
+    if (!entries->IsArray()) {
+        Debug::LogError("SceneLoader: {}: \"{}\" must be an array", partFile, key);
+        return false;
+    }
+    for (std::size_t i = 0; i < entries->Size(); ++i) {
+        if (!step(objects, entries->AsArray()[i], partFile, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
     if (!part.IsObject()) {
         Debug::LogError("SceneLoader: {}: a scene part must be a JSON object, found {}", partFile, part.GetKindName());
@@ -135,8 +156,9 @@ bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
     }
     for (const auto& [key, value] : part.AsMembers()) {
         if (std::find(std::begin(kPartKeys), std::end(kPartKeys), key) == std::end(kPartKeys)) {
-            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\", \"extend\" and \"patches\")", partFile,
-                            key);
+            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\", \"extend\" and "
+                            "\"patches\")",
+                            partFile, key);
             return false;
         }
     }
@@ -149,31 +171,8 @@ bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
             objects.AsArray().push_back(object);
         }
     }
-    if (const Value* extensions = part.Find("extend")) {
-        if (!extensions->IsArray()) {
-            Debug::LogError("SceneLoader: {}: \"extend\" must be an array", partFile);
-            return false;
-        }
-        for (std::size_t i = 0; i < extensions->Size(); ++i) {
-            if (!ApplyExtension(objects, extensions->AsArray()[i], partFile, i)) {
-                return false;
-            }
-        }
-    }
-    const Value* patches = part.Find("patches");
-    if (patches == nullptr) {
-        return true;
-    }
-    if (!patches->IsArray()) {
-        Debug::LogError("SceneLoader: {}: \"patches\" must be an array", partFile);
-        return false;
-    }
-    for (std::size_t i = 0; i < patches->Size(); ++i) {
-        if (!ApplyPatch(objects, patches->AsArray()[i], partFile, i)) {
-            return false;
-        }
-    }
-    return true;
+    return ApplyEach(objects, part, "extend", partFile, ApplyExtension) &&
+           ApplyEach(objects, part, "patches", partFile, ApplyPatch);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST_F(HeroExtrasSceneTest, TheTornadoStandsAmongTrafficCarsAndCatchesEveryOneOf
 
     int near = 0;
     for (GameObject* car : GameObject::FindGameObjectsWithTag("TrafficCar")) {
-        const float distance = Vector3::Distance(car->GetTransform().GetPosition(), tornado.GetTransform().GetPosition());
-        if (distance > tornado.pullRadius) {
+        const Vector3 offset = car->GetTransform().GetPosition() - tornado.GetTransform().GetPosition();
+        if (offset.magnitude() > tornado.pullRadius) {
             continue;
         }
         ++near;

@@ -30,7 +30,8 @@ protected:
         EXPECT_NE(controller, nullptr) << error;
         GameObject& character = GameObject::Create("Character");
         Animator& animator = character.AddComponent<Animator>();
-        animator.SetController(Ref<AnimatorController>(Assets::Add<AnimatorController>("Climber", std::move(controller))));
+        AnimatorController& added = Assets::Add<AnimatorController>("Climber", std::move(controller));
+        animator.SetController(Ref<AnimatorController>(added));
         PlayerIKController& ik = character.AddComponent<PlayerIKController>();
         ik.animator = Ref<Animator>(animator);
         ik.rightHandTarget = MakePin("RightHandPin", 1.0f);
