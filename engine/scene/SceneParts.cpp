@@ -9,26 +9,25 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kPartKeys[] = {"objects", "extend", "patches"};
-constexpr std::string_view kExtendKeys[] = {"object", "components", "children"};
+constexpr std::string_view kPartKeys[] = {"objects", "patches", "additions"};
+constexpr std::string_view kAdditionKeys[] = {"object", "components", "children"};
 
-[[nodiscard]] bool HasId(const Value& entry, std::int64_t id) {
-    const Value* entryId = entry.Find("id");
-    return entryId != nullptr && entryId->IsInt() && entryId->AsInt() == id;
-}
-
-// Depth-first search over an object list (children included): the first entry `visit` finds in an object.
-template <typename Visit>
-Value* SearchObjects(Value& objects, const Visit& visit) {
+// Depth-first search over an object list (children included) for the component entry with this id.
+Value* FindComponentEntry(Value& objects, std::int64_t id) {
     if (!objects.IsArray()) {
         return nullptr;
     }
     for (Value& object : objects.AsArray()) {
-        if (Value* found = visit(object)) {
-            return found;
+        if (Value* components = object.Find("components"); components != nullptr && components->IsArray()) {
+            for (Value& component : components->AsArray()) {
+                const Value* componentId = component.Find("id");
+                if (componentId != nullptr && componentId->IsInt() && componentId->AsInt() == id) {
+                    return &component;
+                }
+            }
         }
         if (Value* children = object.Find("children")) {
-            if (Value* found = SearchObjects(*children, visit)) {
+            if (Value* found = FindComponentEntry(*children, id)) {
                 return found;
             }
         }
@@ -36,65 +35,86 @@ Value* SearchObjects(Value& objects, const Visit& visit) {
     return nullptr;
 }
 
-Value* FindComponentEntry(Value& objects, std::int64_t id) {
-    return SearchObjects(objects, [id](Value& object) -> Value* {
-        Value* components = object.Find("components");
-        if (components == nullptr || !components->IsArray()) {
-            return nullptr;
+// Depth-first search over an object list (children included) for the object entry with this id.
+Value* FindObjectEntry(Value& objects, std::int64_t id) {
+    if (!objects.IsArray()) {
+        return nullptr;
+    }
+    for (Value& object : objects.AsArray()) {
+        const Value* objectId = object.Find("id");
+        if (objectId != nullptr && objectId->IsInt() && objectId->AsInt() == id) {
+            return &object;
         }
-        for (Value& component : components->AsArray()) {
-            if (HasId(component, id)) {
-                return &component;
+        if (Value* children = object.Find("children")) {
+            if (Value* found = FindObjectEntry(*children, id)) {
+                return found;
             }
         }
-        return nullptr;
-    });
+    }
+    return nullptr;
 }
 
-Value* FindObjectEntry(Value& objects, std::int64_t id) {
-    return SearchObjects(objects, [id](Value& object) { return HasId(object, id) ? &object : nullptr; });
-}
-
-// Appends the entry's components and children to an object of the scene or of an earlier part, so a feature can
-// put its components on an object it does not own (the hero, say) without editing that object's file.
-bool ApplyExtension(Value& objects, const Value& extension, std::string_view partFile, std::size_t index) {
-    const Value* id = extension.IsObject() ? extension.Find("object") : nullptr;
-    if (id == nullptr || !id->IsInt()) {
-        Debug::LogError("SceneLoader: {}: extension {} needs an int \"object\"", partFile, index);
+bool AppendTo(Value& target, std::string_view key, const Value& items) {
+    if (target.Find(key) == nullptr) {
+        target.Set(std::string(key), Value::MakeArray());
+    }
+    Value& list = *target.Find(key);
+    if (!list.IsArray()) {
         return false;
     }
-    for (const auto& [key, value] : extension.AsMembers()) {
-        if (std::find(std::begin(kExtendKeys), std::end(kExtendKeys), key) == std::end(kExtendKeys)) {
-            Debug::LogError("SceneLoader: {}: extension {} has an unknown key \"{}\" (it has \"object\", "
-                            "\"components\" and \"children\")",
-                            partFile, index, key);
+    for (const Value& item : items.AsArray()) {
+        list.AsArray().push_back(item);
+    }
+    return true;
+}
+
+// An addition hangs more components and children on an object of the scene or an earlier part.
+bool ApplyAddition(Value& objects, const Value& addition, std::string_view partFile, std::size_t index) {
+    const Value* id = addition.IsObject() ? addition.Find("object") : nullptr;
+    if (id == nullptr || !id->IsInt()) {
+        Debug::LogError("SceneLoader: {}: addition {} needs an int \"object\"", partFile, index);
+        return false;
+    }
+    for (const auto& [key, value] : addition.AsMembers()) {
+        if (std::find(std::begin(kAdditionKeys), std::end(kAdditionKeys), key) == std::end(kAdditionKeys)) {
+            Debug::LogError("SceneLoader: {}: addition {} has an unknown key \"{}\"", partFile, index, key);
             return false;
         }
         if (key != "object" && !value.IsArray()) {
-            Debug::LogError("SceneLoader: {}: extension {}: \"{}\" must be an array", partFile, index, key);
+            Debug::LogError("SceneLoader: {}: addition {}: \"{}\" must be an array", partFile, index, key);
             return false;
         }
     }
     Value* object = FindObjectEntry(objects, id->AsInt());
     if (object == nullptr) {
-        Debug::LogError("SceneLoader: {}: extension {} names object {}, which the scene does not have", partFile,
+        Debug::LogError("SceneLoader: {}: addition {} names object {}, which the scene does not have", partFile,
                         index, id->AsInt());
         return false;
     }
     for (std::string_view key : {std::string_view("components"), std::string_view("children")}) {
-        const Value* added = extension.Find(key);
-        if (added == nullptr) {
-            continue;
+        const Value* items = addition.Find(key);
+        if (items != nullptr && !AppendTo(*object, key, *items)) {
+            Debug::LogError("SceneLoader: {}: addition {}: object {} has a malformed \"{}\"", partFile, index,
+                            id->AsInt(), key);
+            return false;
         }
-        if (object->Find(key) == nullptr) {
-            object->Set(std::string(key), Value::MakeArray());
-        }
-        Value& list = *object->Find(key);
-        if (!list.IsArray()) {
-            return true;  // the validator names this fault in the object itself
-        }
-        for (const Value& entry : added->AsArray()) {
-            list.AsArray().push_back(entry);
+    }
+    return true;
+}
+
+bool ApplyList(Value& objects, const Value& part, std::string_view key, std::string_view partFile,
+               bool (*apply)(Value&, const Value&, std::string_view, std::size_t)) {
+    const Value* list = part.Find(key);
+    if (list == nullptr) {
+        return true;
+    }
+    if (!list->IsArray()) {
+        Debug::LogError("SceneLoader: {}: \"{}\" must be an array", partFile, key);
+        return false;
+    }
+    for (std::size_t i = 0; i < list->Size(); ++i) {
+        if (!apply(objects, list->AsArray()[i], partFile, i)) {
+            return false;
         }
     }
     return true;
@@ -129,26 +149,6 @@ bool ApplyPatch(Value& objects, const Value& patch, std::string_view partFile, s
     return true;
 }
 
-using EntryStep = bool (*)(Value& objects, const Value& entry, std::string_view partFile, std::size_t index);
-
-// Runs `step` on each entry of the part's list `key`, stopping at the first that fails; no list is no work.
-bool ApplyEach(Value& objects, const Value& part, std::string_view key, std::string_view partFile, EntryStep step) {
-    const Value* entries = part.Find(key);
-    if (entries == nullptr) {
-        return true;
-    }
-    if (!entries->IsArray()) {
-        Debug::LogError("SceneLoader: {}: \"{}\" must be an array", partFile, key);
-        return false;
-    }
-    for (std::size_t i = 0; i < entries->Size(); ++i) {
-        if (!step(objects, entries->AsArray()[i], partFile, i)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
     if (!part.IsObject()) {
         Debug::LogError("SceneLoader: {}: a scene part must be a JSON object, found {}", partFile, part.GetKindName());
@@ -156,7 +156,7 @@ bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
     }
     for (const auto& [key, value] : part.AsMembers()) {
         if (std::find(std::begin(kPartKeys), std::end(kPartKeys), key) == std::end(kPartKeys)) {
-            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\", \"extend\" and "
+            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\", \"additions\" and "
                             "\"patches\")",
                             partFile, key);
             return false;
@@ -171,8 +171,9 @@ bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
             objects.AsArray().push_back(object);
         }
     }
-    return ApplyEach(objects, part, "extend", partFile, ApplyExtension) &&
-           ApplyEach(objects, part, "patches", partFile, ApplyPatch);
+    // Additions before patches, so a part may patch the components it added.
+    return ApplyList(objects, part, "additions", partFile, ApplyAddition) &&
+           ApplyList(objects, part, "patches", partFile, ApplyPatch);
 }
 
 }  // namespace

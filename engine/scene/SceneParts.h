@@ -12,11 +12,11 @@ namespace engine {
 // each assets/scenes/<part>.json holding more objects and patches:
 //
 //   {"objects": [OBJECT, ...],
-//    "extend": [{"object": ID, "components": [COMPONENT, ...], "children": [OBJECT, ...]}, ...],
+//    "additions": [{"object": ID, "components": [COMPONENT, ...], "children": [OBJECT, ...]}, ...],
 //    "patches": [{"component": ID, "fields": {...}}, ...]}
 //
-// "extend" appends components and children to an object of the scene or of an earlier part (a feature's
-// components on the hero, say); a patch may then set fields of what an extension added.
+// An addition hangs more components and child objects on an object of the scene or an earlier part (a feature's
+// components on the hero, its limbs' bodies on the hero's bones).
 // Ids are one space across the scene and its parts, so a part refers to the scene's objects and the scene's
 // fields to a part's. A patch sets fields on a component of the scene or of an earlier part; setting a field that
 // is already set is an error, so two parts never fight over one value. Parts keep merges of separate features
@@ -24,8 +24,8 @@ namespace engine {
 class SceneParts final {
 public:
     // The scene with its parts folded in, ready for validation; the scene without "parts" comes back unchanged.
-    // nullopt, with an error line naming the part file, when a part is missing, malformed, or extends or patches
-    // what is not there.
+    // nullopt, with an error line naming the part file, when a part is missing, malformed or patches what is not
+    // there.
     [[nodiscard]] static std::optional<Value> TryCompose(Value scene, const std::filesystem::path& scenesFolder,
                                                          std::string_view fileName);
 };

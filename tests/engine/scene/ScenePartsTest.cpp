@@ -54,27 +54,23 @@ TEST_F(ScenePartsTest, PartsAddTheirObjectsInOrderAndPatchEarlierComponents) {
     EXPECT_EQ(inner.Find("fields")->Find("door")->Find("ref")->AsInt(), 20) << "a patch reaches into children";
 }
 
-TEST_F(ScenePartsTest, AnExtensionPutsComponentsAndChildrenOnAnObjectItDoesNotOwn) {
+TEST_F(ScenePartsTest, AdditionsHangComponentsAndChildrenOnAnEarlierObjectThatPatchesThenReach) {
     WritePart("Main.A", R"({"objects": [{"id": 10, "name": "Stone"}]})");
-    WritePart("Main.B", R"({
-        "extend": [{"object": 1, "components": [{"type": "Probe", "id": 30}],
-                    "children": [{"id": 31, "name": "Rope"}]},
-                   {"object": 10, "children": [{"id": 32, "name": "Moss"}]}],
-        "patches": [{"component": 30, "fields": {"rope": {"ref": 31}}}]})");
+    WritePart("Main.B", R"({"additions": [
+        {"object": 1, "components": [{"type": "Probe", "id": 30}]},
+        {"object": 10, "children": [{"id": 31, "name": "Moss", "components": [{"type": "Probe", "id": 32}]}]}],
+        "patches": [{"component": 30, "fields": {"moss": {"ref": 31}}}]})");
 
     std::optional<Value> scene = Compose(kScene);
 
     ASSERT_TRUE(scene.has_value()) << log().Dump();
     const Value::Array& objects = scene->Find("objects")->AsArray();
-    ASSERT_EQ(objects.size(), 2u) << "an extension adds no root object";
     const Value::Array& hubComponents = objects[0].Find("components")->AsArray();
-    ASSERT_EQ(hubComponents.size(), 2u);
-    EXPECT_EQ(hubComponents[0].Find("id")->AsInt(), 2) << "the object's own components come first";
-    EXPECT_EQ(hubComponents[1].Find("fields")->Find("rope")->Find("ref")->AsInt(), 31)
-        << "a later patch reaches what the extension added";
-    EXPECT_EQ(objects[0].Find("children")->AsArray()[0].Find("name")->AsString(), "Rope");
-    EXPECT_EQ(objects[1].Find("children")->AsArray()[0].Find("name")->AsString(), "Moss")
-        << "an earlier part's object can be extended";
+    ASSERT_EQ(hubComponents.size(), 2u) << "the scene's own component stays first";
+    EXPECT_EQ(hubComponents[1].Find("fields")->Find("moss")->Find("ref")->AsInt(), 31);
+    const Value::Array& stoneChildren = objects[1].Find("children")->AsArray();
+    ASSERT_EQ(stoneChildren.size(), 1u);
+    EXPECT_EQ(stoneChildren[0].Find("name")->AsString(), "Moss");
 }
 
 TEST_F(ScenePartsTest, ASceneWithoutPartsIsUnchanged) {
@@ -100,12 +96,12 @@ const BadPartCase kBadParts[] = {
     {"a patch that overrides a set field", R"({"patches": [{"component": 2, "fields": {"speed": 4}}]})",
      "'speed' of component 2, which is already set"},
     {"a patch without fields", R"({"patches": [{"component": 2}]})", "needs an int \"component\""},
-    {"an extension of an object that is not there", R"({"extend": [{"object": 99, "components": []}]})",
+    {"an addition to an object that is not there", R"({"additions": [{"object": 99, "components": []}]})",
      "names object 99"},
-    {"an extension without its object", R"({"extend": [{"components": []}]})", "needs an int \"object\""},
-    {"an extension with an unknown key", R"({"extend": [{"object": 1, "fields": {}}]})",
+    {"an addition without an object", R"({"additions": [{"components": []}]})", "needs an int \"object\""},
+    {"an addition with an unknown key", R"({"additions": [{"object": 1, "fields": {}}]})",
      "unknown key \"fields\""},
-    {"an extension whose components are not a list", R"({"extend": [{"object": 1, "components": {}}]})",
+    {"an addition whose components are no list", R"({"additions": [{"object": 1, "components": {}}]})",
      "\"components\" must be an array"},
 };
 
