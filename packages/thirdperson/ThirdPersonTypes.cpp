@@ -49,4 +49,5 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<qvFreeClimb>("qvFreeClimb");
 
     registry.Add<vGenericAnimation>("vGenericAnimation");
+    RegisterThirdPersonShooterAndItemTypes(registry);
 }
