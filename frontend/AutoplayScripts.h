@@ -17,6 +17,7 @@ public:
     // The gameplay segments, in the order GetFullRun plays them.
     [[nodiscard]] static std::vector<Step> GetLocomotionSegment();
     [[nodiscard]] static std::vector<Step> GetAreaPowersSegment();
+    [[nodiscard]] static std::vector<Step> GetItemsSegment();
 
     static constexpr const char* kGamePlay = "GamePlay";
     static constexpr const char* kStick = "PlayerCanvas/Joystick";

@@ -2,6 +2,7 @@
 
 #include "addon/vehicles/qvMotorcycleRider.h"
 #include "addon/vehicles/qvVWDeadExplosion.h"
+#include "addon/vehicles/qvVWLauncher.h"
 #include "addon/vehicles/qvVehicleAssistant.h"
 #include "addon/vehicles/qvVehicleRider.h"
 #include "engine/core/TypeInfo.h"
@@ -11,4 +12,5 @@ void RegisterAddonVehicleTypes(engine::TypeRegistry& registry) {
     registry.Add<qvVehicleRider>("qvVehicleRider");
     registry.Add<qvMotorcycleRider>("qvMotorcycleRider");
     registry.Add<qvVWDeadExplosion>("qvVWDeadExplosion");
+    registry.Add<qvVWLauncher>("qvVWLauncher");
 }

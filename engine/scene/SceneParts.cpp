@@ -34,7 +34,71 @@ Value* FindComponentEntry(Value& objects, std::int64_t id) {
     return nullptr;
 }
 
+// Depth-first search over an object list (children included) for the object entry with this id.
+Value* FindObjectEntry(Value& objects, std::int64_t id) {
+    if (!objects.IsArray()) {
+        return nullptr;
+    }
+    for (Value& object : objects.AsArray()) {
+        const Value* objectId = object.Find("id");
+        if (objectId != nullptr && objectId->IsInt() && objectId->AsInt() == id) {
+            return &object;
+        }
+        if (Value* children = object.Find("children")) {
+            if (Value* found = FindObjectEntry(*children, id)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Appends to one list of an object entry ("components" or "children"), making the list when it has none.
+bool AppendEntries(Value& object, const Value& patch, std::string_view key, std::string_view partFile,
+                   std::size_t index) {
+    const Value* added = patch.Find(key);
+    if (added == nullptr) {
+        return true;
+    }
+    if (!added->IsArray()) {
+        Debug::LogError("SceneLoader: {}: patch {}: \"{}\" must be an array", partFile, index, key);
+        return false;
+    }
+    if (object.Find(key) == nullptr) {
+        object.Set(std::string(key), Value::MakeArray());
+    }
+    Value& list = *object.Find(key);
+    if (!list.IsArray()) {
+        return true;  // the validator names this fault
+    }
+    for (const Value& entry : added->AsArray()) {
+        list.AsArray().push_back(entry);
+    }
+    return true;
+}
+
+// {"object": ID, "components": [...], "children": [...]}: a part's components and children on a scene object.
+bool ApplyObjectPatch(Value& objects, const Value& patch, std::string_view partFile, std::size_t index) {
+    const Value* id = patch.Find("object");
+    if (!id->IsInt() || (patch.Find("components") == nullptr && patch.Find("children") == nullptr)) {
+        Debug::LogError("SceneLoader: {}: patch {} needs an int \"object\" and \"components\" or \"children\"",
+                        partFile, index);
+        return false;
+    }
+    Value* object = FindObjectEntry(objects, id->AsInt());
+    if (object == nullptr) {
+        Debug::LogError("SceneLoader: {}: patch {} names object {}, which the scene does not have", partFile, index,
+                        id->AsInt());
+        return false;
+    }
+    return AppendEntries(*object, patch, "components", partFile, index) &&
+           AppendEntries(*object, patch, "children", partFile, index);
+}
+
 bool ApplyPatch(Value& objects, const Value& patch, std::string_view partFile, std::size_t index) {
+    if (patch.IsObject() && patch.Find("object") != nullptr) {
+        return ApplyObjectPatch(objects, patch, partFile, index);
+    }
     const Value* id = patch.Find("component");
     const Value* fields = patch.Find("fields");
     if (id == nullptr || !id->IsInt() || fields == nullptr || !fields->IsObject()) {

@@ -15,8 +15,12 @@ namespace engine {
 //
 // Ids are one space across the scene and its parts, so a part refers to the scene's objects and the scene's
 // fields to a part's. A patch sets fields on a component of the scene or of an earlier part; setting a field that
-// is already set is an error, so two parts never fight over one value. Parts keep merges of separate features
-// apart: each feature brings its own file.
+// is already set is an error, so two parts never fight over one value. A patch may instead add components and
+// children to an object of the scene or of an earlier part:
+//
+//   {"object": ID, "components": [COMPONENT, ...], "children": [OBJECT, ...]}
+//
+// Parts keep merges of separate features apart: each feature brings its own file.
 class SceneParts final {
 public:
     // The scene with its parts folded in, ready for validation; the scene without "parts" comes back unchanged.

@@ -1,10 +1,16 @@
 #include "packages/thirdperson/vCheckItemIsEquipped.h"
 
+#include "engine/core/GameObject.h"
 #include "packages/thirdperson/vItemManager.h"
 
 #include <algorithm>
 
 using namespace engine;
+
+void vCheckItemIsEquipped::Start() {
+    isEquipped = CheckEquipped();
+    ShowObjects(isEquipped);
+}
 
 void vCheckItemIsEquipped::Update() {
     bool equipped = CheckEquipped();
@@ -12,6 +18,7 @@ void vCheckItemIsEquipped::Update() {
         return;
     }
     isEquipped = equipped;
+    ShowObjects(equipped);
     if (equipped) {
         onEquip.Invoke();
     } else {
@@ -30,9 +37,18 @@ bool vCheckItemIsEquipped::CheckEquipped() const {
     return std::any_of(itemIDs.begin(), itemIDs.end(), [items](int id) { return items->ItemIsEquipped(id); });
 }
 
+void vCheckItemIsEquipped::ShowObjects(bool show) const {
+    for (const Ref<GameObject>& entry : showWhileEquipped) {
+        if (GameObject* object = entry.Resolve()) {
+            object->SetActive(show);
+        }
+    }
+}
+
 void vCheckItemIsEquipped::Describe(TypeTable<vCheckItemIsEquipped>& table) {
     table.Field("itemManager", &vCheckItemIsEquipped::itemManager);
     table.Field("itemIDs", &vCheckItemIsEquipped::itemIDs);
+    table.Field("showWhileEquipped", &vCheckItemIsEquipped::showWhileEquipped);
     table.Field("onEquip", &vCheckItemIsEquipped::onEquip);
     table.Field("onUnequip", &vCheckItemIsEquipped::onUnequip);
 }

@@ -54,6 +54,25 @@ TEST_F(ScenePartsTest, PartsAddTheirObjectsInOrderAndPatchEarlierComponents) {
     EXPECT_EQ(inner.Find("fields")->Find("door")->Find("ref")->AsInt(), 20) << "a patch reaches into children";
 }
 
+TEST_F(ScenePartsTest, APartAddsComponentsAndChildrenToAnObjectOfTheScene) {
+    WritePart("Main.A", R"({"patches": [{"object": 1, "components": [{"type": "Probe", "id": 30}],
+        "children": [{"id": 31, "name": "Hand"}]}]})");
+    WritePart("Main.B", R"({"patches": [{"object": 31, "components": [{"type": "Probe", "id": 32}]},
+        {"component": 30, "fields": {"hand": {"ref": 31}}}]})");
+
+    std::optional<Value> scene = Compose(kScene);
+
+    ASSERT_TRUE(scene.has_value()) << log().Dump();
+    const Value& hub = scene->Find("objects")->AsArray()[0];
+    const Value::Array& components = hub.Find("components")->AsArray();
+    ASSERT_EQ(components.size(), 2u) << "added after the scene's own";
+    EXPECT_EQ(components[1].Find("id")->AsInt(), 30);
+    EXPECT_EQ(components[1].Find("fields")->Find("hand")->Find("ref")->AsInt(), 31) << "a later part patches it";
+    const Value& hand = hub.Find("children")->AsArray()[0];
+    EXPECT_EQ(hand.Find("name")->AsString(), "Hand");
+    EXPECT_EQ(hand.Find("components")->AsArray()[0].Find("id")->AsInt(), 32) << "an added child takes additions";
+}
+
 TEST_F(ScenePartsTest, ASceneWithoutPartsIsUnchanged) {
     std::string error;
     std::optional<Value> plain = JsonDocument::TryParse(R"({"name": "Plain", "objects": []})", error);
@@ -77,6 +96,11 @@ const BadPartCase kBadParts[] = {
     {"a patch that overrides a set field", R"({"patches": [{"component": 2, "fields": {"speed": 4}}]})",
      "'speed' of component 2, which is already set"},
     {"a patch without fields", R"({"patches": [{"component": 2}]})", "needs an int \"component\""},
+    {"additions to an object that is not there", R"({"patches": [{"object": 99, "components": []}]})",
+     "names object 99"},
+    {"additions that are not a list", R"({"patches": [{"object": 1, "children": {}}]})",
+     "\"children\" must be an array"},
+    {"an object patch adding nothing", R"({"patches": [{"object": 1}]})", "needs an int \"object\""},
 };
 
 TEST_F(ScenePartsTest, ABadPartFailsTheSceneWithALineNamingThePart) {

@@ -220,20 +220,25 @@ TEST_F(vItemManagerTest, TheEquippedCheckFollowsTheHands) {
     GameObject& watcher = GameObject::Create("GunControls");
     vCheckItemIsEquipped& check = watcher.AddComponent<vCheckItemIsEquipped>();
     check.itemManager = Ref<vItemManager>(&items);
+    GameObject& shootButton = GameObject::Create("ShootButton");
+    check.showWhileEquipped.emplace_back(&shootButton);
     int shown = 0;
     int hidden = 0;
     check.onEquip.AddListener([&shown] { ++shown; });
     check.onUnequip.AddListener([&hidden] { ++hidden; });
     Tick();
+    EXPECT_FALSE(shootButton.IsActiveSelf()) << "hidden from the start with nothing in hand";
 
     items.AddItem(ItemReference(kPistolId, 1, true));
     Tick();
     Tick();
     EXPECT_TRUE(check.isEquipped);
+    EXPECT_TRUE(shootButton.IsActiveSelf());
     items.DestroyCurrentEquippedItem();
     Tick();
 
     EXPECT_FALSE(check.isEquipped);
+    EXPECT_FALSE(shootButton.IsActiveSelf());
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(hidden, 1);
 }
