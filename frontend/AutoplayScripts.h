@@ -18,6 +18,8 @@ public:
     [[nodiscard]] static std::vector<Step> GetLocomotionSegment();
     [[nodiscard]] static std::vector<Step> GetAreaPowersSegment();
     [[nodiscard]] static std::vector<Step> GetItemsSegment();
+    // Picking from the panels hides the other ability buttons: keep it last.
+    [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();
 
     static constexpr const char* kGamePlay = "GamePlay";
     static constexpr const char* kStick = "PlayerCanvas/Joystick";

@@ -62,12 +62,14 @@ void vThirdPersonInput::InputHandle() {
         return;
     }
     MoveInput();
+    // The move values first: the sprint, jump and roll tests read the input's strength, and on the frame the
+    // stick first moves last frame's zero would refuse a sprint pressed with it.
+    UpdateMoveAndRotation();
     SprintInput();
     CrouchInput();
     StrafeInput();
     JumpInput();
     RollInput();
-    UpdateMoveAndRotation();
 }
 
 void vThirdPersonInput::MoveInput() {

@@ -113,6 +113,27 @@ TEST_F(ThirdPersonScenarioTest, WalksRunsSprintsAndJumpsUnderScriptedInput) {
     EXPECT_FLOAT_EQ(controller_->currentHealth, 100.0f) << "a hop does not hurt";
 }
 
+// A touch player puts the stick forward and presses sprint with the other thumb in the same frame.
+TEST_F(ThirdPersonScenarioTest, SprintPressedOnTheFrameTheStickFirstMovesIsNotLost) {
+    ASSERT_TRUE(controller_->isGrounded);
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tapped within the frame" : "held");
+        CrossPlatformInputManager::SetAxisZero("Vertical");
+        CrossPlatformInputManager::SetButtonUp("LeftStickClick");
+        RunFor(1.0);
+        ASSERT_FALSE(controller_->isSprinting);
+
+        CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+        CrossPlatformInputManager::SetButtonDown("LeftStickClick");
+        if (tap) {
+            CrossPlatformInputManager::SetButtonUp("LeftStickClick");
+        }
+        Tick();
+
+        EXPECT_TRUE(controller_->isSprinting);
+    }
+}
+
 TEST_F(ThirdPersonScenarioTest, CrouchesAndRollsWithALowerCapsule) {
     const CapsuleCollider& capsule = *hero_->GetComponent<CapsuleCollider>();
     CrossPlatformInputManager::SetAxis("Vertical", 1.0f);

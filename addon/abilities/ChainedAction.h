@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Component;
+}
+
+// The chained actions of the abilities that take over the character: when one starts, it ends the action it
+// takes over from. Each looks for the other ability on the same hero and ends it only while it is on action.
+struct ChainedAction final {
+    static void EndWallRun(const engine::Component& starting);
+    static void InterruptGrapplingHook(const engine::Component& starting);
+    static void InterruptGrapplingRope(const engine::Component& starting);
+    static void EndSoftFlying(const engine::Component& starting);
+};
