@@ -3,9 +3,11 @@
 #include "addon/core/qvFreeClimb.h"
 #include "addon/core/qvShooterMeleeInput.h"
 #include "addon/core/qvThirdPersonController.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "packages/thirdperson/ItemList.h"
@@ -57,34 +59,39 @@ vHealthController& MakeWall(float nearFaceZ, float thickness) {
     return wall.AddComponent<vHealthController>();
 }
 
+namespace {
+
+Item MakeItem(int id, const char* name, ItemType type, int maxStack) {
+    Item item;
+    item.id = id;
+    item.name = name;
+    item.type = type;
+    item.maxStack = maxStack;
+    return item;
+}
+
+}  // namespace
+
 ItemList& MakeItemList(engine::GameObject& gun) {
     engine::GameObject& object = engine::GameObject::Create("ItemList");
     ItemList& list = object.AddComponent<ItemList>();
-
-    Item pistol;
-    pistol.id = kPistolId;
-    pistol.name = "Pistol";
-    pistol.type = ItemType::ShooterWeapon;
+    Item pistol = MakeItem(kPistolId, "Pistol", ItemType::ShooterWeapon, 1);
     pistol.stackable = false;
     pistol.originalObject = engine::Ref<engine::GameObject>(&gun);
     pistol.equipPointName = "RightHand";
     list.items.push_back(pistol);
-
-    Item rounds;
-    rounds.id = kPistolAmmoId;
-    rounds.name = "Pistol rounds";
-    rounds.type = ItemType::Ammo;
-    rounds.maxStack = 50;
-    list.items.push_back(rounds);
-
-    Item medKit;
-    medKit.id = kMedKitId;
-    medKit.name = "Med kit";
-    medKit.type = ItemType::Consumable;
-    medKit.maxStack = 3;
+    list.items.push_back(MakeItem(kPistolAmmoId, "Pistol rounds", ItemType::Ammo, 50));
+    Item medKit = MakeItem(kMedKitId, "Med kit", ItemType::Consumable, 3);
     medKit.attributes.push_back(ItemAttribute{"Health", 25});
     list.items.push_back(medKit);
     return list;
+}
+
+void PressVirtualButton(engine::Engine& engine, std::string_view name) {
+    engine::CrossPlatformInputManager::SetButtonDown(name);
+    engine.Tick(engine::Engine::kDefaultFrameSeconds);
+    engine::CrossPlatformInputManager::SetButtonUp(name);
+    engine.Tick(engine::Engine::kDefaultFrameSeconds);
 }
 
 engine::GameObject& MakeArmedHero(engine::Vector3 feet, ItemList& items) {

@@ -2,9 +2,12 @@
 
 #include "engine/core/Vector3.h"
 
+#include <string_view>
+
 namespace engine {
+class Engine;
 class GameObject;
-}
+}  // namespace engine
 class ItemList;
 class vHealthController;
 class vShooterWeapon;
@@ -29,6 +32,9 @@ ItemList& MakeItemList(engine::GameObject& gun);
 // shooter manager, an item manager holding at "RightHand" (a child transform) and using `items`, a generic action
 // controller, a ladder action and a free climb. It starts with the next frame.
 engine::GameObject& MakeArmedHero(engine::Vector3 feet, ItemList& items);
+
+// Presses the virtual button `name` for one frame and lets it go the next, as a tap of an on-screen button does.
+void PressVirtualButton(engine::Engine& engine, std::string_view name);
 
 constexpr int kPistolId = 1;
 constexpr int kPistolAmmoId = 2;

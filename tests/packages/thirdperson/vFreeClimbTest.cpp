@@ -39,13 +39,6 @@ protected:
         CrossPlatformInputManager::SetButtonUp("A");
     }
 
-    void PressEnter() {
-        CrossPlatformInputManager::SetButtonDown("A");
-        Tick();
-        CrossPlatformInputManager::SetButtonUp("A");
-        Tick();
-    }
-
     [[nodiscard]] Vector3 Feet() const { return hero_->GetTransform().GetPosition(); }
 
     ItemList& list_;
@@ -56,7 +49,7 @@ protected:
 };
 
 TEST_F(vFreeClimbTest, AClimbableWallIsClimbedAndLeftOverItsTopLedge) {
-    PressEnter();
+    PressVirtualButton(GetEngine(), "A");
     ASSERT_TRUE(climb_->IsHoldingOn());
     EXPECT_TRUE(controller_->IsVFreeClimbOnAction());
     EXPECT_NEAR(Feet().z, 1.0f - climb_->wallOffset, 1e-3f) << "held at its distance from the wall";
@@ -82,13 +75,13 @@ TEST_F(vFreeClimbTest, AClimbableWallIsClimbedAndLeftOverItsTopLedge) {
 
 TEST_F(vFreeClimbTest, AWallWithoutTheClimbableTagIsNotClimbed) {
     block_->SetTag("Untagged");
-    PressEnter();
+    PressVirtualButton(GetEngine(), "A");
     EXPECT_FALSE(climb_->IsHoldingOn());
     EXPECT_FALSE(controller_->customAction);
 }
 
 TEST_F(vFreeClimbTest, AnInterruptedClimbGivesTheBodyBack) {
-    PressEnter();
+    PressVirtualButton(GetEngine(), "A");
     CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
     RunFor(1.0);
     CrossPlatformInputManager::SetAxisZero("Vertical");

@@ -40,13 +40,6 @@ protected:
         return collection;
     }
 
-    void PressAction() {
-        CrossPlatformInputManager::SetButtonDown("A");
-        Tick();
-        CrossPlatformInputManager::SetButtonUp("A");
-        Tick();
-    }
-
     ItemList& list_;
 };
 
@@ -62,13 +55,13 @@ TEST_F(vGenericActionTest, APickUpIsCollectedAtTheButtonAndGoneAfterUse) {
     ASSERT_EQ(actions.triggerAction.Resolve(), &pickUp) << "standing in it made it the current action";
     EXPECT_EQ(items.GetItemCount(kPistolId), 0) << "nothing happens without the button";
 
-    PressAction();
+    PressVirtualButton(GetEngine(), "A");
 
     EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(items.ItemIsEquipped(kPistolId)) << "the pistol went straight into the hand";
     EXPECT_FALSE(pickUpObject.IsValid()) << "destroyed after use";
     EXPECT_FALSE(actions.triggerAction.IsValid());
-    PressAction();
+    PressVirtualButton(GetEngine(), "A");
     EXPECT_EQ(items.GetItemCount(kPistolId), 1);
 }
 
@@ -77,7 +70,7 @@ TEST_F(vGenericActionTest, TheButtonOutsideEveryTriggerDoesNothing) {
     GameObject& hero = MakeArmedHero(Vector3::zero, list_);
     RunFor(0.5);
 
-    PressAction();
+    PressVirtualButton(GetEngine(), "A");
 
     EXPECT_FALSE(pickUp.IsCollected());
     EXPECT_EQ(hero.GetComponent<vItemManager>()->GetItemCount(kPistolId), 0);
@@ -95,7 +88,7 @@ TEST_F(vGenericActionTest, AnAnimatedActionIsACustomActionUntilItsStatePlayedThr
     const vGenericAction& actions = *hero.GetComponent<vGenericAction>();
     const qvThirdPersonController& controller = *hero.GetComponent<qvThirdPersonController>();
 
-    PressAction();
+    PressVirtualButton(GetEngine(), "A");
     EXPECT_TRUE(actions.IsDoingAction());
     EXPECT_TRUE(controller.customAction) << "the animation owns the body";
     RunFor(5.0);

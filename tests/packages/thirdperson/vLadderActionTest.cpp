@@ -55,13 +55,6 @@ protected:
         return Ref<Transform>(&point.GetTransform());
     }
 
-    void Press(const char* button) {
-        CrossPlatformInputManager::SetButtonDown(button);
-        Tick();
-        CrossPlatformInputManager::SetButtonUp(button);
-        Tick();
-    }
-
     [[nodiscard]] Vector3 Feet() const { return hero_->GetTransform().GetPosition(); }
 
     ItemList& list_;
@@ -75,7 +68,7 @@ TEST_F(vLadderActionTest, ALadderIsClimbedFromItsTriggerAndLeftAtTheTop) {
     ASSERT_EQ(climber_->targetLadderAction.Resolve(), ladder_) << "standing in the ladder's trigger";
     EXPECT_FALSE(climber_->IsUsingLadder()) << "nothing without the button";
 
-    Press("A");
+    PressVirtualButton(GetEngine(), "A");
     ASSERT_TRUE(climber_->IsUsingLadder());
     EXPECT_TRUE(controller_->customAction);
     EXPECT_NEAR(Feet().z, 0.6f, 1e-3f) << "the feet took hold at the match target";
@@ -102,7 +95,7 @@ TEST_F(vLadderActionTest, ALadderIsClimbedFromItsTriggerAndLeftAtTheTop) {
 }
 
 TEST_F(vLadderActionTest, ClimbingDownStepsOffAtTheBottomAndTheExitButtonLetsGo) {
-    Press("A");
+    PressVirtualButton(GetEngine(), "A");
     CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
     RunFor(0.6);
     CrossPlatformInputManager::SetAxis("Vertical", -1.0f);
@@ -111,7 +104,7 @@ TEST_F(vLadderActionTest, ClimbingDownStepsOffAtTheBottomAndTheExitButtonLetsGo)
     EXPECT_NEAR(Feet().y, 0.0f, 0.05f);
     CrossPlatformInputManager::SetAxisZero("Vertical");
 
-    Press("A");
+    PressVirtualButton(GetEngine(), "A");
     CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
     RunFor(0.8);
     CrossPlatformInputManager::SetAxisZero("Vertical");
@@ -119,7 +112,7 @@ TEST_F(vLadderActionTest, ClimbingDownStepsOffAtTheBottomAndTheExitButtonLetsGo)
     ASSERT_GT(held, 0.8f);
     RunFor(0.5);
     EXPECT_NEAR(Feet().y, held, 1e-3f) << "holding on without the stick";
-    Press("X");
+    PressVirtualButton(GetEngine(), "X");
     EXPECT_FALSE(climber_->IsUsingLadder());
     RunFor(1.5);
     EXPECT_TRUE(controller_->isGrounded) << "let go and fell back to the ground";
