@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "packages/thirdperson/DeliverDamage.h"
+#include "packages/thirdperson/DamageDelivery.h"
 
 #include <algorithm>
 
@@ -77,8 +77,7 @@ bool ProjectileControl::CanHit(const RaycastHit& hit) const {
             return false;
         }
     }
-    return std::none_of(ignoreTags.begin(), ignoreTags.end(),
-                        [&object](const std::string& tag) { return object.CompareTag(tag); });
+    return !ignoreTags.Contains(object.GetTag());
 }
 
 void ProjectileControl::OnHit(const RaycastHit& hit) {
@@ -95,7 +94,7 @@ void ProjectileControl::OnHit(const RaycastHit& hit) {
     }
     if (damage.damageValue > 0) {
         if (const Collider* collider = hit.collider.Resolve()) {
-            DeliverDamage(collider->GetGameObject(), damage);
+            DamageDelivery::ApplyDamage(collider->GetGameObject(), damage);
         }
         onPassDamage.Invoke(damage);
     }
@@ -112,6 +111,7 @@ void ProjectileControl::DestroyProjectile(const RaycastHit& hit) {
 }
 
 void ProjectileControl::Describe(TypeTable<ProjectileControl>& table) {
+    table.Field("damage", &ProjectileControl::damage);
     table.Field("forceMultiplier", &ProjectileControl::forceMultiplier);
     table.Field("maxDamage", &ProjectileControl::maxDamage);
     table.Field("minDamage", &ProjectileControl::minDamage);

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector3.h"
+#include "packages/thirdperson/TagMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "packages/thirdperson/DamageRecord.h"
 
@@ -60,7 +61,7 @@ public:
     float maxDamageDistance = 50.0f;
     float bulletLife = 3.0f;       // seconds in flight before it is destroyed unhit
     engine::LayerMask hitLayer{1};
-    std::vector<std::string> ignoreTags;  // colliders on objects with these tags are flown through
+    TagMask ignoreTags;  // colliders on objects with these tags are flown through
 
     // Set by the weapon before the projectile's first frame.
     engine::Ref<engine::Transform> shooterTransform;  // never hit: the shooter and its children

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector3.h"
+#include "packages/thirdperson/TagMask.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ public:
     bool useLeftIK = true;    // the left hand holds the gun's grip
     bool useRightIK = true;
     bool hipfireShot = false;  // shots leave without aiming first
-    std::vector<std::string> ignoreTags;  // given to every gun it holds: colliders of these tags are shot through
+    TagMask ignoreTags;  // given to every gun it holds: colliders of these tags are shot through
     engine::LayerMask damageLayer{1};     // what aiming and the guns' shots hit
     bool isReloading = false;
 

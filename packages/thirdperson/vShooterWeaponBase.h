@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector3.h"
+#include "packages/thirdperson/TagMask.h"
 
 #include <functional>
 #include <string>
@@ -50,7 +51,7 @@ public:
     float minDamageDistance = 8.0f;   // meters: full damage up to here
     float maxDamageDistance = 50.0f;  // meters: minimum damage from here on
     engine::LayerMask hitLayer{1};
-    std::vector<std::string> ignoreTags;
+    TagMask ignoreTags;
 
     // Effects.
     engine::Ref<engine::AudioSource> source;

@@ -54,23 +54,23 @@ TEST_F(ScenePartsTest, PartsAddTheirObjectsInOrderAndPatchEarlierComponents) {
     EXPECT_EQ(inner.Find("fields")->Find("door")->Find("ref")->AsInt(), 20) << "a patch reaches into children";
 }
 
-TEST_F(ScenePartsTest, APartAddsComponentsAndChildrenToAnObjectOfTheScene) {
-    WritePart("Main.A", R"({"patches": [{"object": 1, "components": [{"type": "Probe", "id": 30}],
-        "children": [{"id": 31, "name": "Hand"}]}]})");
-    WritePart("Main.B", R"({"patches": [{"object": 31, "components": [{"type": "Probe", "id": 32}]},
-        {"component": 30, "fields": {"hand": {"ref": 31}}}]})");
+TEST_F(ScenePartsTest, AdditionsHangComponentsAndChildrenOnAnEarlierObjectThatPatchesThenReach) {
+    WritePart("Main.A", R"({"objects": [{"id": 10, "name": "Stone"}]})");
+    WritePart("Main.B", R"({"additions": [
+        {"object": 1, "components": [{"type": "Probe", "id": 30}]},
+        {"object": 10, "children": [{"id": 31, "name": "Moss", "components": [{"type": "Probe", "id": 32}]}]}],
+        "patches": [{"component": 30, "fields": {"moss": {"ref": 31}}}]})");
 
     std::optional<Value> scene = Compose(kScene);
 
     ASSERT_TRUE(scene.has_value()) << log().Dump();
-    const Value& hub = scene->Find("objects")->AsArray()[0];
-    const Value::Array& components = hub.Find("components")->AsArray();
-    ASSERT_EQ(components.size(), 2u) << "added after the scene's own";
-    EXPECT_EQ(components[1].Find("id")->AsInt(), 30);
-    EXPECT_EQ(components[1].Find("fields")->Find("hand")->Find("ref")->AsInt(), 31) << "a later part patches it";
-    const Value& hand = hub.Find("children")->AsArray()[0];
-    EXPECT_EQ(hand.Find("name")->AsString(), "Hand");
-    EXPECT_EQ(hand.Find("components")->AsArray()[0].Find("id")->AsInt(), 32) << "an added child takes additions";
+    const Value::Array& objects = scene->Find("objects")->AsArray();
+    const Value::Array& hubComponents = objects[0].Find("components")->AsArray();
+    ASSERT_EQ(hubComponents.size(), 2u) << "the scene's own component stays first";
+    EXPECT_EQ(hubComponents[1].Find("fields")->Find("moss")->Find("ref")->AsInt(), 31);
+    const Value::Array& stoneChildren = objects[1].Find("children")->AsArray();
+    ASSERT_EQ(stoneChildren.size(), 1u);
+    EXPECT_EQ(stoneChildren[0].Find("name")->AsString(), "Moss");
 }
 
 TEST_F(ScenePartsTest, ASceneWithoutPartsIsUnchanged) {
@@ -96,11 +96,13 @@ const BadPartCase kBadParts[] = {
     {"a patch that overrides a set field", R"({"patches": [{"component": 2, "fields": {"speed": 4}}]})",
      "'speed' of component 2, which is already set"},
     {"a patch without fields", R"({"patches": [{"component": 2}]})", "needs an int \"component\""},
-    {"additions to an object that is not there", R"({"patches": [{"object": 99, "components": []}]})",
+    {"an addition to an object that is not there", R"({"additions": [{"object": 99, "components": []}]})",
      "names object 99"},
-    {"additions that are not a list", R"({"patches": [{"object": 1, "children": {}}]})",
-     "\"children\" must be an array"},
-    {"an object patch adding nothing", R"({"patches": [{"object": 1}]})", "needs an int \"object\""},
+    {"an addition without an object", R"({"additions": [{"components": []}]})", "needs an int \"object\""},
+    {"an addition with an unknown key", R"({"additions": [{"object": 1, "fields": {}}]})",
+     "unknown key \"fields\""},
+    {"an addition whose components are no list", R"({"additions": [{"object": 1, "components": {}}]})",
+     "\"components\" must be an array"},
 };
 
 TEST_F(ScenePartsTest, ABadPartFailsTheSceneWithALineNamingThePart) {

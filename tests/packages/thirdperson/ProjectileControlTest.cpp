@@ -88,7 +88,7 @@ TEST_F(ProjectileControlTest, TheShooterAndIgnoredTagsAreFlownThrough) {
     shield.GetGameObject().SetTag("Enemy");
     vHealthController& wall = MakeWall(15.0f, 0.2f);
     vShooterWeapon& gun = MakeGun(300.0f);
-    gun.ignoreTags = {"Enemy"};
+    gun.ignoreTags = TagMask{{"Enemy"}};
     vHealthController& shooter = gun.GetGameObject().AddComponent<vHealthController>();
     // The shooter's own body stands in the line of fire, a metre ahead of the muzzle.
     BoxCollider& body = gun.GetGameObject().AddComponent<BoxCollider>();
