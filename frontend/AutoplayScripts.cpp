@@ -13,6 +13,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetLocomotionSegment());
     Append(script, GetAreaPowersSegment());
     Append(script, GetItemsSegment());
+    Append(script, GetMotorcycleSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }

@@ -18,6 +18,7 @@ public:
     [[nodiscard]] static std::vector<Step> GetLocomotionSegment();
     [[nodiscard]] static std::vector<Step> GetAreaPowersSegment();
     [[nodiscard]] static std::vector<Step> GetItemsSegment();
+    [[nodiscard]] static std::vector<Step> GetMotorcycleSegment();
     // Picking from the panels hides the other ability buttons: keep it last.
     [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();
 

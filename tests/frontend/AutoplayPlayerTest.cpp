@@ -1,3 +1,6 @@
+#include "addon/vehicles/qvMotorcycle.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
@@ -8,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +107,43 @@ TEST_F(AutoplayGamePlayTest, AWalkToAnObjectThatIsNotThereGivesUpWithAWarning) {
     EXPECT_TRUE(player.IsFinished());
     ExpectWarning("gave up walking to 'Nowhere'");
     log().Clear();
+}
+
+}  // namespace
+
+namespace {
+
+class AutoplayMotorcycleTest : public testing_support::RoadFixture {};
+
+TEST_F(AutoplayMotorcycleTest, TheStickRidesThePlacedMotorbikeOffTurnsItAndBrakesIt) {
+    SceneManager::LoadScene("GamePlay");
+    RunUntil(1.0);
+    GameObject* bikeObject = GameObject::Find("Motorbike");
+    ASSERT_NE(bikeObject, nullptr) << log().Dump();
+    qvMotorcycle* bike = bikeObject->GetComponent<qvMotorcycle>();
+    ASSERT_NE(bike, nullptr);
+    const Vector3 start = bikeObject->GetTransform().GetPosition();
+    const float heading = bikeObject->GetTransform().GetEulerAngles().y;
+    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::GetMotorcycleSegment());
+
+    float topSpeed = 0.0f;
+    bool braked = false;
+    bool turned = false;
+    for (double t = 1.0; t < 12.0; t += 0.1) {
+        RunUntil(t);
+        topSpeed = std::max(topSpeed, bike->localVelocityZ);
+        braked = braked || bike->brakeInput > 0.5f;
+        turned = turned || std::fabs(Mathf::DeltaAngle(heading, bikeObject->GetTransform().GetEulerAngles().y)) > 20.0f;
+    }
+
+    EXPECT_TRUE(player.IsFinished());
+    EXPECT_TRUE(bike->isEngineOn);
+    EXPECT_GT(topSpeed, 3.0f);
+    EXPECT_TRUE(turned);
+    EXPECT_TRUE(braked);
+    EXPECT_GT((bikeObject->GetTransform().GetPosition() - start).magnitude(), 5.0f);
+    EXPECT_GT(bikeObject->GetTransform().GetUp().y, 0.95f);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
 }
 
 }  // namespace
