@@ -14,6 +14,8 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetAreaPowersSegment());
     Append(script, GetItemsSegment());
     Append(script, GetMotorcycleSegment());
+    Append(script, GetRagdollSegment());
+    Append(script, GetHeroExtrasSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] static std::vector<Step> GetAreaPowersSegment();
     [[nodiscard]] static std::vector<Step> GetItemsSegment();
     [[nodiscard]] static std::vector<Step> GetMotorcycleSegment();
+    [[nodiscard]] static std::vector<Step> GetRagdollSegment();
+    [[nodiscard]] static std::vector<Step> GetHeroExtrasSegment();
     // Picking from the panels hides the other ability buttons: keep it last.
     [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();
 
