@@ -1,6 +1,8 @@
 #include "addon/vehicles/VehicleTypes.h"
 
+#include "addon/vehicles/ExplosionFuse.h"
 #include "addon/vehicles/MotorcycleStandInRider.h"
+#include "addon/vehicles/ProjectileImpactSpawner.h"
 #include "addon/vehicles/qvBoostExplostionPlayer.h"
 #include "addon/vehicles/qvBoostOneShotPlayer.h"
 #include "addon/vehicles/qvBoostPlayer.h"
@@ -55,6 +57,7 @@ void RegisterAddonVehicleTypes(engine::TypeRegistry& registry) {
     registry.Add<qvVWHomingRocketProjectile>("qvVWHomingRocketProjectile");
     registry.Add<qvVWPredictionHomingRocketProjectile>("qvVWPredictionHomingRocketProjectile");
     registry.Add<qvVWRocketDetector>("qvVWRocketDetector");
+    registry.Add<qvVWDealDamage>("qvVWDealDamage");
     registry.Add<qvVWDealExplosionDamage>("qvVWDealExplosionDamage");
     registry.Add<qvVWDealPhysicalDamage>("qvVWDealPhysicalDamage");
     registry.Add<qvVWExternalForceReceiver>("qvVWExternalForceReceiver");
@@ -63,6 +66,8 @@ void RegisterAddonVehicleTypes(engine::TypeRegistry& registry) {
     registry.Add<qvDCCAmmo2DHUD>("qvDCCAmmo2DHUD");
     registry.Add<qvVehicleAmmoItem>("qvVehicleAmmoItem");
     registry.Add<qvVWDemoTrigger>("qvVWDemoTrigger");
+    registry.Add<ProjectileImpactSpawner>("ProjectileImpactSpawner");
+    registry.Add<ExplosionFuse>("ExplosionFuse");
     registry.Add<qvMotorcycleBase>("qvMotorcycleBase");
     registry.Add<qvMotorcycle>("qvMotorcycle");
     registry.Add<qvMotorcycleWheel>("qvMotorcycleWheel");
