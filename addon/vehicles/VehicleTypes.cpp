@@ -1,6 +1,5 @@
 #include "addon/vehicles/VehicleTypes.h"
 
-#include "addon/vehicles/MotorcycleStandInRider.h"
 #include "addon/vehicles/qvBoostExplostionPlayer.h"
 #include "addon/vehicles/qvBoostOneShotPlayer.h"
 #include "addon/vehicles/qvBoostPlayer.h"
@@ -13,6 +12,9 @@
 #include "addon/vehicles/qvMotorcycleInput.h"
 #include "addon/vehicles/qvMotorcycleRearAxle.h"
 #include "addon/vehicles/qvMotorcycleRider.h"
+#include "addon/vehicles/qvMotorcycleRiderBasic.h"
+#include "addon/vehicles/qvMotorcycleRiderMelee.h"
+#include "addon/vehicles/qvMotorcycleRiderShooter.h"
 #include "addon/vehicles/qvMotorcycleShockAbsorber.h"
 #include "addon/vehicles/qvMotorcycleWheel.h"
 #include "addon/vehicles/qvSpeedometer.h"
@@ -21,14 +23,23 @@
 #include "addon/vehicles/qvVWRocketLauncher.h"
 #include "addon/vehicles/qvVehicleAssistant.h"
 #include "addon/vehicles/qvVehicleLight.h"
+#include "addon/vehicles/qvVehicleGetOnOff.h"
 #include "addon/vehicles/qvVehicleRider.h"
+#include "addon/vehicles/qvVehicleRiderMelee.h"
+#include "addon/vehicles/qvVehicleRiderShooter.h"
 #include "addon/vehicles/qvVehicleStatus.h"
 #include "engine/core/TypeInfo.h"
 
 void RegisterAddonVehicleTypes(engine::TypeRegistry& registry) {
     registry.Add<qvVehicleAssistant>("qvVehicleAssistant");
     registry.Add<qvVehicleRider>("qvVehicleRider");
+    registry.Add<qvVehicleRiderMelee>("qvVehicleRiderMelee");
+    registry.Add<qvVehicleRiderShooter>("qvVehicleRiderShooter");
+    registry.Add<qvVehicleGetOnOff>("qvVehicleGetOnOff");
     registry.Add<qvMotorcycleRider>("qvMotorcycleRider");
+    registry.Add<qvMotorcycleRiderBasic>("qvMotorcycleRiderBasic");
+    registry.Add<qvMotorcycleRiderMelee>("qvMotorcycleRiderMelee");
+    registry.Add<qvMotorcycleRiderShooter>("qvMotorcycleRiderShooter");
     registry.Add<qvVWDeadExplosion>("qvVWDeadExplosion");
     registry.Add<qvVWLauncher>("qvVWLauncher");
     registry.Add<qvVWRocketLauncher>("qvVWRocketLauncher");
@@ -48,5 +59,4 @@ void RegisterAddonVehicleTypes(engine::TypeRegistry& registry) {
     registry.Add<qvHeadLight>("qvHeadLight");
     registry.Add<qvSpeedometer>("qvSpeedometer");
     registry.Add<qvVehicleStatus>("qvVehicleStatus");
-    registry.Add<MotorcycleStandInRider>("MotorcycleStandInRider");
 }
