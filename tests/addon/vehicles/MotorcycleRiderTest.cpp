@@ -7,6 +7,7 @@
 #include "addon/vehicles/qvMotorcycle.h"
 #include "addon/vehicles/qvMotorcycleRiderShooter.h"
 #include "addon/vehicles/qvMotorcycleInput.h"
+#include "addon/vehicles/qvVWGunLauncher.h"
 #include "addon/vehicles/qvVWLauncher.h"
 #include "addon/vehicles/qvVehicleAssistant.h"
 #include "addon/vehicles/qvVehicleGetOnOff.h"
@@ -33,12 +34,6 @@ using namespace engine;
 namespace {
 
 using RidingState = qvMotorcycleRider::MotorcycleRidingState;
-
-// A gun mount that fires nothing: enough for the bike to count as armed.
-class SilentLauncher final : public qvVWLauncher {
-public:
-    void Shoot() override {}
-};
 
 class MotorcycleRiderTest : public testing_support::EngineFixture {
 protected:
@@ -277,11 +272,13 @@ TEST_F(MotorcycleRiderTest, HandsHoldTheGripsAndFeetTakeThePegsOnlyFromAThrottle
 }
 
 TEST_F(MotorcycleRiderTest, TheWeaponToggleHandsTheFireButtonsToTheBikeLockingAndHidingTheHerosWeapons) {
+    bike->gunLauncher = {};
+    bike->rocketLauncher = {};
     MountAndRide();
     PressKey(KeyCode::CapsLock);
     EXPECT_FALSE(rider->isVehicleWeaponMode) << "a bike without weapons keeps the hero's";
 
-    bike->gunLauncher = Ref<qvVWLauncher>(bikeObject->AddComponent<SilentLauncher>());
+    bike->gunLauncher = Ref<qvVWLauncher>(bikeObject->AddComponent<qvVWGunLauncher>());
     PressKey(KeyCode::CapsLock);
     RunFor(0.6);
 
