@@ -1,6 +1,7 @@
 #include "addon/core/AddonCoreTypes.h"
 
 #include "addon/core/qvBehaviour.h"
+#include "addon/core/qvDrawHideShooterWeapons.h"
 #include "addon/core/qvEngineSound.h"
 #include "addon/core/qvGroundData.h"
 #include "addon/core/qvParticleEmitter.h"
@@ -14,6 +15,7 @@
 
 void RegisterAddonCoreTypes(engine::TypeRegistry& registry) {
     registry.Add<qvBehaviour>("qvBehaviour");
+    registry.Add<qvDrawHideShooterWeapons>("qvDrawHideShooterWeapons");
     registry.Add<qvParticleEmitter>("qvParticleEmitter");
     registry.Add<qvParticlePlayer>("qvParticlePlayer");
     registry.Add<qvEngineSound>("qvEngineSound");
