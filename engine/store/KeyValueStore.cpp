@@ -30,7 +30,7 @@ constexpr std::size_t kMostKeysNamed = 20;
 
 // One row per key. kind is a ValueKind; an int row keeps its value in int_value, a float row its bits in
 // int_value (exact, -0 and NaN included) and its value in real_value, a string row its text in text_value.
-constexpr const char* kCreateSchemaSql =
+constexpr std::string_view kCreateSchemaSql =
     "BEGIN;"
     "CREATE TABLE prefs ("
     " key TEXT PRIMARY KEY NOT NULL,"
@@ -43,6 +43,11 @@ constexpr const char* kCreateSchemaSql =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 static_assert(kApplicationId == 1397248082, "the schema text above spells out kApplicationId");
+// SQLite keeps a table's text as it was written, so an existing store holds exactly this text.
+constexpr std::size_t kCreateTableStart = kCreateSchemaSql.find("CREATE");
+constexpr std::string_view kCreateTableSql =
+    kCreateSchemaSql.substr(kCreateTableStart, kCreateSchemaSql.find(';', kCreateTableStart) - kCreateTableStart);
+static_assert(kCreateTableSql.ends_with("WITHOUT ROWID"));
 
 constexpr const char* kUpsertSql =
     "INSERT OR REPLACE INTO prefs (key, kind, int_value, real_value, text_value) VALUES (?1, ?2, ?3, ?4, ?5)";
@@ -293,6 +298,7 @@ private:
     [[nodiscard]] OpenProblem CreateOrCheckSchema(bool missingOrEmpty);
     [[nodiscard]] OpenProblem CheckSchema();
     [[nodiscard]] OpenProblem CheckColumns();
+    [[nodiscard]] OpenProblem CheckDefinition();
     [[nodiscard]] OpenProblem CheckIntegrity();
     [[nodiscard]] OpenProblem CheckWritable();
     [[nodiscard]] OpenProblem Configure();
@@ -385,7 +391,7 @@ OpenProblem KeyValueStore::Database::CreateOrCheckSchema(bool missingOrEmpty) {
     if (writable.failure != OpenFailure::None) {
         return writable;
     }
-    if (!TryExecute(kCreateSchemaSql)) {
+    if (!TryExecute(kCreateSchemaSql.data())) {
         OpenProblem problem = ProblemFromLastError();
         (void)TryExecute("ROLLBACK");
         return problem;
@@ -412,7 +418,36 @@ OpenProblem KeyValueStore::Database::CheckSchema() {
     if (columns.failure != OpenFailure::None) {
         return columns;
     }
+    OpenProblem definition = CheckDefinition();
+    if (definition.failure != OpenFailure::None) {
+        return definition;
+    }
     return CheckIntegrity();
+}
+
+// The right columns are not enough: a changed CHECK, a trigger or an index another program added can refuse every
+// write, and the store would never save again. Only the one table exactly as this game makes it is a store.
+OpenProblem KeyValueStore::Database::CheckDefinition() {
+    std::optional<long long> objectCount = QueryInteger("SELECT count(*) FROM sqlite_schema");
+    if (!objectCount) {
+        return ProblemFromLastError();
+    }
+    if (*objectCount != 1) {
+        return {OpenFailure::Damaged, "the file holds more than the prefs table"};
+    }
+    sqlite3_stmt* rawStatement = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
+                           -1, &rawStatement, nullptr) != SQLITE_OK) {
+        return ProblemFromLastError();
+    }
+    StatementHandle statement(rawStatement);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return ProblemFromLastError();
+    }
+    if (ColumnText(statement.get(), 0) != kCreateTableSql) {
+        return {OpenFailure::Damaged, "the prefs table is not defined the way this game defines it"};
+    }
+    return {};
 }
 
 OpenProblem KeyValueStore::Database::CheckColumns() {
