@@ -4,7 +4,7 @@ namespace engine {
 class TypeRegistry;
 }
 
-// Registers the third-person controller's components, together with the add-on layers that sit between the
-// package's own layers: a class can only be registered after its base, and the two kinds interleave along the
-// character, input, camera and free-climb chains. Call before any add-on registration that builds on them.
+// Registers the third-person controller's classes that stand on the engine alone: the health, input, camera and
+// free-climb roots and the generic animation. The package classes that derive from an add-on layer are
+// registered with that layer, by RegisterAddonCoreTypes, so call this first.
 void RegisterThirdPersonTypes(engine::TypeRegistry& registry);
