@@ -137,12 +137,12 @@ public:
     [[nodiscard]] std::vector<int>& GetCandidateScratch() { return candidateScratch_; }
     [[nodiscard]] std::vector<RaycastHit>& GetHitScratch();
 
-    // Everything Bullet: defined in PhysicsWorld.cpp only.
+    // Everything Bullet, and a body as the world holds it: defined in engine/physics/detail/PhysicsWorldImpl.h,
+    // for the engine's physics sources only.
     struct Impl;
-
-private:
     struct BodyEntry;
 
+private:
     void EnsureBuilt(const Rigidbody& body);
 
     // Layer matrix: bit j of row i set when layers i and j collide.

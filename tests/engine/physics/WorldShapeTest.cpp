@@ -1,5 +1,5 @@
 #include "engine/core/RandomStream.h"
-#include "engine/physics/ConvexQueries.h"
+#include "engine/physics/detail/ConvexQueries.h"
 #include "engine/physics/WorldShape.h"
 
 #include <gtest/gtest.h>

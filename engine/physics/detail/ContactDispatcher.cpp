@@ -1,4 +1,4 @@
-#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/detail/ContactDispatcher.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/MassProperties.h"
+#include "engine/physics/detail/MassProperties.h"
 
 #include "engine/core/Mathf.h"
 

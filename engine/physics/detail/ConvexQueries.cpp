@@ -1,4 +1,4 @@
-#include "engine/physics/ConvexQueries.h"
+#include "engine/physics/detail/ConvexQueries.h"
 
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>

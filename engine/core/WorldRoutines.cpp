@@ -1,0 +1,250 @@
+// Routines: coroutines hosted by a behaviour, resumed by the world at the frame phase they wait for.
+#include "engine/core/World.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/core/detail/WorldEntries.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace engine {
+RoutineHandle World::StartRoutine(Behaviour& host, Routine routine, std::string name) {
+    if (!routine.IsValid()) {
+        return {};
+    }
+    if (!host.GetGameObject().IsActiveInHierarchy()) {
+        Debug::LogError("StartRoutine: '{}' could not start a routine because its game object is inactive",
+                        host.GetName());
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->handle = RoutineHandle{nextRoutineId_++};
+    entry->coroutine = routine.Release();
+    entry->host = Ref<Behaviour>(&host);
+    entry->name = std::move(name);
+    entry->coroutine.promise().host = &host;
+    entry->coroutine.promise().id = entry->handle.id;
+    RoutineHandle handle = entry->handle;
+    routines_.push_back(std::move(entry));
+    ResumeEntry(routines_.size() - 1);
+    return handle;
+}
+
+void World::ResumeEntry(std::size_t index) {
+    RoutineEntry* entry = routines_[index].get();
+    entry->running = true;
+    entry->coroutine.promise().wait = WaitRequest{};
+    Routine::Handle coroutine = entry->coroutine;
+    coroutine.resume();
+    // The vector may have grown while it ran; find the entry again by identity.
+    entry = nullptr;
+    for (auto& e : routines_) {
+        if (e->coroutine == coroutine) {
+            entry = e.get();
+            break;
+        }
+    }
+    if (entry == nullptr) {
+        return;
+    }
+    entry->running = false;
+    entry->suspendedFrame = Time::frameCount();
+    if (entry->stopped || coroutine.done()) {
+        coroutine.destroy();
+        entry->coroutine = {};
+        entry->stopped = true;
+    }
+}
+
+void World::StopRoutineEntry(RoutineEntry& entry) {
+    entry.stopped = true;
+    if (entry.running || !entry.coroutine) {
+        return;
+    }
+    entry.coroutine.destroy();
+    entry.coroutine = {};
+}
+
+void World::StopRoutine(RoutineHandle handle) {
+    for (auto& entry : routines_) {
+        if (entry->handle == handle) {
+            StopRoutineEntry(*entry);
+        }
+    }
+}
+
+void World::StopRoutinesNamed(const Behaviour& host, std::string_view name) {
+    for (auto& entry : routines_) {
+        if (entry->host.GetHandle() == host.GetHandle() && entry->name == name) {
+            StopRoutineEntry(*entry);
+        }
+    }
+}
+
+void World::StopAllRoutines(const Behaviour& host) {
+    for (auto& entry : routines_) {
+        if (entry->host.GetHandle() == host.GetHandle()) {
+            StopRoutineEntry(*entry);
+        }
+    }
+}
+
+bool World::IsRoutineRunning(RoutineHandle handle) const {
+    for (const auto& entry : routines_) {
+        if (entry->handle == handle) {
+            return !entry->stopped;
+        }
+    }
+    return false;
+}
+
+std::size_t World::GetRunningRoutineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->stopped; }));
+}
+
+bool World::IsWaitOver(const RoutineEntry& entry, WaitKind phase) const {
+    const WaitRequest& wait = entry.coroutine.promise().wait;
+    switch (wait.kind) {
+        case WaitKind::EndOfFrame:
+            return phase == WaitKind::EndOfFrame;
+        case WaitKind::FixedStep:
+            return phase == WaitKind::FixedStep;
+        default:
+            break;
+    }
+    if (phase != WaitKind::NextFrame || entry.suspendedFrame == Time::frameCount()) {
+        return false;
+    }
+    switch (wait.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Frames:
+            return Time::frameCount() >= static_cast<int>(wait.until);
+        case WaitKind::Seconds:
+            return Time::timeAsDouble() >= wait.until;
+        case WaitKind::RealSeconds:
+            return Time::realtimeSinceStartupAsDouble() >= wait.until;
+        case WaitKind::Until:
+            return !wait.condition || wait.condition();
+        case WaitKind::While:
+            return !wait.condition || !wait.condition();
+        case WaitKind::Routine:
+            return !IsRoutineRunning(wait.other);
+        default:
+            return false;
+    }
+}
+
+void World::ResumeRoutines(WaitKind phase) {
+    std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = *routines_[i];
+        if (entry.stopped || entry.running || !entry.coroutine) {
+            continue;
+        }
+        Behaviour* host = entry.host.Resolve();
+        if (host == nullptr || !host->GetGameObject().IsActiveInHierarchy()) {
+            StopRoutineEntry(entry);
+            continue;
+        }
+        if (IsWaitOver(entry, phase)) {
+            ResumeEntry(i);
+        }
+    }
+    if (phase == WaitKind::EndOfFrame) {
+        std::erase_if(routines_, [](const auto& e) { return e->stopped && !e->running && !e->coroutine; });
+    }
+}
+
+// Routine and its awaiters are defined here: they need the world to start and find routines.
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError("Routine ended by an exception: {}", error.what());
+    } catch (...) {
+        Debug::LogError("Routine ended by an unknown exception");
+    }
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) {
+            handle_.destroy();
+        }
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) {
+        handle_.destroy();
+    }
+}
+
+bool Routine::await_suspend(Handle waiting) {
+    Behaviour* host = waiting.promise().host;
+    if (host == nullptr) {
+        return false;
+    }
+    RoutineHandle child = World::Current().StartRoutine(*host, std::move(*this));
+    if (!World::Current().IsRoutineRunning(child)) {
+        return false;  // finished synchronously: carry on without a frame's pause
+    }
+    waiting.promise().wait = WaitRequest{WaitKind::Routine, 0.0, {}, child};
+    return true;
+}
+
+void WaitAwaiter::await_suspend(Routine::Handle waiting) {
+    waiting.promise().wait = std::move(request);
+}
+
+bool RoutineHandle::IsRunning() const {
+    World* world = World::TryCurrent();
+    return world != nullptr && world->IsRoutineRunning(*this);
+}
+
+WaitAwaiter WaitSeconds(float seconds) {
+    return {WaitRequest{WaitKind::Seconds, Time::timeAsDouble() + seconds, {}, {}}};
+}
+
+WaitAwaiter WaitRealSeconds(float seconds) {
+    return {WaitRequest{WaitKind::RealSeconds, Time::realtimeSinceStartupAsDouble() + seconds, {}, {}}};
+}
+
+WaitAwaiter WaitNextFrame() {
+    return {WaitRequest{WaitKind::NextFrame, 0.0, {}, {}}};
+}
+
+WaitAwaiter WaitFrames(int frames) {
+    return {WaitRequest{WaitKind::Frames, static_cast<double>(Time::frameCount() + std::max(1, frames)), {}, {}}};
+}
+
+WaitAwaiter WaitEndOfFrame() {
+    return {WaitRequest{WaitKind::EndOfFrame, 0.0, {}, {}}};
+}
+
+WaitAwaiter WaitFixedStep() {
+    return {WaitRequest{WaitKind::FixedStep, 0.0, {}, {}}};
+}
+
+WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return {WaitRequest{WaitKind::Until, 0.0, std::move(condition), {}}};
+}
+
+WaitAwaiter WaitWhile(std::function<bool()> condition) {
+    return {WaitRequest{WaitKind::While, 0.0, std::move(condition), {}}};
+}
+
+WaitAwaiter WaitForRoutine(RoutineHandle routine) {
+    return {WaitRequest{WaitKind::Routine, 0.0, {}, routine}};
+}
+
+}  // namespace engine
