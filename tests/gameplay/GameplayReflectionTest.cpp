@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "gameplay/PlayerSkinsHandler.h"
 #include "hero/SuperHero_CharacterController.h"
+#include "tests/gameplay/ExpectedFieldNames.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameplaySceneBuilder.h"
 #include "tests/support/ReflectionRoundTrip.h"
@@ -21,7 +22,19 @@ namespace {
 
 using GameplayReflectionTest = testing_support::EngineFixture;
 
-[[nodiscard]] std::vector<std::string> FieldNames(const Component& component) {
+// The hub, the hero and the UI manager are held to their written lists; for the other classes here it is enough
+// that every field the registry lists carries a fresh component through scene data.
+[[nodiscard]] std::vector<std::string> ExpectedFieldNames(const Component& component) {
+    const std::string& typeName = component.GetTypeInfo()->name;
+    if (typeName == "PlayerSkinsHandler") {
+        return gameplay_fields::kHub;
+    }
+    if (typeName == "SuperHero_CharacterController") {
+        return gameplay_fields::kHero;
+    }
+    if (typeName == "UIManager") {
+        return gameplay_fields::kUiManager;
+    }
     std::vector<std::string> names;
     component.GetTypeInfo()->ForEachField([&](const FieldInfo& field) { names.push_back(field.name); });
     return names;
@@ -42,7 +55,7 @@ TEST_F(GameplayReflectionTest, EveryTableCarriesAFreshComponentThroughSceneData)
         GameObject& object = GameObject::CreateInactive(typeName);
         Component* component = object.AddComponentByName(typeName);
         ASSERT_NE(component, nullptr);
-        testing_support::ExpectFieldsRoundTrip(*component, FieldNames(*component));
+        testing_support::ExpectFieldsRoundTrip(*component, ExpectedFieldNames(*component));
     }
 }
 
@@ -51,9 +64,9 @@ TEST_F(GameplayReflectionTest, TheBuiltHubAndHeroCarryTheirReferencesAndRecordsT
     GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load();
     Tick();
 
-    testing_support::ExpectFieldsRoundTrip(*scene.hub, FieldNames(*scene.hub));
-    testing_support::ExpectFieldsRoundTrip(*scene.heroes[0].controller, FieldNames(*scene.heroes[0].controller));
-    testing_support::ExpectFieldsRoundTrip(*scene.uiManager, FieldNames(*scene.uiManager));
+    testing_support::ExpectFieldsRoundTrip(*scene.hub, gameplay_fields::kHub);
+    testing_support::ExpectFieldsRoundTrip(*scene.heroes[0].controller, gameplay_fields::kHero);
+    testing_support::ExpectFieldsRoundTrip(*scene.uiManager, gameplay_fields::kUiManager);
 }
 
 TEST_F(GameplayReflectionTest, SceneBindingsReachTheHubAndHeroOperationsByName) {
