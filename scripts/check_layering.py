@@ -49,6 +49,8 @@ def is_allowed(source, target):
     src, dst = module_of(source), module_of(target)
     if src == dst:
         return None
+    if "/detail/" in target:
+        return f"{dst}/detail/ holds {dst}'s private headers"
     src_layer, dst_layer = layer_of(src), layer_of(dst)
     if src == "engine/core":
         return "engine/core is the bottom layer and includes no other module"
@@ -121,7 +123,9 @@ SELF_TEST = [
     ("gameplay/PlayerSkinsHandler.h", "hero/CharacterState.h", True),
     ("hero/SuperHero_CharacterController.cpp", "gameplay/PlayerSkinsHandler.h", True),
     ("game/GameTypes.cpp", "world/WorldTypes.h", True),
+    ("engine/physics/Rigidbody.cpp", "engine/physics/detail/PhysicsWorldImpl.h", True),
     ("engine/core/World.cpp", "engine/physics/Physics.h", False),
+    ("engine/app/Runner.cpp", "engine/physics/detail/PhysicsWorldImpl.h", False),
     ("engine/data/JsonDocument.cpp", "engine/scene/Settings.h", False),
     ("engine/ui/CanvasScaler.cpp", "engine/render/Camera.h", False),
     ("engine/physics/Physics.cpp", "packages/SdkCall.h", False),
