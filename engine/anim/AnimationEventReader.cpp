@@ -9,18 +9,10 @@ namespace {
 
 void ReadArgument(DataFileReader& reader, const Value& argument, AnimationEvent& event, std::string_view item) {
     switch (argument.GetKind()) {
-        case Value::Kind::Int:
-            event.argument = static_cast<int>(argument.AsInt());
-            break;
-        case Value::Kind::Float:
-            event.argument = static_cast<float>(argument.AsDouble());
-            break;
-        case Value::Kind::Bool:
-            event.argument = argument.AsBool();
-            break;
-        case Value::Kind::String:
-            event.argument = argument.AsString();
-            break;
+        case Value::Kind::Int: event.argument = static_cast<int>(argument.AsInt()); break;
+        case Value::Kind::Float: event.argument = static_cast<float>(argument.AsDouble()); break;
+        case Value::Kind::Bool: event.argument = argument.AsBool(); break;
+        case Value::Kind::String: event.argument = argument.AsString(); break;
         default:
             reader.AddError(item, fmt::format("\"argument\" must be an int, float, string or bool, found {}",
                                               argument.GetKindName()));
@@ -41,8 +33,8 @@ std::vector<AnimationEvent> ReadAnimationEvents(DataFileReader& reader, const Va
         event.normalizedTime = reader.ReadFloat(items[i], "time", 0.0f, eventItem);
         event.functionName = reader.ReadRequiredString(items[i], "function", eventItem);
         if (!(event.normalizedTime >= 0.0f && event.normalizedTime <= 1.0f)) {
-            reader.AddError(eventItem,
-                            fmt::format("\"time\" is normalized and must be within 0..1, found {}", event.normalizedTime));
+            reader.AddError(eventItem, fmt::format("\"time\" is normalized and must be within 0..1, found {}",
+                                                   event.normalizedTime));
         }
         if (const Value* argument = items[i].Find("argument")) {
             ReadArgument(reader, *argument, event, eventItem);

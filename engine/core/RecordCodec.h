@@ -75,8 +75,8 @@ bool ReadArray(const Value& data, Record& record, FieldContext& ctx, std::string
     std::size_t count = 0;
     fields(record, [&count](std::string_view, auto&) { ++count; });
     if (data.Size() != count) {
-        ctx.error = std::string("expected ") + std::string(expected) + ", found an array of " +
-                    std::to_string(data.Size());
+        ctx.error =
+            std::string("expected ") + std::string(expected) + ", found an array of " + std::to_string(data.Size());
         return false;
     }
     std::size_t index = 0;
@@ -132,12 +132,14 @@ Value WriteWith(const Record& value, FieldContext& ctx, Fields fields, Form form
 // The same for a record with its own static ForEachField.
 template <typename Record>
 bool Read(const Value& data, Record& out, FieldContext& ctx, std::string_view expected, Form form = Form::Object) {
-    return ReadWith(data, out, ctx, expected, [](auto& self, auto&& fn) { Record::ForEachField(self, fn); }, form);
+    return ReadWith(
+        data, out, ctx, expected, [](auto& self, auto&& fn) { Record::ForEachField(self, fn); }, form);
 }
 
 template <typename Record>
 Value Write(const Record& value, FieldContext& ctx, Form form = Form::Object) {
-    return WriteWith(value, ctx, [](const auto& self, auto&& fn) { Record::ForEachField(self, fn); }, form);
+    return WriteWith(
+        value, ctx, [](const auto& self, auto&& fn) { Record::ForEachField(self, fn); }, form);
 }
 
 }  // namespace record_codec

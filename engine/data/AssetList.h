@@ -23,9 +23,9 @@ class DataFileReader;
 // ("AudioClip list 'audio/clips.json': clips[1] 'Splash': "length" must be a number, found string") and leaves
 // that setting at its default; the entry still gives its asset.
 struct AssetListFormat {
-    std::string_view kind;          // "AudioClip list"
-    std::string_view relativePath;  // under the assets folder: "audio/clips.json"
-    std::string_view arrayKey;      // "clips"
+    std::string_view kind;                        // "AudioClip list"
+    std::string_view relativePath;                // under the assets folder: "audio/clips.json"
+    std::string_view arrayKey;                    // "clips"
     std::span<const std::string_view> entryKeys;  // the keys an entry may have, "name" among them
 };
 
@@ -46,15 +46,16 @@ public:
 
     // Lets Find read the list described by `format` with `readEntry`. Call with the asset loader's registration.
     static void RegisterLoader(const AssetListFormat& format, ReadEntry readEntry) {
-        Assets::RegisterLoader(typeid(AssetList), [format, readEntry](const std::string&, std::string& error) -> Object* {
-            auto list = std::make_unique<AssetList>();
-            bool read = TryReadAssetList(
-                format,
-                [&list, &readEntry](DataFileReader& reader, const Value& entry, const std::string& name,
-                                    std::string_view item) { list->Add(name, readEntry(reader, entry, item)); },
-                error);
-            return read ? &Assets::Own(std::move(list)) : nullptr;
-        });
+        Assets::RegisterLoader(
+            typeid(AssetList), [format, readEntry](const std::string&, std::string& error) -> Object* {
+                auto list = std::make_unique<AssetList>();
+                bool read = TryReadAssetList(
+                    format,
+                    [&list, &readEntry](DataFileReader& reader, const Value& entry, const std::string& name,
+                                        std::string_view item) { list->Add(name, readEntry(reader, entry, item)); },
+                    error);
+                return read ? &Assets::Own(std::move(list)) : nullptr;
+            });
     }
 
     // The list, read on first use; nullptr with `error` set when it cannot be used.

@@ -112,15 +112,15 @@ const Value::Array& DataFileReader::ReadArray(const Value& object, std::string_v
     return value->AsArray();
 }
 
-bool DataFileReader::ReadNumbers(const Value& object, std::string_view key, std::span<float> out,
-                                 std::size_t minimum, std::string_view item) {
+bool DataFileReader::ReadNumbers(const Value& object, std::string_view key, std::span<float> out, std::size_t minimum,
+                                 std::string_view item) {
     const Value* value = object.Find(key);
     if (value == nullptr) {
         return false;
     }
     minimum = std::min(minimum, out.size());
-    std::string expected = minimum == out.size() ? fmt::format("{}", out.size())
-                                                 : fmt::format("{} to {}", minimum, out.size());
+    std::string expected =
+        minimum == out.size() ? fmt::format("{}", out.size()) : fmt::format("{} to {}", minimum, out.size());
     bool allNumbers = value->IsArray() && std::all_of(value->AsArray().begin(), value->AsArray().end(),
                                                       [](const Value& number) { return number.IsNumber(); });
     if (!allNumbers || value->Size() < minimum || value->Size() > out.size()) {
@@ -134,8 +134,7 @@ bool DataFileReader::ReadNumbers(const Value& object, std::string_view key, std:
     return true;
 }
 
-bool DataFileReader::CheckObject(const Value& value, std::span<const std::string_view> known,
-                                 std::string_view item) {
+bool DataFileReader::CheckObject(const Value& value, std::span<const std::string_view> known, std::string_view item) {
     if (!value.IsObject()) {
         AddError(item, fmt::format("must be an object, found {}", value.GetKindName()));
         return false;

@@ -31,29 +31,61 @@ struct ReadCase {
     const char* data;
     record_codec::Form form;
     bool reads;
-    SpeedRecord expected;    // when it reads
-    const char* errorPart;   // when it does not
+    SpeedRecord expected;   // when it reads
+    const char* errorPart;  // when it does not
 };
 
 const SpeedRecord kStart{3.0f, true, Vector3(1.0f, 2.0f, 3.0f)};
 
 const ReadCase kReadCases[] = {
-    {"an object sets the fields it names", R"({"walk": 5, "lean": [0, 0, 1]})", record_codec::Form::Object, true,
-     {5.0f, true, Vector3(0.0f, 0.0f, 1.0f)}, ""},
+    {"an object sets the fields it names",
+     R"({"walk": 5, "lean": [0, 0, 1]})",
+     record_codec::Form::Object,
+     true,
+     {5.0f, true, Vector3(0.0f, 0.0f, 1.0f)},
+     ""},
     {"an empty object changes nothing", "{}", record_codec::Form::Object, true, kStart, ""},
-    {"the array form gives every field in order", "[1.5, false, [4, 5, 6]]", record_codec::Form::ArrayOrObject,
-     true, {1.5f, false, Vector3(4.0f, 5.0f, 6.0f)}, ""},
-    {"the object form still reads where arrays are allowed", R"({"strafe": false})",
-     record_codec::Form::ArrayOrObject, true, {3.0f, false, Vector3(1.0f, 2.0f, 3.0f)}, ""},
-    {"an array where only objects are allowed", "[1.5, false, [4, 5, 6]]", record_codec::Form::Object, false, {},
+    {"the array form gives every field in order",
+     "[1.5, false, [4, 5, 6]]",
+     record_codec::Form::ArrayOrObject,
+     true,
+     {1.5f, false, Vector3(4.0f, 5.0f, 6.0f)},
+     ""},
+    {"the object form still reads where arrays are allowed",
+     R"({"strafe": false})",
+     record_codec::Form::ArrayOrObject,
+     true,
+     {3.0f, false, Vector3(1.0f, 2.0f, 3.0f)},
+     ""},
+    {"an array where only objects are allowed",
+     "[1.5, false, [4, 5, 6]]",
+     record_codec::Form::Object,
+     false,
+     {},
      "expected a speed record, found array"},
-    {"an array of the wrong length", "[1.5, false]", record_codec::Form::ArrayOrObject, false, {},
+    {"an array of the wrong length",
+     "[1.5, false]",
+     record_codec::Form::ArrayOrObject,
+     false,
+     {},
      "expected a speed record, found an array of 2"},
-    {"a misspelt field", R"({"walk": 1, "strafee": true})", record_codec::Form::Object, false, {},
+    {"a misspelt field",
+     R"({"walk": 1, "strafee": true})",
+     record_codec::Form::Object,
+     false,
+     {},
      "unknown field 'strafee' in a speed record"},
-    {"a later field of the wrong kind keeps the earlier ones out too", R"({"walk": 9, "lean": "up"})",
-     record_codec::Form::Object, false, {}, "lean: expected an array of 3 numbers"},
-    {"a bad item inside the array form", R"([1.5, "no", [4, 5, 6]])", record_codec::Form::ArrayOrObject, false, {},
+    {"a later field of the wrong kind keeps the earlier ones out too",
+     R"({"walk": 9, "lean": "up"})",
+     record_codec::Form::Object,
+     false,
+     {},
+     "lean: expected an array of 3 numbers"},
+    {"a bad item inside the array form",
+     R"([1.5, "no", [4, 5, 6]])",
+     record_codec::Form::ArrayOrObject,
+     false,
+     {},
      "strafe: expected a bool"},
     {"neither form", "7", record_codec::Form::ArrayOrObject, false, {}, "expected a speed record, found integer"},
 };
@@ -101,8 +133,7 @@ TEST(RecordCodecTest, AFieldListFromTheCallerServesBothDirections) {
     SpeedRecord record;
     FieldContext ctx;
 
-    ASSERT_TRUE(record_codec::ReadWith(ParseJsonValue(R"({"count": 9, "walk": 1})"), record, ctx, "a record",
-                                       fields))
+    ASSERT_TRUE(record_codec::ReadWith(ParseJsonValue(R"({"count": 9, "walk": 1})"), record, ctx, "a record", fields))
         << ctx.error;
 
     EXPECT_EQ(count, 9);
