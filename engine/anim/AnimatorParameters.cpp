@@ -7,8 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 
-#include <fmt/format.h>
-
 namespace engine {
 namespace {
 
