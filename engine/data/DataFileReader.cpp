@@ -44,51 +44,23 @@ void DataFileReader::LogErrors() const {
 }
 
 float DataFileReader::ReadFloat(const Value& object, std::string_view key, float fallback, std::string_view item) {
-    const Value* value = object.Find(key);
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (!value->IsNumber()) {
-        AddError(item, fmt::format("\"{}\" must be a number, found {}", key, value->GetKindName()));
-        return fallback;
-    }
-    return static_cast<float>(value->AsDouble());
+    const Value* value = FindOfKind(object, key, &Value::IsNumber, "a number", item);
+    return value != nullptr ? static_cast<float>(value->AsDouble()) : fallback;
 }
 
 int DataFileReader::ReadInt(const Value& object, std::string_view key, int fallback, std::string_view item) {
-    const Value* value = object.Find(key);
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (!value->IsInt()) {
-        AddError(item, fmt::format("\"{}\" must be a whole number, found {}", key, value->GetKindName()));
-        return fallback;
-    }
-    return static_cast<int>(value->AsInt());
+    const Value* value = FindOfKind(object, key, &Value::IsInt, "a whole number", item);
+    return value != nullptr ? static_cast<int>(value->AsInt()) : fallback;
 }
 
 bool DataFileReader::ReadBool(const Value& object, std::string_view key, bool fallback, std::string_view item) {
-    const Value* value = object.Find(key);
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (!value->IsBool()) {
-        AddError(item, fmt::format("\"{}\" must be true or false, found {}", key, value->GetKindName()));
-        return fallback;
-    }
-    return value->AsBool();
+    const Value* value = FindOfKind(object, key, &Value::IsBool, "true or false", item);
+    return value != nullptr ? value->AsBool() : fallback;
 }
 
 std::string DataFileReader::ReadString(const Value& object, std::string_view key, std::string_view item) {
-    const Value* value = object.Find(key);
-    if (value == nullptr) {
-        return {};
-    }
-    if (!value->IsString()) {
-        AddError(item, fmt::format("\"{}\" must be a string, found {}", key, value->GetKindName()));
-        return {};
-    }
-    return value->AsString();
+    const Value* value = FindOfKind(object, key, &Value::IsString, "a string", item);
+    return value != nullptr ? value->AsString() : std::string();
 }
 
 std::string DataFileReader::ReadRequiredString(const Value& object, std::string_view key, std::string_view item) {
@@ -101,15 +73,8 @@ std::string DataFileReader::ReadRequiredString(const Value& object, std::string_
 }
 
 const Value::Array& DataFileReader::ReadArray(const Value& object, std::string_view key, std::string_view item) {
-    const Value* value = object.Find(key);
-    if (value == nullptr) {
-        return EmptyArray();
-    }
-    if (!value->IsArray()) {
-        AddError(item, fmt::format("\"{}\" must be an array, found {}", key, value->GetKindName()));
-        return EmptyArray();
-    }
-    return value->AsArray();
+    const Value* value = FindOfKind(object, key, &Value::IsArray, "an array", item);
+    return value != nullptr ? value->AsArray() : EmptyArray();
 }
 
 bool DataFileReader::ReadNumbers(const Value& object, std::string_view key, std::span<float> out, std::size_t minimum,
@@ -149,6 +114,19 @@ bool DataFileReader::CheckObject(const Value& value, std::span<const std::string
 
 std::string DataFileReader::JoinItem(std::string_view item, std::string_view member) {
     return item.empty() ? std::string(member) : fmt::format("{} {}", item, member);
+}
+
+const Value* DataFileReader::FindOfKind(const Value& object, std::string_view key, bool (Value::*isKind)() const,
+                                        std::string_view kindWords, std::string_view item) {
+    const Value* value = object.Find(key);
+    if (value == nullptr) {
+        return nullptr;
+    }
+    if (!(value->*isKind)()) {
+        AddError(item, fmt::format("\"{}\" must be {}, found {}", key, kindWords, value->GetKindName()));
+        return nullptr;
+    }
+    return value;
 }
 
 std::string DataFileReader::FormatLine(std::string_view item, std::string_view message) const {

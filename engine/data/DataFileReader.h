@@ -54,6 +54,9 @@ public:
     [[nodiscard]] static std::string JoinItem(std::string_view item, std::string_view member);
 
 private:
+    // The member when present and of the kind; nullptr when absent, and nullptr with an error when of another.
+    [[nodiscard]] const Value* FindOfKind(const Value& object, std::string_view key, bool (Value::*isKind)() const,
+                                          std::string_view kindWords, std::string_view item);
     [[nodiscard]] std::string FormatLine(std::string_view item, std::string_view message) const;
 
     std::string kind_;
