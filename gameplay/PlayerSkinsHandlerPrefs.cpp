@@ -53,10 +53,11 @@ void PlayerSkinsHandler::SetPlayerPref() {
     if (PlayerPrefs::GetInt(kSeededKey) == 0) {
         StorePrices(kAbilityPriceKey, _AbilitiesButon.AbilititesPrice);
         StorePrices(kGunPriceKey, GunPrice);
-        PlayerPrefs::SetInt(kSeededKey, 1);
         for (const ChargeSlot& slot : kChargeSlots) {
             PlayerPrefs::SetInt(slot.key, this->*slot.counter);
         }
+        // Last: a kill before this write only means the next start seeds again.
+        PlayerPrefs::SetInt(kSeededKey, 1);
     }
 
     LoadPrices(kAbilityPriceKey, _AbilitiesButon.AbilititesPrice);

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace engine {
+class Animator;
 class Collider;
 class GameObject;
 class LineRenderer;
@@ -221,7 +222,19 @@ private:
     void SpendCharge(int PlayerSkinsHandler::*counter, engine::Ref<engine::Text> PlayerSkinsHandler::*text,
                      const char* key) const;
     void EndPower();
+    // The button half's animation must reach the effect's event. Watches the power's animator state; when the
+    // layer leaves it first (a roll, a fall, death), the power ends as a skipped one does.
+    void WatchPowerState(const char* state, engine::Ref<engine::GameObject> particle);
+    engine::Routine PowerStateWatchRoutine(std::string state, engine::Ref<engine::GameObject> particle);
+    [[nodiscard]] bool IsInAnimatorState(const std::string& state) const;
+    // The effect's event arrived (or the power was skipped): the watch on its state ends.
+    void ClearPendingPower();
+    void SkipPower(engine::Ref<engine::GameObject> particle);
+    [[nodiscard]] engine::Animator* FindAnimator() const;
     void SetParticleActive(engine::Ref<engine::GameObject> particle, bool active) const;
     void PlayAnimatorState(const char* state) const;
     void PlayClap() const;
+
+    std::string pendingPowerState_;  // the power animation whose event has not run yet; empty when none
+    engine::RoutineHandle powerStateWatch_;
 };

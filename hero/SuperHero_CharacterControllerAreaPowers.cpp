@@ -16,6 +16,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PlayerSkinsHandler.h"
+#include "packages/thirdperson/DamageDelivery.h"
 #include "packages/thirdperson/DamageRecord.h"
 #include "packages/thirdperson/vGenericAnimation.h"
 #include "packages/thirdperson/vHealthController.h"
@@ -50,15 +51,12 @@ TrafficVehicle* FindTrafficVehicle(const Collider& collider, const Rigidbody* bo
 
 }  // namespace
 
-// Enemies are hurt through the controller package's health component, which the enemy AI builds on.
+// Enemies are hurt through the controller package's damage delivery: the collider hit may be an enemy's limb,
+// whose receiver passes the damage to the enemy's health.
 void SuperHero_CharacterController::GiveDamage(GameObject& enemy) const {
-    vHealthController* health = enemy.GetComponent<vHealthController>();
-    if (health == nullptr) {
-        return;
-    }
     DamageRecord damage(kEnemyDamage);
     damage.sender = Ref<Transform>(&GetTransform());
-    health->TakeDamage(damage);
+    DamageDelivery::ApplyDamage(enemy, damage);
 }
 
 void SuperHero_CharacterController::ApplyForForceToNearbyVehiclesButton() {
@@ -74,13 +72,15 @@ void SuperHero_CharacterController::ApplyForForceToNearbyVehiclesButton() {
     }
     PlayAnimatorState("AreaRage");
     SetParticleActive(AreaDamageParticle, true);
+    WatchPowerState("AreaRage", AreaDamageParticle);
 }
 
 void SuperHero_CharacterController::ApplyForceToNearbyVehicles() {
+    ClearPendingPower();
     // The hero may have left the ground since the button: the blast is skipped, and without this the buttons
     // would stay off and the focus set until another power ran.
     if (!IsGrounded()) {
-        EndPower();
+        SkipPower(AreaDamageParticle);
         return;
     }
 
@@ -122,10 +122,12 @@ void SuperHero_CharacterController::ApplyForwardForceToNearbyVehiclesButton() {
         hub->AbilititesButtonState(false);
     }
     VehicleFocus = true;
+    WatchPowerState("Clap", ClapParticle);
 }
 
 // The clap works in the air too.
 void SuperHero_CharacterController::ApplyForwardForceToObjectsInArea() {
+    ClearPendingPower();
     SetParticleActive(ClapParticle, true);
     const Transform& self = GetTransform();
     const Vector3 origin = self.GetPosition();
@@ -172,12 +174,14 @@ void SuperHero_CharacterController::ForceAppliedUpwardDirectionButton() {
         hub->AbilititesButtonState(false);
     }
     VehicleFocus = true;
+    WatchPowerState("GroundHit", UpwardParticle);
 }
 
 void SuperHero_CharacterController::ForceAppliedUpwardDirection() {
+    ClearPendingPower();
     // The button has already switched the buttons off; a rush that cannot land must hand them back.
     if (!IsGrounded()) {
-        EndPower();
+        SkipPower(UpwardParticle);
         return;
     }
 
@@ -405,6 +409,53 @@ void SuperHero_CharacterController::EndPower() {
     VehicleFocus = false;
 }
 
+void SuperHero_CharacterController::SkipPower(Ref<GameObject> particle) {
+    EndPower();
+    SetParticleActive(particle, false);
+}
+
+// Without the state in the animator nothing will leave it either, so there is nothing to watch.
+void SuperHero_CharacterController::WatchPowerState(const char* state, Ref<GameObject> particle) {
+    const Animator* animator = FindAnimator();
+    if (animator == nullptr || !animator->HasState(0, Animator::StringToHash(state))) {
+        return;
+    }
+    if (powerStateWatch_.IsRunning()) {
+        StopRoutine(powerStateWatch_);
+    }
+    pendingPowerState_ = state;
+    powerStateWatch_ = StartRoutine(PowerStateWatchRoutine(state, particle));
+}
+
+// The state is played (or faded into) at the animator step, so the first look is at the end of the frame. From
+// then on, the layer leaving it before the event means the animation was cut short.
+Routine SuperHero_CharacterController::PowerStateWatchRoutine(std::string state, Ref<GameObject> particle) {
+    co_await WaitEndOfFrame();
+    while (pendingPowerState_ == state && IsInAnimatorState(state)) {
+        co_await WaitNextFrame();
+    }
+    if (pendingPowerState_ != state) {
+        co_return;
+    }
+    pendingPowerState_.clear();
+    SkipPower(particle);
+}
+
+bool SuperHero_CharacterController::IsInAnimatorState(const std::string& state) const {
+    const Animator* animator = FindAnimator();
+    if (animator == nullptr) {
+        return false;
+    }
+    if (animator->GetCurrentAnimatorStateInfo(0).IsName(state)) {
+        return true;
+    }
+    return animator->IsInTransition(0) && animator->GetNextAnimatorStateInfo(0).IsName(state);
+}
+
+void SuperHero_CharacterController::ClearPendingPower() {
+    pendingPowerState_.clear();
+}
+
 void SuperHero_CharacterController::SetParticleActive(Ref<GameObject> particle, bool active) const {
     if (GameObject* object = particle.Resolve()) {
         object->SetActive(active);
@@ -423,11 +474,13 @@ void SuperHero_CharacterController::PlayClap() const {
 }
 
 // The animator may sit on the hero's root or on its model below it.
-void SuperHero_CharacterController::PlayAnimatorState(const char* state) const {
+Animator* SuperHero_CharacterController::FindAnimator() const {
     Animator* animator = GetComponent<Animator>();
-    if (animator == nullptr) {
-        animator = GetComponentInChildren<Animator>();
-    }
+    return animator != nullptr ? animator : GetComponentInChildren<Animator>();
+}
+
+void SuperHero_CharacterController::PlayAnimatorState(const char* state) const {
+    Animator* animator = FindAnimator();
     if (animator == nullptr) {
         Debug::LogWarning("SuperHero_CharacterController: '{}' has no animator to play '{}'",
                           GetGameObject().GetName(), state);

@@ -59,6 +59,8 @@ def is_allowed(source, target):
             return "the engine includes nothing of the game, its packages or its add-ons"
         if src == "engine/app" or (src, dst) in ENGINE_EXTRA:
             return None
+        if src == "engine/window" and dst != "engine/app":
+            return None  # the window draws and feeds every module's state; only the runner opens it
         if dst in ENGINE_BASE and src != "engine/data":
             return None
         return f"{src} may use engine/core and engine/data only" + (
@@ -116,6 +118,10 @@ SELF_TEST = [
     ("engine/ui/Canvas.cpp", "engine/core/Transform.h", True),
     ("engine/ui/EventSystem.cpp", "engine/input/InputSystem.h", True),
     ("engine/app/Runner.cpp", "engine/scene/SceneManager.h", True),
+    ("engine/app/Runner.cpp", "engine/window/GameWindow.h", True),
+    ("engine/window/UiDrawList.cpp", "engine/ui/Canvas.h", True),
+    ("engine/window/GameWindow.cpp", "engine/app/RunOptions.h", False),
+    ("engine/render/Camera.cpp", "engine/window/SceneRenderer.h", False),
     ("engine/anim/AnimationClipLoader.cpp", "engine/data/DataFileReader.h", True),
     ("packages/ads/AdMediationSdk.h", "packages/SdkCall.h", True),
     ("packages/thirdperson/vCharacter.h", "addon/core/qvHealthController.h", True),
@@ -134,6 +140,8 @@ SELF_TEST = [
     ("packages/traffic/TrafficVehicle.h", "addon/core/qvBehaviour.h", False),
     ("packages/car/CarController.cpp", "packages/traffic/TrafficVehicle.h", False),
     ("addon/abilities/qvSwimming.cpp", "addon/vehicles/qvVehicleRider.h", False),
+    ("addon/vehicles/qvMotorcycleRider.cpp", "addon/core/ChainedAction.h", True),
+    ("addon/vehicles/qvMotorcycleRider.cpp", "addon/abilities/qvWallRun.h", False),
     ("addon/core/qvCharacter.cpp", "hero/SuperHero_CharacterController.h", False),
     ("hero/SuperHero_CharacterController.h", "gameplay/PlayerSkinsHandler.h", False),
     ("world/UIManager.cpp", "game/GameTypes.h", False),

@@ -346,24 +346,24 @@ void AdsManagerWrapper::ApplySettings(const Value& settings) {
     journal.Redact(AppOpenID, "app-open ad unit");
 }
 
-void AdsManagerWrapper::CompleteStartUp(StartUpKind kind) {
+// The retry after an offline start sets up every format the first start does: without the app-open handlers a
+// later return to the game would show an app-open ad whose close never brings the banners back.
+void AdsManagerWrapper::CompleteStartUp() {
     isAdSdkInitiallized = true;
     AdsLogsHelper::Logs(Ads_Events::Initialized);
     InitializeSmallBannerAds(AdViewPosition::TopLeft);
     InitializeMRecAds(AdViewPosition::BottomLeft);
     InitializeInterstitialAds();
     InitializeRewardedAds();
-    if (kind == StartUpKind::First) {
-        InitializeAppOpenAds();
-    }
+    InitializeAppOpenAds();
 }
 
 void AdsManagerWrapper::OnSdkInitializedEvent(SdkConfiguration /*configuration*/) {
-    CompleteStartUp(StartUpKind::First);
+    CompleteStartUp();
 }
 
 void AdsManagerWrapper::OnSdkInitializedAfterRetryEvent(SdkConfiguration /*configuration*/) {
-    CompleteStartUp(StartUpKind::Retry);
+    CompleteStartUp();
 }
 
 bool AdsManagerWrapper::TryMarkHandlersSet(AdFormat format) {

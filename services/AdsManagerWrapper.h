@@ -180,11 +180,10 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    enum class StartUpKind { First, Retry };
     enum class WaitClock { GameTime, RealTime };
 
     void ApplySettings(const engine::Value& settings);
-    void CompleteStartUp(StartUpKind kind);
+    void CompleteStartUp();
     void OnSdkInitializedEvent(SdkConfiguration configuration);
     void OnSdkInitializedAfterRetryEvent(SdkConfiguration configuration);
     // True the first time for a format: its handlers are subscribed once, however often start-up completes.

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/net/Reachability.h"
 #include "engine/store/PlayerPrefs.h"
 #include "services/AdsManagerWrapper.h"
 
@@ -35,12 +36,24 @@ void IAP_Manager::Start() {
     service.OnInitializeFailed.Subscribe(*this, &IAP_Manager::OnPurchasingInitializeFailed);
     service.OnPurchaseCompleted.Subscribe(*this, &IAP_Manager::OnPurchaseCompleted);
     service.OnPurchaseFailed.Subscribe(*this, &IAP_Manager::OnPurchaseFailed);
+    StartPurchasing();
+}
 
+void IAP_Manager::Update() {
+    if (!retryWhenOnline_ || !Reachability::IsOnline()) {
+        return;
+    }
+    retryWhenOnline_ = false;
+    Debug::Log("IAP_Manager: the device is online; starting purchasing again");
+    StartPurchasing();
+}
+
+void IAP_Manager::StartPurchasing() {
     std::vector<ProductDefinition> products;
     for (const std::string& id : NonConsumableProductIDs) {
         products.push_back({id, ProductType::NonConsumable});
     }
-    service.Initialize(std::move(products));
+    PurchasingService::Get().Initialize(std::move(products));
 }
 
 void IAP_Manager::RemoveAds() {
@@ -68,6 +81,12 @@ void IAP_Manager::OnPurchasingInitialized() {
 }
 
 void IAP_Manager::OnPurchasingInitializeFailed(InitializationFailureReason reason) {
+    if (reason == InitializationFailureReason::PurchasingUnavailable && !Reachability::IsOnline()) {
+        retryWhenOnline_ = true;
+        Debug::LogWarning("IAP_Manager: purchasing could not start offline; it starts again once the device is "
+                          "online");
+        return;
+    }
     Debug::LogWarning("IAP_Manager: purchasing could not start (reason {}); purchases stay unavailable",
                       static_cast<int>(reason));
 }

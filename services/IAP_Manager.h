@@ -10,7 +10,8 @@
 
 // The game's in-app purchases. Lives for the whole process (marked to survive scene loads, so a purchase that
 // completes during a load is still granted) and is reached through Instance. It starts the purchasing service
-// with the game's products at its start step; a completed purchase writes its key to the preferences store:
+// with the game's products at its start step, and again once the device is online when it was offline then; a
+// completed purchase writes its key to the preferences store:
 // the remove-ads product "RemoveAds" = 1, the unlock-everything product "UnlockEveryThing" = 1. Callers get no
 // result; they read the keys.
 class IAP_Manager final : public engine::Behaviour {
@@ -34,8 +35,11 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Starts purchasing again once a device that was offline at the start is online.
+    void Update() override;
 
 private:
+    void StartPurchasing();
     void OnPurchasingInitialized();
     void OnPurchasingInitializeFailed(InitializationFailureReason reason);
     void OnPurchaseCompleted(Product product);
@@ -44,4 +48,5 @@ private:
     [[nodiscard]] bool IsProduct(const Product& product, std::size_t index) const;
 
     bool isDuplicate_ = false;
+    bool retryWhenOnline_ = false;  // the start failed for want of a connection
 };

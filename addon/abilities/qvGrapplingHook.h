@@ -7,15 +7,20 @@
 // motor and the other abilities read of it; the throw and the move come with the hook's own design.
 class qvGrapplingHook : public qvBehaviour {
 public:
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
     bool isOnAction = false;      // thrown or moving
     bool isOnMoveAction = false;  // the hero is being carried
     bool noDamageOnAction = true;            // while carried
     bool noActiveRagdollWhileAction = true;  // while carried
+    bool allowFromWallRun = false;  // a throw may take over from a running wall run
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
     // Ends the hook at once.
     virtual void Interrupt();
+    // As the hook takes over: ends a running wall run when allowFromWallRun is set.
+    virtual void CheckChainedAction();
 
     static void Describe(engine::TypeTable<qvGrapplingHook>& table);
 };

@@ -7,7 +7,9 @@
 // what the motor and the other abilities read of it; the rope itself comes with its own design.
 class qvGrapplingRope : public qvBehaviour {
 public:
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
     bool isOnAction = false;      // thrown, swinging or pulling
     bool isOnMoveAction = false;  // the hero is being swung or pulled
     bool noDamageOnAction = true;   // while swung or pulled

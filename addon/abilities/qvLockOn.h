@@ -7,7 +7,9 @@
 // reads of it; the registry and the picking come with their own design.
 class qvLockOn : public qvBehaviour {
 public:
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
     // True while the target registry has a current target. Until the registry exists there is never one.

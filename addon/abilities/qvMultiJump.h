@@ -7,7 +7,9 @@
 // only what the motor and the input read of it.
 class qvMultiJump : public qvBehaviour {
 public:
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
 

@@ -7,8 +7,12 @@
 // abilities read of it; the run comes with its own design.
 class qvWallRun : public qvBehaviour {
 public:
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
     bool isOnAction = false;
+    bool allowFromGrapplingHook = false;  // a wall run may cut a running hook
+    bool allowFromGrapplingRope = false;  // a wall run may cut a running rope
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
     // Offered the jump press first; true when the wall run used it (a wall jump). Never, until the run exists.
@@ -17,6 +21,8 @@ public:
     [[nodiscard]] virtual bool WallRunStartCondition() const;
     // Ends a running wall run.
     virtual void ExitActionState(bool triggeredByJoystick);
+    // As the wall run takes over: ends a running hook or rope when allowed.
+    virtual void CheckChainedAction();
 
     static void Describe(engine::TypeTable<qvWallRun>& table);
 };

@@ -21,6 +21,14 @@ void Emission::CaptureAll(const Component& owner, std::vector<Ref<ParticleSystem
     }
 }
 
+void Emission::SwitchOffAll(const std::vector<Ref<ParticleSystem>>& systems) {
+    for (const Ref<ParticleSystem>& ref : systems) {
+        if (ParticleSystem* system = ref.Resolve()) {
+            system->emission().enabled = false;
+        }
+    }
+}
+
 Emission Emission::Capture(const ParticleSystem& system) {
     const ParticleSystem::EmissionModule& module = system.emission();
     Emission emission;

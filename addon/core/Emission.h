@@ -28,6 +28,9 @@ struct Emission {
     // each one's authored emission captured, and each one's emission switched off.
     static void CaptureAll(const engine::Component& owner, std::vector<engine::Ref<engine::ParticleSystem>>& systems,
                            std::vector<Emission>& emissions);
+    // A later enable step: the systems captured the first time are switched off again. Capturing again would
+    // take the last scaled values as the authored ones, and scaling would compound.
+    static void SwitchOffAll(const std::vector<engine::Ref<engine::ParticleSystem>>& systems);
 
     // Scales the authored emission of `system` (the one this was captured from) without switching it on or
     // off: with bursts, lets out each burst's authored count times `multiplier` at once (a two-constant burst

@@ -8,8 +8,16 @@
 using namespace engine;
 
 void qvParticleEmitter::OnEnable() {
-    Emission::CaptureAll(*this, particleSystems, emissons);
-    audioSource = Ref<AudioSource>(GetComponent<AudioSource>());
+    if (emissionCaptured_) {
+        Emission::SwitchOffAll(particleSystems);
+    } else {
+        Emission::CaptureAll(*this, particleSystems, emissons);
+        emissionCaptured_ = true;
+    }
+    // A source set in the scene on another object stays when this object has none of its own.
+    if (AudioSource* own = GetComponent<AudioSource>()) {
+        audioSource = Ref<AudioSource>(own);
+    }
 }
 
 void qvParticleEmitter::PlayOneShot() {

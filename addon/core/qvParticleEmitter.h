@@ -13,8 +13,8 @@ class ParticleSystem;
 }  // namespace engine
 
 // Drives every particle system on its object and below as one effect whose strength game code sets each
-// frame (exhaust, sparks, wake), with an optional one-shot sound. When enabled it finds the systems, keeps
-// their authored emission and switches emission off until someone asks for it.
+// frame (exhaust, sparks, wake), with an optional one-shot sound. When first enabled it finds the systems and
+// keeps their authored emission; every enable switches emission off until someone asks for it.
 //
 // The systems' main modules are reached through `particleSystems` rather than kept in a list of their own:
 // a module lives inside its system, and we do not hold pointers into other components across frames.
@@ -48,4 +48,7 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    bool emissionCaptured_ = false;  // the systems and their authored emission are taken at the first enable only
 };

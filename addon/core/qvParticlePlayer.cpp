@@ -9,9 +9,17 @@
 using namespace engine;
 
 void qvParticlePlayer::OnEnable() {
-    Emission::CaptureAll(*this, particleSystems, emissons);
-    particleCount = static_cast<int>(particleSystems.size());
-    audioSource = Ref<AudioSource>(GetComponent<AudioSource>());
+    if (emissionCaptured_) {
+        Emission::SwitchOffAll(particleSystems);
+    } else {
+        Emission::CaptureAll(*this, particleSystems, emissons);
+        particleCount = static_cast<int>(particleSystems.size());
+        emissionCaptured_ = true;
+    }
+    // A source set in the scene on another object stays when this object has none of its own.
+    if (AudioSource* own = GetComponent<AudioSource>()) {
+        audioSource = Ref<AudioSource>(own);
+    }
 }
 
 void qvParticlePlayer::Emit(float multiplier) {

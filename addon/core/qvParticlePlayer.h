@@ -15,8 +15,8 @@ class ParticleSystem;
 }  // namespace engine
 
 // A one-off effect (explosion, splash, hit): plays every particle system on its object and below together
-// with a sound, and can watch for the end to tidy itself away. When enabled it finds the systems, keeps their
-// authored emission and switches emission off until Play.
+// with a sound, and can watch for the end to tidy itself away. When first enabled it finds the systems and
+// keeps their authored emission; every enable switches emission off until Play.
 class qvParticlePlayer : public qvBehaviour {
 public:
     // Tidy the object away once the effect has finished (after Play).
@@ -59,4 +59,6 @@ private:
     [[nodiscard]] bool IsSystemAlive(std::size_t index) const;
     [[nodiscard]] bool IsAudioPlaying() const;
     void FinishEffect();
+
+    bool emissionCaptured_ = false;  // the systems and their authored emission are taken at the first enable only
 };

@@ -10,7 +10,7 @@ class qvVehicleAssistant : public qvHealthController {
 public:
     enum class VehicleType { None = 0, Car = 1, Helicopter = 2, Motorcycle = 3, RowingBoat = 4 };
 
-    VehicleType vehicleType = VehicleType::Car;
+    VehicleType vehicleType = VehicleType::None;
 
     static void Describe(engine::TypeTable<qvVehicleAssistant>& table);
 };

@@ -10,7 +10,9 @@ class qvVehicleAssistant;
 // what the motor and the other abilities read of it: availability, the ride flag and the ridden vehicle.
 class qvVehicleRider : public qvBehaviour {
 public:
-    bool isAvailable = true;
+    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
+    // stays unavailable, so placing it on the hero changes nothing.
+    bool isAvailable = false;
     bool isOnAction = false;                          // riding
     engine::Ref<qvVehicleAssistant> vehicleAssistant;  // the vehicle being ridden, empty when none
 

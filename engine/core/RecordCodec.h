@@ -113,6 +113,20 @@ bool ReadWith(const Value& data, Record& out, FieldContext& ctx, std::string_vie
     return true;
 }
 
+// Reads straight into `record`, for one that cannot be copied (an asset object) and that the caller throws away
+// when the read fails: unlike ReadWith, a failed read may leave some fields read.
+template <typename Record, typename Fields>
+bool ReadInPlaceWith(const Value& data, Record& record, FieldContext& ctx, std::string_view expected, Fields fields,
+                     Form form = Form::Object) {
+    if (data.IsObject()) {
+        return detail::ReadObject(data, record, ctx, expected, fields);
+    }
+    if (data.IsArray() && form == Form::ArrayOrObject) {
+        return detail::ReadArray(data, record, ctx, expected, fields);
+    }
+    return detail::FailKind(ctx, expected, data);
+}
+
 template <typename Record, typename Fields>
 Value WriteWith(const Record& value, FieldContext& ctx, Fields fields, Form form = Form::Object) {
     if (form == Form::ArrayOrObject) {
@@ -134,6 +148,13 @@ template <typename Record>
 bool Read(const Value& data, Record& out, FieldContext& ctx, std::string_view expected, Form form = Form::Object) {
     return ReadWith(
         data, out, ctx, expected, [](auto& self, auto&& fn) { Record::ForEachField(self, fn); }, form);
+}
+
+template <typename Record>
+bool ReadInPlace(const Value& data, Record& record, FieldContext& ctx, std::string_view expected,
+                 Form form = Form::Object) {
+    return ReadInPlaceWith(
+        data, record, ctx, expected, [](auto& self, auto&& fn) { Record::ForEachField(self, fn); }, form);
 }
 
 template <typename Record>

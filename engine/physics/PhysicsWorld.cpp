@@ -104,8 +104,10 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     impl.UpdateDamping(fixedDeltaTime);
     impl.FlushStructure();
     impl.SyncPoses();
+    impl.SyncConstraints();
     impl.RefreshLayersAndMaterials();
     impl.ApplyJoints(fixedDeltaTime);
+    impl.ApplyWheels(fixedDeltaTime);
     impl.ApplyPending(fixedDeltaTime);
     impl.CaptureVelocities();
 

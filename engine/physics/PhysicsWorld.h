@@ -19,6 +19,8 @@ class Collider;
 class ContactDispatcher;
 class Rigidbody;
 class SpringJoint;
+class WheelCollider;
+class ConstraintJoint;
 struct RaycastHit;
 
 // What changed on a body, so the world redoes only that part at the next step or query.
@@ -97,6 +99,11 @@ public:
     void QueueBodyInput(Rigidbody& body);
     void AddJoint(SpringJoint& joint);
     void RemoveJoint(SpringJoint& joint);
+    void AddWheel(WheelCollider& wheel);
+    void RemoveWheel(WheelCollider& wheel);
+    // Hinge and cone-twist joints: built on Bullet constraints once both ends are in the world.
+    void AddConstraintJoint(ConstraintJoint& joint);
+    void RemoveConstraintJoint(ConstraintJoint& joint);
 
     [[nodiscard]] Vector3 GetBodyVelocity(const Rigidbody& body) const;
     void SetBodyVelocity(Rigidbody& body, Vector3 velocity);

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kPartKeys[] = {"objects", "patches"};
+constexpr std::string_view kPartKeys[] = {"objects", "patches", "additions"};
+constexpr std::string_view kAdditionKeys[] = {"object", "components", "children"};
 
 // Depth-first search over an object list (children included) for the component entry with this id.
 Value* FindComponentEntry(Value& objects, std::int64_t id) {
@@ -32,6 +34,91 @@ Value* FindComponentEntry(Value& objects, std::int64_t id) {
         }
     }
     return nullptr;
+}
+
+// Depth-first search over an object list (children included) for the object entry with this id.
+Value* FindObjectEntry(Value& objects, std::int64_t id) {
+    if (!objects.IsArray()) {
+        return nullptr;
+    }
+    for (Value& object : objects.AsArray()) {
+        const Value* objectId = object.Find("id");
+        if (objectId != nullptr && objectId->IsInt() && objectId->AsInt() == id) {
+            return &object;
+        }
+        if (Value* children = object.Find("children")) {
+            if (Value* found = FindObjectEntry(*children, id)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool AppendTo(Value& target, std::string_view key, const Value& items) {
+    if (target.Find(key) == nullptr) {
+        target.Set(std::string(key), Value::MakeArray());
+    }
+    Value& list = *target.Find(key);
+    if (!list.IsArray()) {
+        return false;
+    }
+    for (const Value& item : items.AsArray()) {
+        list.AsArray().push_back(item);
+    }
+    return true;
+}
+
+// An addition hangs more components and children on an object of the scene or an earlier part.
+bool ApplyAddition(Value& objects, const Value& addition, std::string_view partFile, std::size_t index) {
+    const Value* id = addition.IsObject() ? addition.Find("object") : nullptr;
+    if (id == nullptr || !id->IsInt()) {
+        Debug::LogError("SceneLoader: {}: addition {} needs an int \"object\"", partFile, index);
+        return false;
+    }
+    for (const auto& [key, value] : addition.AsMembers()) {
+        if (std::find(std::begin(kAdditionKeys), std::end(kAdditionKeys), key) == std::end(kAdditionKeys)) {
+            Debug::LogError("SceneLoader: {}: addition {} has an unknown key \"{}\"", partFile, index, key);
+            return false;
+        }
+        if (key != "object" && !value.IsArray()) {
+            Debug::LogError("SceneLoader: {}: addition {}: \"{}\" must be an array", partFile, index, key);
+            return false;
+        }
+    }
+    Value* object = FindObjectEntry(objects, id->AsInt());
+    if (object == nullptr) {
+        Debug::LogError("SceneLoader: {}: addition {} names object {}, which the scene does not have", partFile,
+                        index, id->AsInt());
+        return false;
+    }
+    for (std::string_view key : {std::string_view("components"), std::string_view("children")}) {
+        const Value* items = addition.Find(key);
+        if (items != nullptr && !AppendTo(*object, key, *items)) {
+            Debug::LogError("SceneLoader: {}: addition {}: object {} has a malformed \"{}\"", partFile, index,
+                            id->AsInt(), key);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ApplyList(Value& objects, const Value& part, std::string_view key, std::string_view partFile,
+               bool (*apply)(Value&, const Value&, std::string_view, std::size_t)) {
+    const Value* list = part.Find(key);
+    if (list == nullptr) {
+        return true;
+    }
+    if (!list->IsArray()) {
+        Debug::LogError("SceneLoader: {}: \"{}\" must be an array", partFile, key);
+        return false;
+    }
+    for (std::size_t i = 0; i < list->Size(); ++i) {
+        if (!apply(objects, list->AsArray()[i], partFile, i)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ApplyPatch(Value& objects, const Value& patch, std::string_view partFile, std::size_t index) {
@@ -63,41 +150,93 @@ bool ApplyPatch(Value& objects, const Value& patch, std::string_view partFile, s
     return true;
 }
 
-bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
+bool CheckPartKeys(const Value& part, std::string_view partFile) {
     if (!part.IsObject()) {
         Debug::LogError("SceneLoader: {}: a scene part must be a JSON object, found {}", partFile, part.GetKindName());
         return false;
     }
     for (const auto& [key, value] : part.AsMembers()) {
         if (std::find(std::begin(kPartKeys), std::end(kPartKeys), key) == std::end(kPartKeys)) {
-            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\" and \"patches\")", partFile,
-                            key);
-            return false;
-        }
-    }
-    if (const Value* partObjects = part.Find("objects")) {
-        if (!partObjects->IsArray()) {
-            Debug::LogError("SceneLoader: {}: \"objects\" must be an array", partFile);
-            return false;
-        }
-        for (const Value& object : partObjects->AsArray()) {
-            objects.AsArray().push_back(object);
-        }
-    }
-    const Value* patches = part.Find("patches");
-    if (patches == nullptr) {
-        return true;
-    }
-    if (!patches->IsArray()) {
-        Debug::LogError("SceneLoader: {}: \"patches\" must be an array", partFile);
-        return false;
-    }
-    for (std::size_t i = 0; i < patches->Size(); ++i) {
-        if (!ApplyPatch(objects, patches->AsArray()[i], partFile, i)) {
+            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\", \"additions\" and "
+                            "\"patches\")",
+                            partFile, key);
             return false;
         }
     }
     return true;
+}
+
+bool AppendObjects(Value& objects, const Value& part, std::string_view partFile) {
+    const Value* partObjects = part.Find("objects");
+    if (partObjects == nullptr) {
+        return true;
+    }
+    if (!partObjects->IsArray()) {
+        Debug::LogError("SceneLoader: {}: \"objects\" must be an array", partFile);
+        return false;
+    }
+    for (const Value& object : partObjects->AsArray()) {
+        objects.AsArray().push_back(object);
+    }
+    return true;
+}
+
+struct PartFile {
+    std::string fileName;  // as error lines name it
+    Value data;
+};
+
+// Every part's objects first, then every addition, then every patch: a part may add to or patch what any other
+// part brings, whatever order the parts are read in.
+bool FoldParts(Value& objects, const std::vector<PartFile>& parts) {
+    for (const PartFile& part : parts) {
+        if (!CheckPartKeys(part.data, part.fileName) || !AppendObjects(objects, part.data, part.fileName)) {
+            return false;
+        }
+    }
+    for (const PartFile& part : parts) {
+        if (!ApplyList(objects, part.data, "additions", part.fileName, ApplyAddition)) {
+            return false;
+        }
+    }
+    for (const PartFile& part : parts) {
+        if (!ApplyList(objects, part.data, "patches", part.fileName, ApplyPatch)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "*" stands for every <scene>.<part>.json beside the scene file, in name order.
+std::optional<std::vector<std::string>> ListPartNames(const Value& parts, const std::filesystem::path& scenesFolder,
+                                                      std::string_view fileName) {
+    std::vector<std::string> names;
+    if (parts.IsString() && parts.AsString() == "*") {
+        std::string prefix = std::filesystem::path(fileName).stem().string() + ".";
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(scenesFolder, error)) {
+            std::string name = entry.path().filename().string();
+            if (entry.path().extension() == ".json" && name.starts_with(prefix) && name.size() > prefix.size() + 5) {
+                names.push_back(entry.path().stem().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    if (!parts.IsArray()) {
+        Debug::LogError("SceneLoader: {}: \"parts\" must be \"*\" or an array of part names", fileName);
+        return std::nullopt;
+    }
+    for (const Value& name : parts.AsArray()) {
+        if (!name.IsString() || name.AsString().empty() || name.AsString().find('/') != std::string::npos ||
+            name.AsString().find("..") != std::string::npos) {
+            Debug::LogError("SceneLoader: {}: a part is named by a plain file name, found {}", fileName,
+                            name.IsString() ? name.AsString() : std::string(name.GetKindName()));
+            return std::nullopt;
+        }
+        names.push_back(name.AsString());
+    }
+    return names;
 }
 
 }  // namespace
@@ -107,11 +246,11 @@ std::optional<Value> SceneParts::TryCompose(Value scene, const std::filesystem::
     if (!scene.IsObject() || scene.Find("parts") == nullptr) {
         return scene;
     }
-    Value parts = *scene.Find("parts");
+    Value partsEntry = *scene.Find("parts");
     scene.AsMembers().erase(std::find_if(scene.AsMembers().begin(), scene.AsMembers().end(),
                                          [](const auto& member) { return member.first == "parts"; }));
-    if (!parts.IsArray()) {
-        Debug::LogError("SceneLoader: {}: \"parts\" must be an array of part names", fileName);
+    std::optional<std::vector<std::string>> names = ListPartNames(partsEntry, scenesFolder, fileName);
+    if (!names) {
         return std::nullopt;
     }
     if (scene.Find("objects") == nullptr) {
@@ -121,19 +260,19 @@ std::optional<Value> SceneParts::TryCompose(Value scene, const std::filesystem::
     if (!objects.IsArray()) {
         return scene;  // the validator names this fault
     }
-    for (const Value& name : parts.AsArray()) {
-        if (!name.IsString() || name.AsString().empty() || name.AsString().find('/') != std::string::npos ||
-            name.AsString().find("..") != std::string::npos) {
-            Debug::LogError("SceneLoader: {}: a part is named by a plain file name, found {}", fileName,
-                            name.IsString() ? name.AsString() : std::string(name.GetKindName()));
+    std::vector<PartFile> parts;
+    for (const std::string& name : *names) {
+        std::string partFile = "scenes/" + name + ".json";
+        std::optional<Value> part = SceneLoader::ReadFile(scenesFolder / (name + ".json"), partFile);
+        if (!part) {
+            Debug::LogError("SceneLoader: {}: part '{}' was not folded in", fileName, name);
             return std::nullopt;
         }
-        std::string partFile = "scenes/" + name.AsString() + ".json";
-        std::optional<Value> part = SceneLoader::ReadFile(scenesFolder / (name.AsString() + ".json"), partFile);
-        if (!part || !FoldPart(objects, *part, partFile)) {
-            Debug::LogError("SceneLoader: {}: part '{}' was not folded in", fileName, name.AsString());
-            return std::nullopt;
-        }
+        parts.push_back({partFile, std::move(*part)});
+    }
+    if (!FoldParts(objects, parts)) {
+        Debug::LogError("SceneLoader: {}: its parts were not folded in", fileName);
+        return std::nullopt;
     }
     return scene;
 }

@@ -8,3 +8,7 @@ class TypeRegistry;
 // free-climb roots and the generic animation. The package classes that derive from an add-on layer are
 // registered with that layer, by RegisterAddonCoreTypes, so call this first.
 void RegisterThirdPersonTypes(engine::TypeRegistry& registry);
+
+// The shooter, item and action components (guns and projectiles, items and the inventory, action triggers,
+// ladders); called by RegisterThirdPersonTypes.
+void RegisterThirdPersonShooterAndItemTypes(engine::TypeRegistry& registry);

@@ -4,6 +4,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PlayerSkinsHandler.h"
+#include "hero/SuperHero_CharacterController.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/UiDriver.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -66,6 +68,60 @@ TEST_F(GamePlaySceneButtonsTest, DraggingTheShippedStickWritesTheAxesAndReleasin
     EXPECT_GT(recorder.vertical, 0.1f);
     EXPECT_FLOAT_EQ(CrossPlatformInputManager::GetAxis("Horizontal"), 0.0f) << "released";
     EXPECT_FLOAT_EQ(CrossPlatformInputManager::GetAxis("Vertical"), 0.0f);
+}
+
+// Whether the hero was sprinting in any frame while the finger was down.
+class SprintRecorder final : public Behaviour {
+public:
+    bool sprinted = false;
+
+protected:
+    void Update() override {
+        if (const SuperHero_CharacterController* hero = SuperHero_CharacterController::instance.Resolve()) {
+            sprinted = sprinted || hero->attackbool;
+        }
+    }
+};
+
+[[nodiscard]] bool IsShown(const Ref<GameObject>& object) {
+    return object.IsValid() && object->IsActiveSelf();
+}
+
+// The shipped panels: open and close each list, pick an ability and an attack, and hold the sprint button.
+TEST_F(GamePlaySceneButtonsTest, ThePanelsPickWhatShowsAndTheSprintButtonSprintsWhileHeld) {
+    SceneManager::LoadScene("GamePlay");
+    RunFor(1.0);
+    PlayerSkinsHandler& hub = *PlayerSkinsHandler::Instance;
+    testing_support::UiDriver ui(GetEngine());
+
+    ASSERT_TRUE(ui.PressButton("PlayerCanvas/PlayerAbilititesButton"));
+    EXPECT_TRUE(IsShown(hub.PlayerAbilitiesPannel));
+    EXPECT_FALSE(IsShown(hub.PlayerAbilititesButton));
+    ASSERT_TRUE(ui.PressButton("PlayerCanvas/PlayerAbilitiesPannel/CloseButton"));
+    EXPECT_FALSE(IsShown(hub.PlayerAbilitiesPannel));
+    ASSERT_TRUE(ui.PressButton("PlayerCanvas/PlayerAbilititesButton"));
+    ASSERT_TRUE(ui.PressButton("PlayerCanvas/PlayerAbilitiesPannel/AbilityEntry2"));
+    EXPECT_EQ(hub.AbilityCounter, 2);
+    EXPECT_FALSE(IsShown(hub.PlayerAbilitiesPannel));
+    EXPECT_TRUE(IsShown(hub.AreaDamage)) << "the chosen ability's button stays";
+    EXPECT_FALSE(IsShown(hub.ThunderClapButton));
+    EXPECT_FALSE(IsShown(hub.PickStoneButton));
+
+    ASSERT_TRUE(ui.PressButton("PlayerCanvas/PlayerAttackButton"));
+    EXPECT_TRUE(IsShown(hub.PlayerAttackPannel));
+    ASSERT_TRUE(ui.PressButton("PlayerCanvas/PlayerAttackPannel/AttackEntry1"));
+    EXPECT_EQ(hub.AttackCounter, 1);
+    EXPECT_FALSE(IsShown(hub.PlayerAttackPannel));
+    EXPECT_TRUE(IsShown(hub.PickVehicleButton));
+    EXPECT_FALSE(IsShown(hub.PunchFollowButton));
+
+    const std::optional<Vector2> sprint = testing_support::UiDriver::FindScreenCentre("PlayerCanvas/SprintButton");
+    ASSERT_TRUE(sprint.has_value());
+    SprintRecorder& recorder = GameObject::Create("SprintRecorder").AddComponent<SprintRecorder>();
+    ui.Drag(std::vector<Vector2>(30, *sprint));
+    Tick();
+    EXPECT_TRUE(recorder.sprinted);
+    EXPECT_FALSE(SuperHero_CharacterController::instance->attackbool) << "lifting the finger stops the sprint";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "hero/SuperHero_CharacterController.h"
 
 #include "addon/core/qvThirdPersonMotor.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
@@ -274,6 +277,74 @@ TEST_F(AreaPowersTest, TheRushFollowsTheMotorsGroundStateAndTurnsWithTheCameraFo
     EXPECT_EQ(Hub().AtomicRushCounter, 3);
     RunFor(2.1);
     EXPECT_FALSE(motor.freeSpeed.rotateWithCamera) << "switched off two seconds after the rush";
+}
+
+}  // namespace
+
+namespace {
+
+struct CutShortCase {
+    const char* Name;
+    void (SuperHero_CharacterController::*Button)();
+    Ref<GameObject> SuperHero_CharacterController::*Particle;
+    int PlayerSkinsHandler::*Counter;
+    int ChargesBefore;
+    const char* CutTo;  // the state that takes the layer before the power's event
+};
+
+const CutShortCase kCutShortCases[] = {
+    {"area rage cut by a roll", &SuperHero_CharacterController::ApplyForForceToNearbyVehiclesButton,
+     &SuperHero_CharacterController::AreaDamageParticle, &PlayerSkinsHandler::AreaRageCounter, 5, "Roll"},
+    {"atomic rush cut by death", &SuperHero_CharacterController::ForceAppliedUpwardDirectionButton,
+     &SuperHero_CharacterController::UpwardParticle, &PlayerSkinsHandler::AtomicRushCounter, 4, "Dead"},
+    {"thunder clap cut by locomotion", &SuperHero_CharacterController::ApplyForwardForceToNearbyVehiclesButton,
+     &SuperHero_CharacterController::ClapParticle, &PlayerSkinsHandler::ThunderClapCounter, 3, "Free Locomotion"},
+    {"area rage played through", &SuperHero_CharacterController::ApplyForForceToNearbyVehiclesButton,
+     &SuperHero_CharacterController::AreaDamageParticle, &PlayerSkinsHandler::AreaRageCounter, 5, nullptr},
+};
+
+// The hero's own animator runs the powers' states, whose events carry out the effects.
+TEST_F(AreaPowersTest, APowerWhoseAnimationIsCutShortEndsWithoutSpendingItsCharge) {
+    for (const CutShortCase& c : kCutShortCases) {
+        SCOPED_TRACE(c.Name);
+        SuperHero_CharacterController& hero = StartHero();
+        Animator& animator = *hero.GetComponent<Animator>();
+        animator.SetController(Assets::Find<AnimatorController>("HeroAnimator"));
+        GameObject& particle = GameObject::Create("PowerParticle");
+        particle.SetActive(false);
+        hero.*c.Particle = Ref<GameObject>(particle);
+        RunFrames(2);
+
+        (hero.*c.Button)();
+        RunFrames(3);
+        ASSERT_FALSE(AbilityButtonsOn());
+        if (c.CutTo != nullptr) {
+            animator.Play(c.CutTo);
+        }
+        RunFor(3.0);
+
+        EXPECT_TRUE(AbilityButtonsOn());
+        EXPECT_FALSE(hero.VehicleFocus);
+        EXPECT_EQ(Hub().*c.Counter, c.CutTo != nullptr ? c.ChargesBefore : c.ChargesBefore - 1);
+        EXPECT_FALSE(particle.IsActiveSelf()) << "the effect's particle goes out with the power";
+        Object::DestroyImmediate(Ref<Object>(&particle));
+    }
+}
+
+// In the air the button half still plays the rage and shows its particle; the skipped blast takes it down.
+TEST_F(AreaPowersTest, AnAreaRageSkippedInTheAirPutsItsParticleOut) {
+    SuperHero_CharacterController& hero = StartHero();
+    GameObject& particle = GameObject::Create("AreaDamageParticle");
+    hero.AreaDamageParticle = Ref<GameObject>(particle);
+    hero.GetTransform().SetPosition(Vector3(0.0f, 5.0f, 0.0f));
+    Tick(kPhysicsStep);
+
+    hero.ApplyForForceToNearbyVehiclesButton();
+    ASSERT_TRUE(particle.IsActiveSelf());
+    hero.ApplyForceToNearbyVehicles();
+
+    EXPECT_FALSE(particle.IsActiveSelf());
+    EXPECT_EQ(Hub().AreaRageCounter, 5);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(AdsManagerWrapperTest, TheSdkStartIsRetriedAtMostOncePerTwentySeconds) {
     EXPECT_EQ(sdk().GetTestDeviceAdvertisingIdentifiers(), (std::vector<std::string>{"test-device"}));
     RunFor(kSdkStartSeconds + 0.05);
     EXPECT_TRUE(wrapper.isAdSdkInitiallized);
-    EXPECT_EQ(sdk().CountCalls("LoadAppOpenAd"), 0) << "the retry start-up leaves the app-open ad out";
+    EXPECT_EQ(sdk().CountCalls("LoadAppOpenAd"), 1) << "the retry start-up sets the app-open ad up too";
     EXPECT_EQ(sdk().CountCalls("LoadInterstitial"), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/net/Reachability.h"
 #include "engine/store/PlayerPrefs.h"
 #include "packages/ads/AdMediationSdk.h"
 #include "packages/purchasing/PurchasingService.h"
@@ -18,6 +19,14 @@ namespace {
 
 class IAP_ManagerTest : public testing_support::ServicesFixture {
 protected:
+    [[nodiscard]] static int CountStarts() {
+        int starts = 0;
+        for (const SdkCall& call : PurchasingService::Get().GetCalls()) {
+            starts += call.name == "Initialize" ? 1 : 0;
+        }
+        return starts;
+    }
+
     IAP_Manager& StartPurchases() {
         IAP_Manager& manager = GameObject::Create("IAP").AddComponent<IAP_Manager>();
         Tick();
@@ -98,6 +107,27 @@ TEST_F(IAP_ManagerTest, ASecondManagerLeavesInstanceAndTheStoreToTheFirst) {
     EXPECT_FALSE(second.IsValid());
     EXPECT_EQ(IAP_Manager::Instance.Resolve(), &first);
     EXPECT_EQ(PurchasingService::Get().GetCalls().size(), 1u);
+}
+
+// A phone that starts offline: purchases start as soon as it is online, without waiting for the next launch.
+TEST_F(IAP_ManagerTest, AfterAnOfflineStartPurchasesStartOnceTheDeviceIsOnline) {
+    Reachability::Set(NetworkReachability::NotReachable);
+    IAP_Manager& manager = GameObject::Create("IAP").AddComponent<IAP_Manager>();
+    Tick();
+    RunFor(kPurchasingStartSeconds + 0.05);
+    ASSERT_FALSE(manager.IsInitialized());
+    ExpectWarning("purchasing could not start");
+    RunFor(5.0);
+    EXPECT_EQ(CountStarts(), 1) << "no retry while still offline";
+
+    Reachability::Set(NetworkReachability::ReachableViaCarrierDataNetwork);
+    RunFor(kPurchasingStartSeconds + 0.1);
+    ASSERT_TRUE(manager.IsInitialized());
+    EXPECT_EQ(CountStarts(), 2);
+
+    manager.RemoveAds();
+    RunFor(kPurchaseSeconds + 0.05);
+    EXPECT_EQ(PlayerPrefs::GetInt("RemoveAds"), 1);
 }
 
 }  // namespace

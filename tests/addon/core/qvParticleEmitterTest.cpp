@@ -112,6 +112,36 @@ TEST_F(qvParticleEmitterTest, ScalingIsAlwaysRelativeToTheAuthoredEmission) {
     EXPECT_FALSE(bursts->emission().enabled);
 }
 
+// A wake or an exhaust is switched off and on as its vehicle comes and goes; its strength stays relative to
+// what the scene set, however often that happens.
+TEST_F(qvParticleEmitterTest, SwitchingOffAndOnKeepsTheScenesEmissionAsTheBase) {
+    emitter->SetRateOverTime(0.5f);
+    ASSERT_EQ(rate->emission().rateOverTimeMultiplier(), 5.0f);
+
+    emitter->SetEnabled(false);
+    emitter->SetEnabled(true);
+    emitter->SetRateOverTime(1.0f);
+
+    EXPECT_EQ(rate->emission().rateOverTimeMultiplier(), 10.0f);
+    EXPECT_FALSE(rate->emission().enabled) << "enabling still switches emission off until asked";
+    EXPECT_EQ(emitter->audioSource, Ref<AudioSource>(source));
+}
+
+// The sound may come from another object, set in the scene; enabling keeps it when the emitter's own object has
+// no source.
+TEST_F(qvParticleEmitterTest, ASceneSetSourceElsewhereIsKeptWhenTheObjectHasNone) {
+    GameObject& speaker = GameObject::Create("speaker");
+    AudioSource& remote = speaker.AddComponent<AudioSource>();
+    GameObject& bare = GameObject::Create("bare effect");
+    bare.SetActive(false);
+    qvParticleEmitter& other = bare.AddComponent<qvParticleEmitter>();
+    other.audioSource = Ref<AudioSource>(&remote);
+
+    bare.SetActive(true);
+
+    EXPECT_EQ(other.audioSource, Ref<AudioSource>(&remote));
+}
+
 TEST_F(qvParticleEmitterTest, StartSpeedAndSizeReachEverySystem) {
     emitter->SetStartSpeed(12.0f);
     emitter->SetStartSize(0.25f);

@@ -37,6 +37,20 @@ protected:
     int finishCount = 0;
 };
 
+// A pooled effect is switched off and on between uses; its bursts stay what the scene set.
+TEST_F(qvParticlePlayerTest, SwitchingOffAndOnKeepsTheScenesBurstsAsTheBase) {
+    qvParticlePlayer& player = MakeExplosion(0.5f);
+    system->emission().SetBursts({ParticleSystem::Burst(0.0f, 5.0f)});  // changed in play after the capture
+
+    player.SetEnabled(false);
+    player.SetEnabled(true);
+
+    ASSERT_EQ(player.emissons.size(), 1u);
+    ASSERT_EQ(player.emissons[0].bursts.size(), 1u);
+    EXPECT_EQ(player.emissons[0].bursts[0].burstConstant, 20.0f);
+    EXPECT_FALSE(system->emission().enabled);
+}
+
 TEST_F(qvParticlePlayerTest, EnablingFindsTheSystemsAndSwitchesEmissionOff) {
     qvParticlePlayer& player = MakeExplosion(0.5f);
     EXPECT_EQ(player.particleCount, 1);

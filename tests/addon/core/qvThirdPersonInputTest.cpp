@@ -57,7 +57,10 @@ protected:
 
 TEST_F(qvThirdPersonInputTest, TheMotorcycleKeepsTheBasicInputLock) {
     qvMotorcycleRider* rider = nullptr;
-    OpenInput& input = MakeHero([&](GameObject& hero) { rider = &hero.AddComponent<qvMotorcycleRider>(); });
+    OpenInput& input = MakeHero([&](GameObject& hero) {
+        rider = &hero.AddComponent<qvMotorcycleRider>();
+        rider->isAvailable = true;
+    });
 
     input.SetLockBasicInput(true);
     rider->isOnAction = true;
@@ -81,7 +84,10 @@ TEST_F(qvThirdPersonInputTest, JumpPressGoesToThePackageWithoutTheAddonAbilities
 
 TEST_F(qvThirdPersonInputTest, AWallJumpTakesThePressFirst) {
     WallRunTakingJumps* wallRun = nullptr;
-    MakeHero([&](GameObject& hero) { wallRun = &hero.AddComponent<WallRunTakingJumps>(); });
+    MakeHero([&](GameObject& hero) {
+        wallRun = &hero.AddComponent<WallRunTakingJumps>();
+        wallRun->isAvailable = true;
+    });
 
     PressJump();
 
@@ -103,7 +109,7 @@ TEST_F(qvThirdPersonInputTest, AnUnavailableWallRunIsNotAsked) {
 }
 
 TEST_F(qvThirdPersonInputTest, TheMultiJumpReadsTheJumpItself) {
-    MakeHero([](GameObject& hero) { hero.AddComponent<qvMultiJump>(); });
+    MakeHero([](GameObject& hero) { hero.AddComponent<qvMultiJump>().isAvailable = true; });
     PressJump();
     EXPECT_FALSE(controller_->isJumping);
 }

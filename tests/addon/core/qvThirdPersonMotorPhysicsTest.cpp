@@ -80,6 +80,7 @@ TEST_F(qvThirdPersonMotorPhysicsTest, CanExitCrouchLooksForHeadRoom) {
 TEST_F(qvThirdPersonMotorPhysicsTest, StartingTheLandingRollSkipsThePackagesAirControl) {
     OpenMotor& motor = MakeCharacter(Vector3(0.0f, 1.0f, 0.0f));
     qvLandingRoll& roll = motor.GetGameObject().AddComponent<qvLandingRoll>();
+    roll.isAvailable = true;
     motor.qixLandingRoll = &roll;
     Rigidbody& body = *motor.GetGameObject().GetComponent<Rigidbody>();
     motor.isGrounded = false;

@@ -197,6 +197,7 @@ TEST_F(qvThirdPersonMotorTest, FreeClimbCountsOnlyWhileHoldingOn) {
 
 TEST_F(qvThirdPersonMotorTest, AbilitiesAreTakenOnceAtTheStartStep) {
     qvSoftFlying& flying = hero_.AddComponent<qvSoftFlying>();
+    flying.isAvailable = true;
     flying.isOnAction = true;
     qvThirdPersonMotor& motor = hero_.AddComponent<qvThirdPersonMotor>();
     EXPECT_FALSE(motor.IsSoftFlyingOnAction()) << "no references before the start step";
@@ -205,13 +206,42 @@ TEST_F(qvThirdPersonMotorTest, AbilitiesAreTakenOnceAtTheStartStep) {
     EXPECT_TRUE(motor.IsSoftFlyingOnAction());
 
     qvWallRun& wallRun = hero_.AddComponent<qvWallRun>();
+    wallRun.isAvailable = true;
     wallRun.isOnAction = true;
     Tick();
     EXPECT_FALSE(motor.IsWallRunAvailable()) << "an ability added after the start step is not seen";
 }
 
+// The abilities not built yet sit on the hero as stand-ins: until their start routines exist none of them is
+// available, so the motor never hands them the character.
+TEST_F(qvThirdPersonMotorTest, StandInAbilitiesOnTheHeroAreNeverAvailable) {
+    hero_.AddComponent<qvGrapplingHook>();
+    hero_.AddComponent<qvGrapplingRope>();
+    hero_.AddComponent<qvLandingRoll>();
+    hero_.AddComponent<qvLockOn>();
+    hero_.AddComponent<qvMultiJump>();
+    hero_.AddComponent<qvSoftFlying>();
+    hero_.AddComponent<qvSwimming>();
+    hero_.AddComponent<qvWallRun>();
+    hero_.AddComponent<qvVehicleRider>();
+    hero_.AddComponent<qvMotorcycleRider>();
+    qvThirdPersonMotor& motor = StartMotor();
+    RunFrames(3);
+
+    const std::vector<bool> available{motor.IsGrapplingHookAvailable(), motor.IsGrapplingRopeAvailable(),
+                                      motor.IsLandingRollAvailable(),   motor.IsLockOnAvailable(),
+                                      motor.IsMultiJumpAvailable(),     motor.IsSoftFlyingAvailable(),
+                                      motor.IsSwimAvailable(),          motor.IsWallRunAvailable(),
+                                      motor.IsVehicleRiderAvailable(),  motor.IsRiderAvailable()};
+    EXPECT_EQ(available, std::vector<bool>(available.size(), false));
+    EXPECT_EQ(hero_.GetComponent<qvLandingRoll>()->maxActionGroundDistance, 2.5f);
+    EXPECT_EQ(GameObject::Create("Car").AddComponent<qvVehicleAssistant>().vehicleType,
+              qvVehicleAssistant::VehicleType::None);
+}
+
 TEST_F(qvThirdPersonMotorTest, RidingVehicleTypeIsTheRiddenAssistantsTypeOnlyWhileRiding) {
     qvVehicleRider& rider = hero_.AddComponent<qvVehicleRider>();
+    rider.isAvailable = true;
     GameObject& car = GameObject::Create("Helicopter");
     qvVehicleAssistant& assistant = car.AddComponent<qvVehicleAssistant>();
     assistant.vehicleType = qvVehicleAssistant::VehicleType::Helicopter;
@@ -292,9 +322,9 @@ TEST_F(qvThirdPersonMotorTest, DamageMatrix) {
     for (const DamageCase& c : kDamageCases) {
         SCOPED_TRACE(c.name);
         GameObject& hero = GameObject::Create("Hero");
-        hero.AddComponent<qvLandingRoll>();
-        hero.AddComponent<qvGrapplingHook>();
-        hero.AddComponent<qvGrapplingRope>();
+        hero.AddComponent<qvLandingRoll>().isAvailable = true;
+        hero.AddComponent<qvGrapplingHook>().isAvailable = true;
+        hero.AddComponent<qvGrapplingRope>().isAvailable = true;
         qvThirdPersonMotor& motor = hero.AddComponent<qvThirdPersonMotor>();
         Tick();
         c.setup(hero, motor);
@@ -333,8 +363,8 @@ const AirControlCase kAirControlCases[] = {
     {"a little slower than that", false, -9.9f, 1.0f, true, false},
     {"at the minimum ground distance (open band)", false, -12.0f, 0.25f, true, false},
     {"just above the minimum ground distance", false, -12.0f, 0.26f, true, true},
-    {"at the roll's band top (open band)", false, -12.0f, 2.0f, true, false},
-    {"just below the band top", false, -12.0f, 1.99f, true, true},
+    {"at the roll's band top (open band)", false, -12.0f, 2.5f, true, false},
+    {"just below the band top", false, -12.0f, 2.49f, true, true},
     {"grounded", true, -12.0f, 1.0f, true, false},
     {"roll unavailable", false, -12.0f, 1.0f, false, false},
 };

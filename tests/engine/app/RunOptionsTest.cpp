@@ -83,6 +83,38 @@ const std::vector<OptionsCase>& GetCases() {
          {"--log-level", "debug"},
          RunOptions{},
          {"--log-level takes info, warning or error, got 'debug'"}},
+        {"the window's size and screenshots",
+         {"--window-size", "800x600", "--screenshot", "end.png", "--screenshot-every", "2.5", "--screenshot-dir",
+          "shots"},
+         With([](RunOptions& o) {
+             o.windowWidth = 800;
+             o.windowHeight = 600;
+             o.screenshotPath = "end.png";
+             o.screenshotEverySeconds = 2.5;
+             o.screenshotFolder = "shots";
+         }),
+         {}},
+        {"a window size without an x",
+         {"--window-size", "800"},
+         RunOptions{},
+         {"--window-size takes WIDTHxHEIGHT in pixels, got '800'"}},
+        {"a window size of zero height",
+         {"--window-size", "800x0"},
+         RunOptions{},
+         {"--window-size takes WIDTHxHEIGHT in pixels, got '800x0'"}},
+        {"a negative window width",
+         {"--window-size", "-8x600"},
+         RunOptions{},
+         {"--window-size takes WIDTHxHEIGHT in pixels, got '-8x600'"}},
+        {"screenshots every zero seconds",
+         {"--screenshot-every", "0"},
+         RunOptions{},
+         {"--screenshot-every takes a number of seconds above 0, got '0'"}},
+        {"screenshots every so often",
+         {"--screenshot-every", "often"},
+         RunOptions{},
+         {"--screenshot-every takes a number of seconds above 0, got 'often'"}},
+        {"a screenshot without its path", {"--screenshot"}, RunOptions{}, {"--screenshot needs a value"}},
         {"every bad argument is reported, the good ones still count",
          {"--frames", "x", "--headless", "--bogus", "--seed"},
          With([](RunOptions& o) { o.headless = true; }),
@@ -92,6 +124,10 @@ const std::vector<OptionsCase>& GetCases() {
 }
 
 TEST(RunOptionsTest, EachArgumentListGivesItsOptionsOrItsErrorLines) {
+    EXPECT_EQ(RunOptions{}.windowWidth, 1280);
+    EXPECT_EQ(RunOptions{}.windowHeight, 720);
+    EXPECT_FALSE(RunOptions{}.headless);
+
     for (const OptionsCase& c : GetCases()) {
         SCOPED_TRACE(c.name);
 
@@ -110,13 +146,20 @@ TEST(RunOptionsTest, EachArgumentListGivesItsOptionsOrItsErrorLines) {
         EXPECT_EQ(o.assetsFolder, c.expected.assetsFolder);
         EXPECT_EQ(o.logLevel, c.expected.logLevel);
         EXPECT_EQ(o.frameSeconds, c.expected.frameSeconds);
+        EXPECT_EQ(o.windowWidth, c.expected.windowWidth);
+        EXPECT_EQ(o.windowHeight, c.expected.windowHeight);
+        EXPECT_EQ(o.screenshotPath, c.expected.screenshotPath);
+        EXPECT_EQ(o.screenshotEverySeconds, c.expected.screenshotEverySeconds);
+        EXPECT_EQ(o.screenshotFolder, c.expected.screenshotFolder);
     }
 }
 
 TEST(RunOptionsTest, TheHelpNamesEveryOption) {
     const std::string help = GetRunOptionsHelp();
     for (const char* option : {"--headless", "--frames N", "--seconds S", "--scene NAME|INDEX", "--autoplay",
-                               "--seed N", "--data-dir DIR", "--assets DIR", "--log-level LEVEL", "--help"}) {
+                               "--window-size WxH", "--screenshot PATH", "--screenshot-every S",
+                               "--screenshot-dir DIR", "--seed N", "--data-dir DIR", "--assets DIR",
+                               "--log-level LEVEL", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -108,6 +108,38 @@ TEST(RecordCodecTest, ReadsEitherFormAndAFailedReadLeavesTheRecordAsItWas) {
     }
 }
 
+// A record that cannot be copied (an asset object) is read in place: the same cases give the same answers, and
+// the caller throws away the half-read record of a failure.
+struct UncopyableSpeedRecord {
+    SpeedRecord speeds = kStart;
+
+    UncopyableSpeedRecord() = default;
+    UncopyableSpeedRecord(const UncopyableSpeedRecord&) = delete;
+    UncopyableSpeedRecord& operator=(const UncopyableSpeedRecord&) = delete;
+
+    template <typename Self, typename Fn>
+    static void ForEachField(Self& self, Fn&& fn) {
+        SpeedRecord::ForEachField(self.speeds, fn);
+    }
+};
+
+TEST(RecordCodecTest, AnUncopyableRecordReadsInPlaceWithTheSameAnswers) {
+    for (const ReadCase& c : kReadCases) {
+        SCOPED_TRACE(c.name);
+        UncopyableSpeedRecord record;
+        FieldContext ctx;
+
+        bool read = record_codec::ReadInPlace(ParseJsonValue(c.data), record, ctx, "a speed record", c.form);
+
+        EXPECT_EQ(read, c.reads) << ctx.error;
+        if (c.reads) {
+            EXPECT_EQ(record.speeds, c.expected);
+        } else {
+            EXPECT_NE(ctx.error.find(c.errorPart), std::string::npos) << ctx.error;
+        }
+    }
+}
+
 TEST(RecordCodecTest, EachFormWritesWhatItReadsBack) {
     FieldContext ctx;
     const Value asObject = record_codec::Write(kStart, ctx);

@@ -81,6 +81,9 @@ struct FieldValue {
 
 const FieldValue kChosenValues[] = {
     {"VideoPlayer", "url", R"("https://videos.example.com/round-trip.mp4")"},  // only http and https addresses
+    // wrap modes are names from a fixed list
+    {"TornadoAbility", "radiusCurve", R"({"keys": [[0.0, 1.0, 0.5, 0.5], [1.0, 2.0, 0.0, 0.0]], "preWrap": "Loop",
+                                          "postWrap": "PingPong"})"},
 };
 
 // An empty list has no item to change: the first one-item list of some kind that the field keeps as given, tried
