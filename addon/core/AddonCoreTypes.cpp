@@ -2,6 +2,7 @@
 
 #include "addon/core/qvBehaviour.h"
 #include "addon/core/qvCharacter.h"
+#include "addon/core/qvDrawHideShooterWeapons.h"
 #include "addon/core/qvEngineSound.h"
 #include "addon/core/qvFreeClimb.h"
 #include "addon/core/qvGroundData.h"
@@ -56,6 +57,7 @@ void RegisterControllerChain(engine::TypeRegistry& registry) {
 
 void RegisterAddonCoreTypes(engine::TypeRegistry& registry) {
     registry.Add<qvBehaviour>("qvBehaviour");
+    registry.Add<qvDrawHideShooterWeapons>("qvDrawHideShooterWeapons");
     registry.Add<qvParticleEmitter>("qvParticleEmitter");
     registry.Add<qvParticlePlayer>("qvParticlePlayer");
     registry.Add<qvEngineSound>("qvEngineSound");

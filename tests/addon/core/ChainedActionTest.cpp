@@ -4,7 +4,7 @@
 #include "addon/abilities/qvSoftFlying.h"
 #include "addon/abilities/qvSwimming.h"
 #include "addon/abilities/qvWallRun.h"
-#include "addon/vehicles/qvMotorcycleRider.h"
+#include "addon/vehicles/qvMotorcycleRiderBasic.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
@@ -78,8 +78,16 @@ const std::vector<ChainCase>& Cases() {
              r.wallRun->CheckChainedAction();
          },
          {true, true, false, true}},
-        {"a ride cuts the hook, and the wall run only when allowed",
-         [](Running& r) { Add<qvMotorcycleRider>(*r.hero).CheckChainedAction(); }, {true, false, true, true}},
+        {"a ride cuts everything it is allowed from, and by default that is all of them",
+         [](Running& r) { Add<qvMotorcycleRiderBasic>(*r.hero).CheckChainedAction(); }, {false, false, false, false}},
+        {"a ride not allowed from the wall run and the rope leaves them",
+         [](Running& r) {
+             Add<qvMotorcycleRiderBasic>(*r.hero, [](qvMotorcycleRiderBasic& rider) {
+                 rider.allowFromWallRun = false;
+                 rider.allowFromGrapplingRope = false;
+             }).CheckChainedAction();
+         },
+         {true, false, true, false}},
     };
     return cases;
 }

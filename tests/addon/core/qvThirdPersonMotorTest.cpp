@@ -8,7 +8,7 @@
 #include "addon/abilities/qvWallRun.h"
 #include "addon/core/qvFreeClimb.h"
 #include "addon/core/qvThirdPersonMotor.h"
-#include "addon/vehicles/qvMotorcycleRider.h"
+#include "addon/vehicles/qvMotorcycleRiderBasic.h"
 #include "addon/vehicles/qvVehicleAssistant.h"
 #include "addon/vehicles/qvVehicleRider.h"
 #include "engine/core/GameObject.h"
@@ -123,7 +123,7 @@ const std::vector<QueryCase>& QueryCases() {
          [](const qvThirdPersonMotor& m) { return m.IsLockOnHasTarget(); }},
         {"motorcycle rider",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvMotorcycleRider>(o, s)) a->isOnAction = IsOn(s);
+             if (auto* a = AddAbility<qvMotorcycleRiderBasic>(o, s)) a->isOnAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsRiderAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsRiderOnAction(); }},
@@ -224,7 +224,7 @@ TEST_F(qvThirdPersonMotorTest, StandInAbilitiesOnTheHeroAreNeverAvailable) {
     hero_.AddComponent<qvSwimming>();
     hero_.AddComponent<qvWallRun>();
     hero_.AddComponent<qvVehicleRider>();
-    hero_.AddComponent<qvMotorcycleRider>();
+    hero_.AddComponent<qvMotorcycleRiderBasic>();
     qvThirdPersonMotor& motor = StartMotor();
     RunFrames(3);
 

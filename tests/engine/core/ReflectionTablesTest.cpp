@@ -36,6 +36,30 @@ public:
     }
 };
 
+// An animation curve's wrap modes are names from a fixed list: another name from it.
+Value OtherWrapMode(const Value& mode) {
+    return Value(mode.IsString() && mode.AsString() == "Loop" ? "PingPong" : "Loop");
+}
+
+Value Perturb(const Value& value);
+
+// A curve's keys with their times kept, so they stay in order, and everything else changed.
+Value PerturbCurveKeys(const Value& keys) {
+    Value::Array changed;
+    for (const Value& key : keys.AsArray()) {
+        if (!key.IsArray() || key.Size() == 0) {
+            changed.push_back(Perturb(key));
+            continue;
+        }
+        Value::Array items{key.AsArray().front()};
+        for (std::size_t i = 1; i < key.Size(); ++i) {
+            items.push_back(Perturb(key.AsArray()[i]));
+        }
+        changed.push_back(Value(std::move(items)));
+    }
+    return Value(std::move(changed));
+}
+
 // A value of the same shape as `value` that differs from it wherever it can: flipped bools, other numbers (halved,
 // so a float stays exact), longer strings, each item of an array and member of an object changed in turn.
 // References (null or a handle) stay as they are: a fresh component has nothing else to point at.
@@ -64,7 +88,13 @@ Value Perturb(const Value& value) {
             }
             Value members = Value::MakeObject();
             for (const auto& member : value.AsMembers()) {
-                members.Set(member.first, Perturb(member.second));
+                if (member.first == "preWrap" || member.first == "postWrap") {
+                    members.Set(member.first, OtherWrapMode(member.second));
+                } else if (member.first == "keys" && member.second.IsArray()) {
+                    members.Set(member.first, PerturbCurveKeys(member.second));
+                } else {
+                    members.Set(member.first, Perturb(member.second));
+                }
             }
             return members;
         }
@@ -81,9 +111,6 @@ struct FieldValue {
 
 const FieldValue kChosenValues[] = {
     {"VideoPlayer", "url", R"("https://videos.example.com/round-trip.mp4")"},  // only http and https addresses
-    // wrap modes are names from a fixed list
-    {"TornadoAbility", "radiusCurve", R"({"keys": [[0.0, 1.0, 0.5, 0.5], [1.0, 2.0, 0.0, 0.0]], "preWrap": "Loop",
-                                          "postWrap": "PingPong"})"},
 };
 
 // An empty list has no item to change: the first one-item list of some kind that the field keeps as given, tried
