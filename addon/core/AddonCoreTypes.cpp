@@ -1,9 +1,18 @@
 #include "addon/core/AddonCoreTypes.h"
 
+#include "addon/core/qvAudioClipListPlayer.h"
+#include "addon/core/qvAudioClipListSO.h"
+#include "addon/core/qvAudioClipPlayer.h"
+#include "addon/core/qvAudioPlayer.h"
 #include "addon/core/qvBehaviour.h"
+#include "addon/core/qvBillboard.h"
+#include "addon/core/qvParentTrigger.h"
 #include "addon/core/qvParticleEmitter.h"
 #include "addon/core/qvParticlePlayer.h"
+#include "addon/core/qvScrollRect.h"
 #include "addon/core/qvStateMachineBehaviour.h"
+#include "addon/core/qvTimeScaleSMB.h"
+#include "addon/core/qvTriggerSoundSMB.h"
 #include "engine/anim/StateMachineBehaviourTable.h"
 #include "engine/core/TypeTable.h"
 
@@ -11,6 +20,15 @@ void RegisterAddonCoreTypes(engine::TypeRegistry& registry) {
     registry.Add<qvBehaviour>("qvBehaviour");
     registry.Add<qvParticleEmitter>("qvParticleEmitter");
     registry.Add<qvParticlePlayer>("qvParticlePlayer");
+    registry.Add<qvBillboard>("qvBillboard");
+    registry.Add<qvParentTrigger>("qvParentTrigger");
+    registry.Add<qvScrollRect>("qvScrollRect");
+    registry.Add<qvAudioPlayer>("qvAudioPlayer");
+    registry.Add<qvAudioClipPlayer>("qvAudioClipPlayer");
+    registry.Add<qvAudioClipListPlayer>("qvAudioClipListPlayer");
+    qvAudioClipListSO::RegisterLoader();
     // State behaviours are not components: they have their own registry, by class name.
     engine::StateMachineBehaviour::Register<qvStateMachineBehaviour>("qvStateMachineBehaviour");
+    engine::StateMachineBehaviour::Register<qvTimeScaleSMB>("qvTimeScaleSMB");
+    engine::StateMachineBehaviour::Register<qvTriggerSoundSMB>("qvTriggerSoundSMB");
 }
