@@ -16,6 +16,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PlayerSkinsHandler.h"
+#include "packages/thirdperson/DamageDelivery.h"
 #include "packages/thirdperson/DamageRecord.h"
 #include "packages/thirdperson/vGenericAnimation.h"
 #include "packages/thirdperson/vHealthController.h"
@@ -50,15 +51,12 @@ TrafficVehicle* FindTrafficVehicle(const Collider& collider, const Rigidbody* bo
 
 }  // namespace
 
-// Enemies are hurt through the controller package's health component, which the enemy AI builds on.
+// Enemies are hurt through the controller package's damage delivery: the collider hit may be an enemy's limb,
+// whose receiver passes the damage to the enemy's health.
 void SuperHero_CharacterController::GiveDamage(GameObject& enemy) const {
-    vHealthController* health = enemy.GetComponent<vHealthController>();
-    if (health == nullptr) {
-        return;
-    }
     DamageRecord damage(kEnemyDamage);
     damage.sender = Ref<Transform>(&GetTransform());
-    health->TakeDamage(damage);
+    DamageDelivery::ApplyDamage(enemy, damage);
 }
 
 void SuperHero_CharacterController::ApplyForForceToNearbyVehiclesButton() {

@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libbullet-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev
     libcurl4-openssl-dev libcpp-httplib-dev
+    libsdl2-dev libimgui-dev libepoxy-dev libgl-dev libpng-dev fonts-dejavu-core
 )
 
 missing=()

@@ -5,5 +5,6 @@
 using namespace engine;
 
 void qvVWDeadExplosion::Describe(TypeTable<qvVWDeadExplosion>& table) {
+    table.Base<qvBehaviour>();
     table.Field("explosionFx", &qvVWDeadExplosion::explosionFx);
 }

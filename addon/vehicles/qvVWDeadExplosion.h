@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "addon/core/qvBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 
@@ -10,7 +10,7 @@ class GameObject;
 
 // The wreck explosion of a vehicle. Lives on a vehicle's root (traffic dummies carry one). For now only the
 // effect template that callers create when they blow the vehicle up; the wreck's own behaviour comes later.
-class qvVWDeadExplosion final : public engine::Behaviour {
+class qvVWDeadExplosion final : public qvBehaviour {
 public:
     // The explosion effect template; a caller creates it at the vehicle's pose and switches it on.
     engine::Ref<engine::GameObject> explosionFx;

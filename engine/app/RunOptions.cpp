@@ -19,6 +19,16 @@ bool ParseSeconds(const std::string& text, double& out) {
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0;
 }
 
+// "1280x720": both at least 1.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0;
+}
+
 std::optional<LogLevel> ParseLogLevel(const std::string& text) {
     if (text == "info") return LogLevel::Info;
     if (text == "warning") return LogLevel::Warning;
@@ -79,6 +89,30 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             if (auto v = value()) {
                 o.assetsFolder = *v;
             }
+        } else if (arg == "--window-size") {
+            int width = 0;
+            int height = 0;
+            if (auto v = value(); v && !ParseWindowSize(*v, width, height)) {
+                parsed.errors.push_back("--window-size takes WIDTHxHEIGHT in pixels, got '" + *v + "'");
+            } else if (v) {
+                o.windowWidth = width;
+                o.windowHeight = height;
+            }
+        } else if (arg == "--screenshot") {
+            if (auto v = value()) {
+                o.screenshotPath = *v;
+            }
+        } else if (arg == "--screenshot-every") {
+            double seconds = 0.0;
+            if (auto v = value(); v && (!ParseSeconds(*v, seconds) || seconds <= 0.0)) {
+                parsed.errors.push_back("--screenshot-every takes a number of seconds above 0, got '" + *v + "'");
+            } else if (v) {
+                o.screenshotEverySeconds = seconds;
+            }
+        } else if (arg == "--screenshot-dir") {
+            if (auto v = value()) {
+                o.screenshotFolder = *v;
+            }
         } else if (arg == "--log-level") {
             if (auto v = value()) {
                 if (auto level = ParseLogLevel(*v)) {
@@ -97,21 +131,27 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
 std::string GetRunOptionsHelp() {
     return R"(Usage: superhero [options]
 
-Runs the game from the splash scene (build index 0).
+Runs the game from the splash scene (build index 0). With a display it opens a window (keyboard: WASD or
+arrows to move; mouse: the left button is a finger on the on-screen controls); without one, or with
+--headless, it runs headless.
 
   --headless            run without a window, on the simulated clock (60 frames a second)
   --frames N            stop after N frames
-  --seconds S           stop after S simulated seconds
+  --seconds S           stop after S seconds of the game clock (real time in a window)
   --scene NAME|INDEX    start in another scene of the build list (0 splash, 1 main menu, 2 GamePlay)
-  --autoplay            a scripted player presses through the menus (headless runs)
+  --autoplay            a scripted player presses through the menus
+  --window-size WxH     the window's size in pixels (default 1280x720)
+  --screenshot PATH     write a PNG of the window when the run ends
+  --screenshot-every S  write a numbered PNG (shot-0001.png, ...) every S seconds of the game clock
+  --screenshot-dir DIR  the folder for --screenshot-every (default: screenshots)
   --seed N              seed for the game's random numbers (default 0)
   --data-dir DIR        folder for saved data (default: $XDG_DATA_HOME/superhero)
   --assets DIR          the assets folder (default: the one the game was built from)
   --log-level LEVEL     info, warning or error: the least important log lines printed (default info)
   --help                print this text
 
-At exit it prints one summary line: frames, simulated seconds, scene, objects alive, warnings and errors.
-Without a display the game runs headless.
+At exit it prints one summary line: frames, seconds of the game clock, scene, objects alive, warnings and
+errors. A headless run with no stop option plays 10 seconds; a window runs until it is closed.
 )";
 }
 

@@ -22,7 +22,12 @@ struct RunOptions {
     std::filesystem::path assetsFolder;
     LogLevel logLevel = LogLevel::Info;
     bool autoplay = false;
-    double frameSeconds = 1.0 / 60.0;
+    double frameSeconds = 1.0 / 60.0;  // headless runs
+    int windowWidth = 1280;            // pixels
+    int windowHeight = 720;
+    std::filesystem::path screenshotPath;            // one picture when the run ends; empty for none
+    std::optional<double> screenshotEverySeconds;    // a numbered picture this often, by the game clock
+    std::filesystem::path screenshotFolder = "screenshots";
 };
 
 struct ParsedOptions {

@@ -10,17 +10,28 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/PngCodec.h"
+#include "engine/window/ScreenshotSchedule.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <charconv>
 #include <cstdio>
+#include <memory>
+#include <thread>
 
 namespace engine {
 namespace {
 
 // Headless runs with no stop given play this long, so `make run` on a machine without a display ends.
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// Windows draw at most this often: vsync usually paces them, but a display without it (a virtual one) would
+// otherwise spin as fast as the processor goes.
+constexpr double kShortestWindowFrameSeconds = 1.0 / 60.0;
+// A frame that took longer than this (a breakpoint, a dragged window) counts as this long.
+constexpr double kLongestWindowFrameSeconds = 0.25;
 
 int AddPrintingSink(LogLevel minimum) {
     return Debug::AddSink([minimum](const LogEntry& entry) {
@@ -48,12 +59,95 @@ void LoadStartScene(const std::string& scene) {
     }
 }
 
-bool ShouldStop(const RunOptions& options, int frames) {
+enum class RunMode { Headless, Windowed };
+
+bool ShouldStop(const RunOptions& options, int frames, RunMode mode) {
     if (options.frames && frames >= *options.frames) {
         return true;
     }
-    double seconds = options.seconds.value_or(options.frames ? -1.0 : kDefaultHeadlessSeconds);
+    double fallback = options.frames || mode == RunMode::Windowed ? -1.0 : kDefaultHeadlessSeconds;
+    double seconds = options.seconds.value_or(fallback);
     return seconds >= 0.0 && Time::unscaledTime() + 1e-9 >= seconds;
+}
+
+bool WantsScreenshots(const RunOptions& options) {
+    return !options.screenshotPath.empty() || options.screenshotEverySeconds.has_value();
+}
+
+std::unique_ptr<GameWindow> OpenWindowIfWanted(const RunOptions& options) {
+    if (options.headless) {
+        if (WantsScreenshots(options)) {
+            Debug::LogWarning("Screenshots need a window; a headless run takes none");
+        }
+        return nullptr;
+    }
+    WindowSettings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    std::string reason;
+    std::unique_ptr<GameWindow> window = GameWindow::TryOpen(settings, reason);
+    if (window == nullptr) {
+        Debug::Log("No window ({}); running headless.", reason);
+    }
+    return window;
+}
+
+void WriteScreenshot(const GameWindow& window, const std::filesystem::path& path) {
+    std::string error;
+    if (!PngCodec::TryWriteFile(path, window.ReadPixels(), error)) {
+        Debug::LogError("Screenshot: {}", error);
+    }
+}
+
+int RunHeadless(Engine& engine, const RunOptions& options) {
+    int frames = 0;
+    while (!ShouldStop(options, frames, RunMode::Headless)) {
+        engine.Tick(options.frameSeconds);
+        ++frames;
+    }
+    return frames;
+}
+
+// The real clock drives the frames; the engine turns each frame's time into fixed steps as it always does.
+int RunWindowed(Engine& engine, GameWindow& window, const RunOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    std::optional<ScreenshotSchedule> schedule;
+    if (options.screenshotEverySeconds) {
+        schedule.emplace(*options.screenshotEverySeconds, options.screenshotFolder);
+    }
+    int frames = 0;
+    double frameSeconds = kShortestWindowFrameSeconds;
+    Clock::time_point frameStart = Clock::now();
+    bool open = true;
+    while (open) {
+        open = window.PumpEvents();
+        if (!open) {
+            break;
+        }
+        engine.Tick(frameSeconds);
+        ++frames;
+        window.Draw();
+        if (schedule) {
+            if (std::optional<std::filesystem::path> file = schedule->TakeDue(Time::unscaledTime())) {
+                WriteScreenshot(window, *file);
+            }
+        }
+        if (ShouldStop(options, frames, RunMode::Windowed)) {
+            break;
+        }
+        window.Present();
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kShortestWindowFrameSeconds));
+        Clock::time_point now = Clock::now();
+        frameSeconds = std::min(std::chrono::duration<double>(now - frameStart).count(), kLongestWindowFrameSeconds);
+        frameStart = now;
+    }
+    if (!options.screenshotPath.empty()) {
+        if (!open) {
+            window.Draw();  // the last frame was shown; draw it again to read it back
+        }
+        WriteScreenshot(window, options.screenshotPath);
+    }
+    return frames;
 }
 
 }  // namespace
@@ -75,9 +169,7 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
         hooks.registerTypes();
     }
     LoadEngineSettings();
-    if (!options.headless) {
-        Debug::Log("This build has no window yet; running headless.");
-    }
+    std::unique_ptr<GameWindow> window = OpenWindowIfWanted(options);
     int frames = 0;
     std::string sceneName;
     int buildIndex = -1;
@@ -93,10 +185,7 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
         if (hooks.afterStart) {
             hooks.afterStart(engine, options);
         }
-        while (!ShouldStop(options, frames)) {
-            engine.Tick(options.frameSeconds);
-            ++frames;
-        }
+        frames = window != nullptr ? RunWindowed(engine, *window, options) : RunHeadless(engine, options);
         const SceneInfo& scene = engine.GetWorld().GetActiveScene();
         sceneName = scene.name;
         buildIndex = scene.buildIndex;
@@ -106,6 +195,7 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
                                          Debug::GetWarningCount(), Debug::GetErrorCount())
                             .c_str());
     std::fflush(stdout);
+    window.reset();
     Debug::RemoveSink(sink);
     return 0;
 }

@@ -3,7 +3,9 @@
 #include "engine/core/TypeTable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,6 +22,9 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Add<MeshCollider>("MeshCollider");
     registry.Add<Rigidbody>("Rigidbody");
     registry.Add<SpringJoint>("SpringJoint");
+    registry.Add<ConstraintJoint>("ConstraintJoint");
+    registry.Add<HingeJoint>("HingeJoint");
+    registry.Add<CharacterJoint>("CharacterJoint");
     PhysicMaterial::RegisterAssetLoader();
 }
 

@@ -104,6 +104,7 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     impl.UpdateDamping(fixedDeltaTime);
     impl.FlushStructure();
     impl.SyncPoses();
+    impl.SyncConstraints();
     impl.RefreshLayersAndMaterials();
     impl.ApplyJoints(fixedDeltaTime);
     impl.ApplyPending(fixedDeltaTime);

@@ -19,6 +19,7 @@ class Collider;
 class ContactDispatcher;
 class Rigidbody;
 class SpringJoint;
+class ConstraintJoint;
 struct RaycastHit;
 
 // What changed on a body, so the world redoes only that part at the next step or query.
@@ -97,6 +98,9 @@ public:
     void QueueBodyInput(Rigidbody& body);
     void AddJoint(SpringJoint& joint);
     void RemoveJoint(SpringJoint& joint);
+    // Hinge and cone-twist joints: built on Bullet constraints once both ends are in the world.
+    void AddConstraintJoint(ConstraintJoint& joint);
+    void RemoveConstraintJoint(ConstraintJoint& joint);
 
     [[nodiscard]] Vector3 GetBodyVelocity(const Rigidbody& body) const;
     void SetBodyVelocity(Rigidbody& body, Vector3 velocity);

@@ -11,8 +11,11 @@
 namespace engine {
 
 // A body added this frame gets its Bullet side at the next step or query; calls that need it now build it now.
+// So does a body whose kinematic switch waits for the rebuild: a velocity set right after switching it off would
+// otherwise go to the kinematic body and be lost.
 void PhysicsWorld::EnsureBuilt(const Rigidbody& body) {
-    if (!impl_->Body(body.physicsSlot_).rigid) {
+    const BodyEntry& entry = impl_->Body(body.physicsSlot_);
+    if (!entry.rigid || (entry.dirty & Bits(BodyChange::Kinematic)) != 0) {
         impl_->FlushStructure();
     }
 }

@@ -293,6 +293,9 @@ void PhysicsWorld::Impl::RebuildCollider(int slot) {
 }
 
 void PhysicsWorld::Impl::RemoveRigidFromWorld(BodyEntry& body) {
+    if (body.rigid) {
+        DropConstraintsOf(*body.rigid);
+    }
     if (body.rigid && body.inWorld) {
         world.removeRigidBody(body.rigid.get());
     }

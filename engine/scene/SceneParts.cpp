@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kPartKeys[] = {"objects", "patches"};
+constexpr std::string_view kPartKeys[] = {"objects", "patches", "additions"};
+constexpr std::string_view kAdditionKeys[] = {"object", "components", "children"};
 
 // Depth-first search over an object list (children included) for the component entry with this id.
 Value* FindComponentEntry(Value& objects, std::int64_t id) {
@@ -32,6 +33,91 @@ Value* FindComponentEntry(Value& objects, std::int64_t id) {
         }
     }
     return nullptr;
+}
+
+// Depth-first search over an object list (children included) for the object entry with this id.
+Value* FindObjectEntry(Value& objects, std::int64_t id) {
+    if (!objects.IsArray()) {
+        return nullptr;
+    }
+    for (Value& object : objects.AsArray()) {
+        const Value* objectId = object.Find("id");
+        if (objectId != nullptr && objectId->IsInt() && objectId->AsInt() == id) {
+            return &object;
+        }
+        if (Value* children = object.Find("children")) {
+            if (Value* found = FindObjectEntry(*children, id)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool AppendTo(Value& target, std::string_view key, const Value& items) {
+    if (target.Find(key) == nullptr) {
+        target.Set(std::string(key), Value::MakeArray());
+    }
+    Value& list = *target.Find(key);
+    if (!list.IsArray()) {
+        return false;
+    }
+    for (const Value& item : items.AsArray()) {
+        list.AsArray().push_back(item);
+    }
+    return true;
+}
+
+// An addition hangs more components and children on an object of the scene or an earlier part.
+bool ApplyAddition(Value& objects, const Value& addition, std::string_view partFile, std::size_t index) {
+    const Value* id = addition.IsObject() ? addition.Find("object") : nullptr;
+    if (id == nullptr || !id->IsInt()) {
+        Debug::LogError("SceneLoader: {}: addition {} needs an int \"object\"", partFile, index);
+        return false;
+    }
+    for (const auto& [key, value] : addition.AsMembers()) {
+        if (std::find(std::begin(kAdditionKeys), std::end(kAdditionKeys), key) == std::end(kAdditionKeys)) {
+            Debug::LogError("SceneLoader: {}: addition {} has an unknown key \"{}\"", partFile, index, key);
+            return false;
+        }
+        if (key != "object" && !value.IsArray()) {
+            Debug::LogError("SceneLoader: {}: addition {}: \"{}\" must be an array", partFile, index, key);
+            return false;
+        }
+    }
+    Value* object = FindObjectEntry(objects, id->AsInt());
+    if (object == nullptr) {
+        Debug::LogError("SceneLoader: {}: addition {} names object {}, which the scene does not have", partFile,
+                        index, id->AsInt());
+        return false;
+    }
+    for (std::string_view key : {std::string_view("components"), std::string_view("children")}) {
+        const Value* items = addition.Find(key);
+        if (items != nullptr && !AppendTo(*object, key, *items)) {
+            Debug::LogError("SceneLoader: {}: addition {}: object {} has a malformed \"{}\"", partFile, index,
+                            id->AsInt(), key);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ApplyList(Value& objects, const Value& part, std::string_view key, std::string_view partFile,
+               bool (*apply)(Value&, const Value&, std::string_view, std::size_t)) {
+    const Value* list = part.Find(key);
+    if (list == nullptr) {
+        return true;
+    }
+    if (!list->IsArray()) {
+        Debug::LogError("SceneLoader: {}: \"{}\" must be an array", partFile, key);
+        return false;
+    }
+    for (std::size_t i = 0; i < list->Size(); ++i) {
+        if (!apply(objects, list->AsArray()[i], partFile, i)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ApplyPatch(Value& objects, const Value& patch, std::string_view partFile, std::size_t index) {
@@ -70,8 +156,9 @@ bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
     }
     for (const auto& [key, value] : part.AsMembers()) {
         if (std::find(std::begin(kPartKeys), std::end(kPartKeys), key) == std::end(kPartKeys)) {
-            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\" and \"patches\")", partFile,
-                            key);
+            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\", \"additions\" and "
+                            "\"patches\")",
+                            partFile, key);
             return false;
         }
     }
@@ -84,20 +171,9 @@ bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
             objects.AsArray().push_back(object);
         }
     }
-    const Value* patches = part.Find("patches");
-    if (patches == nullptr) {
-        return true;
-    }
-    if (!patches->IsArray()) {
-        Debug::LogError("SceneLoader: {}: \"patches\" must be an array", partFile);
-        return false;
-    }
-    for (std::size_t i = 0; i < patches->Size(); ++i) {
-        if (!ApplyPatch(objects, patches->AsArray()[i], partFile, i)) {
-            return false;
-        }
-    }
-    return true;
+    // Additions before patches, so a part may patch the components it added.
+    return ApplyList(objects, part, "additions", partFile, ApplyAddition) &&
+           ApplyList(objects, part, "patches", partFile, ApplyPatch);
 }
 
 }  // namespace

@@ -11,8 +11,12 @@ namespace engine {
 // A scene may be written as several files: the scene file lists its parts ("parts": ["GamePlay.Stones", ...]),
 // each assets/scenes/<part>.json holding more objects and patches:
 //
-//   {"objects": [OBJECT, ...], "patches": [{"component": ID, "fields": {...}}, ...]}
+//   {"objects": [OBJECT, ...],
+//    "additions": [{"object": ID, "components": [COMPONENT, ...], "children": [OBJECT, ...]}, ...],
+//    "patches": [{"component": ID, "fields": {...}}, ...]}
 //
+// An addition hangs more components and child objects on an object of the scene or an earlier part (a feature's
+// components on the hero, its limbs' bodies on the hero's bones).
 // Ids are one space across the scene and its parts, so a part refers to the scene's objects and the scene's
 // fields to a part's. A patch sets fields on a component of the scene or of an earlier part; setting a field that
 // is already set is an error, so two parts never fight over one value. Parts keep merges of separate features

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectRecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
@@ -22,4 +23,23 @@ struct DamageRecord {
 
     DamageRecord() = default;
     explicit DamageRecord(int value) : damageValue(value) {}
+
+    // What scene data sets on a dealer's damage template; who hit whom is filled in per hit.
+    template <typename Self, typename Fn>
+    static void ForEachField(Self& self, Fn&& fn) {
+        fn("damageValue", self.damageValue);
+        fn("activeRagdoll", self.activeRagdoll);
+        fn("ignoreReaction", self.ignoreReaction);
+        fn("damageType", self.damageType);
+    }
+};
+
+template <>
+struct engine::FieldCodec<DamageRecord> {
+    static bool Read(const Value& data, DamageRecord& out, FieldContext& ctx) {
+        return engine::object_record_codec::Read(data, out, ctx, "a damage object");
+    }
+    static Value Write(const DamageRecord& value, FieldContext& ctx) {
+        return engine::object_record_codec::Write(value, ctx);
+    }
 };

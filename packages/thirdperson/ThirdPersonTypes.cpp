@@ -11,6 +11,14 @@
 #include "addon/core/qvThirdPersonInput.h"
 #include "addon/core/qvThirdPersonMotor.h"
 #include "engine/core/TypeInfo.h"
+#include "packages/thirdperson/DestroyAfterTime.h"
+#include "packages/thirdperson/DrawHideMeleeWeapons.h"
+#include "packages/thirdperson/Footstep.h"
+#include "packages/thirdperson/HeadTrack.h"
+#include "packages/thirdperson/MeleeManager.h"
+#include "packages/thirdperson/MeleeWeapon.h"
+#include "packages/thirdperson/Ragdoll.h"
+#include "packages/thirdperson/LimbDamageReceiver.h"
 #include "packages/thirdperson/vCharacter.h"
 #include "packages/thirdperson/vFreeClimb.h"
 #include "packages/thirdperson/vGenericAnimation.h"
@@ -26,6 +34,14 @@
 void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<vHealthController>("vHealthController");
     registry.Add<qvHealthController>("qvHealthController");
+    registry.Add<LimbDamageReceiver>("LimbDamageReceiver");
+    registry.Add<HeadTrack>("HeadTrack");
+    registry.Add<Ragdoll>("Ragdoll");
+    registry.Add<MeleeManager>("MeleeManager");
+    registry.Add<MeleeWeapon>("MeleeWeapon");
+    registry.Add<DrawHideMeleeWeapons>("DrawHideMeleeWeapons");
+    registry.Add<Footstep>("Footstep");
+    registry.Add<DestroyAfterTime>("DestroyAfterTime");
     registry.Add<vCharacter>("vCharacter");
     registry.Add<qvCharacter>("qvCharacter");
     registry.Add<vThirdPersonMotor>("vThirdPersonMotor");

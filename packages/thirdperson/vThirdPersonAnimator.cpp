@@ -37,8 +37,8 @@ void vThirdPersonAnimator::UpdateAnimator() {
     target->SetBool(vAnimatorParameters::IsGrounded, isGrounded);
     target->SetFloat(vAnimatorParameters::GroundDistance, groundDistance);
     target->SetFloat(vAnimatorParameters::VerticalVelocity, verticalVelocity);
-    float horizontal = isStrafing ? input.x : 0.0f;
-    float vertical = isStrafing ? input.z : inputMagnitude;
+    float horizontal = isStrafing ? horizontalSpeed : 0.0f;
+    float vertical = isStrafing ? verticalSpeed : inputMagnitude;
     target->SetFloat(vAnimatorParameters::InputHorizontal, horizontal, speed.animationSmooth, deltaSeconds);
     target->SetFloat(vAnimatorParameters::InputVertical, vertical, speed.animationSmooth, deltaSeconds);
     target->SetFloat(vAnimatorParameters::InputMagnitude, inputMagnitude, speed.animationSmooth, deltaSeconds);

@@ -7,7 +7,11 @@
 
 using namespace engine;
 
+// A ragdolled character's body belongs to its ragdoll until it stands up again.
 void vThirdPersonController::FixedUpdate() {
+    if (ragdolled) {
+        return;
+    }
     UpdateMotor();
     UpdateRoll();
     ControlLocomotionType();
@@ -36,6 +40,11 @@ void vThirdPersonController::UpdateMoveDirection(Ref<Transform> reference) {
         input = Vector3::zero;
     }
     inputMagnitude = Mathf::Clamp01(Vector3(input.x, 0.0f, input.z).magnitude());
+    horizontalSpeed = input.x;
+    verticalSpeed = input.z;
+    if (lockUpdateMoveDirection) {
+        return;
+    }
     Vector3 forward = Vector3::forward;
     Vector3 right = Vector3::right;
     if (const Transform* referenceTransform = reference.Resolve()) {
@@ -130,7 +139,7 @@ void vThirdPersonController::ControlLocomotionType() {
     // Below half a stick the character walks; above it the speed grows toward the top speed.
     float share = inputMagnitude <= 0.5f ? inputMagnitude * 2.0f : 1.0f;
     float baseSpeed = inputMagnitude <= 0.5f ? speed.walkSpeed : topSpeed;
-    moveSpeed = baseSpeed * share;
+    ControlSpeed(baseSpeed * share);
     MoveCharacter(moveDirection);
 }
 

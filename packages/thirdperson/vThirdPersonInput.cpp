@@ -27,7 +27,9 @@ void vThirdPersonInput::Start() {
 }
 
 void vThirdPersonInput::Update() {
-    if (!lockInput) {
+    if (lockInput) {
+        StopMoveInput();
+    } else {
         InputHandle();
     }
     onUpdate.Invoke();
@@ -58,7 +60,9 @@ void vThirdPersonInput::ResetCameraState() {
 
 void vThirdPersonInput::InputHandle() {
     CameraInput();
-    if (lockBasicInput_) {
+    const qvThirdPersonController* controller = cc.Resolve();
+    if (lockBasicInput_ || (controller != nullptr && controller->ragdolled)) {
+        StopMoveInput();
         return;
     }
     MoveInput();
@@ -82,6 +86,17 @@ void vThirdPersonInput::MoveInput() {
         return;
     }
     controller->SetInput(Vector3(horizontalInput.GetAxis(), 0.0f, verticalInput.GetAxis()));
+}
+
+// A locked input hands the character no move at all: without this it would run on with the direction and
+// strength it read before the lock.
+void vThirdPersonInput::StopMoveInput() {
+    qvThirdPersonController* controller = cc.Resolve();
+    if (controller == nullptr) {
+        return;
+    }
+    controller->SetInput(Vector3::zero);
+    controller->UpdateMoveDirection(GetMoveReference());
 }
 
 void vThirdPersonInput::CameraInput() {
@@ -120,9 +135,29 @@ void vThirdPersonInput::StrafeInput() {
 
 void vThirdPersonInput::JumpInput() {
     qvThirdPersonController* controller = cc.Resolve();
-    if (controller != nullptr && jumpInput.GetButtonDown()) {
+    if (controller != nullptr && jumpInput.GetButtonDown() && JumpConditions()) {
         controller->Jump(true);
     }
+}
+
+bool vThirdPersonInput::JumpConditions() {
+    const qvThirdPersonController* controller = cc.Resolve();
+    if (controller == nullptr) {
+        return false;
+    }
+    return !controller->lockActions && !controller->customAction && !controller->isDead && controller->isGrounded &&
+           !controller->isJumping && !controller->isRolling && !controller->IsJumpPending() &&
+           controller->GroundAngle() <= controller->slopeLimit &&
+           controller->currentStamina >= controller->jumpStamina;
+}
+
+void vThirdPersonInput::MoveStep() {
+    if (lockInput || lockBasicInput_) {
+        StopMoveInput();
+        return;
+    }
+    MoveInput();
+    UpdateMoveAndRotation();
 }
 
 void vThirdPersonInput::RollInput() {

@@ -47,6 +47,10 @@ public:
     void SetLockCameraInput(bool value) { lockCameraInput = value; }
     [[nodiscard]] bool IsBasicInputLocked() const { return lockBasicInput_; }
 
+    // The frame's movement step on its own: the stick becomes the character's move input and direction. For
+    // abilities that run the movement while they own the rest of the input. A locked input moves nothing.
+    void MoveStep();
+
     // Asks the camera for a state by name ("Aiming", "SoftFlying"...), easing into it when `smooth`.
     void ChangeCameraState(const std::string& stateName, bool smooth);
     // Back to the camera's "Default" state.
@@ -66,9 +70,14 @@ protected:
     virtual void CrouchInput();
     virtual void StrafeInput();
     virtual void JumpInput();
+    // True when the jump button may start a jump now: grounded on walkable ground, not already jumping or rolling,
+    // not locked or in an action, alive, with the stamina a jump costs.
+    [[nodiscard]] virtual bool JumpConditions();
     virtual void RollInput();
     // True when a roll may start now.
     [[nodiscard]] virtual bool RollConditions();
+    // Zero move input and no move direction, for the frames the input is locked.
+    void StopMoveInput();
     // Hands the character its move direction relative to the camera.
     virtual void UpdateMoveAndRotation();
     // What the movement is relative to: the third-person camera, else the main camera; empty for the world axes.

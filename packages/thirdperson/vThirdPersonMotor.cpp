@@ -75,26 +75,23 @@ void vThirdPersonMotor::UpdateMotor() {
 }
 
 void vThirdPersonMotor::Jump(bool consumeStamina) {
-    if (lockActions || customAction || isDead) {
-        return;
-    }
-    if (!isGrounded || isJumping || isRolling || jumpStandingCounter_ > 0.0f || groundAngle_ > slopeLimit) {
-        return;
-    }
-    if (consumeStamina && currentStamina < jumpStamina) {
-        return;
-    }
-
     if (consumeStamina) {
         ReduceStamina(jumpStamina, false);
     }
     isCrouching = false;
     // A standing jump gives the take-off animation time to crouch before the body leaves the ground.
-    if (inputMagnitude < 0.1f && jumpStandingDelay > 0.0f) {
+    if (isGrounded && inputMagnitude < 0.1f && jumpStandingDelay > 0.0f) {
         jumpStandingCounter_ = jumpStandingDelay;
         return;
     }
     StartJump();
+}
+
+void vThirdPersonMotor::ControlSpeed(float velocity) {
+    if (lockSetMoveSpeed) {
+        return;
+    }
+    moveSpeed = velocity;
 }
 
 void vThirdPersonMotor::ReduceStamina(float value, bool accumulative) {
@@ -193,6 +190,7 @@ void vThirdPersonMotor::ControlJumpBehaviour() {
     }
 }
 
+// A jump in the air starts a new arc too, so the fall that follows is measured from where it began.
 void vThirdPersonMotor::StartJump() {
     isJumping = true;
     isGrounded = false;
@@ -241,7 +239,7 @@ void vThirdPersonMotor::SetVelocity(Vector3 velocity) {
 }
 
 void vThirdPersonMotor::CheckGround() {
-    if (!_rigidbody || !_capsuleCollider) {
+    if (disableCheckGround || !_rigidbody || !_capsuleCollider) {
         return;
     }
     verticalVelocity = GetVelocity().y;
@@ -258,7 +256,7 @@ void vThirdPersonMotor::CheckGround() {
         grounded = false;
     }
     isGrounded = grounded;
-    isSliding = grounded && groundAngle_ > slopeLimit;
+    isSliding = useSlide && grounded && groundAngle_ > slopeLimit;
     if (grounded && !isJumping) {
         SnapToGround(Time::fixedDeltaTime());
     }
@@ -301,7 +299,7 @@ float vThirdPersonMotor::MeasureGroundDistance() {
     if (std::optional<RaycastHit> ray = Physics::Raycast(bottomSphere, Vector3::down, kGroundFar, groundLayer,
                                                          QueryTriggerInteraction::Ignore)) {
         const Collider* collider = ray->collider.Resolve();
-        bool own = collider != nullptr && &collider->GetGameObject() == &GetGameObject();
+        bool own = collider != nullptr && IsOwnCollider(*collider);
         float rayDistance = Mathf::Max(0.0f, ray->distance - radius);
         if (!own && rayDistance < best) {
             best = rayDistance;
@@ -312,13 +310,18 @@ float vThirdPersonMotor::MeasureGroundDistance() {
     return best;
 }
 
+// The character's limbs (a ragdoll's bodies, hit boxes) are its own too: it never stands on its own leg.
+bool vThirdPersonMotor::IsOwnCollider(const Collider& collider) const {
+    return collider.GetTransform().IsChildOf(GetTransform());
+}
+
 std::optional<RaycastHit> vThirdPersonMotor::CastIgnoringSelf(Vector3 origin, float radius, Vector3 direction,
                                                               float distance, int layerMask) const {
     std::optional<RaycastHit> nearest;
     for (const RaycastHit& hit :
          Physics::SphereCastAll(origin, radius, direction, distance, layerMask, QueryTriggerInteraction::Ignore)) {
         const Collider* collider = hit.collider.Resolve();
-        if (collider == nullptr || &collider->GetGameObject() == &GetGameObject() || hit.distance <= 0.0f) {
+        if (collider == nullptr || IsOwnCollider(*collider) || hit.distance <= 0.0f) {
             continue;
         }
         if (!nearest || hit.distance < nearest->distance) {
@@ -439,5 +442,6 @@ void vThirdPersonMotor::Describe(TypeTable<vThirdPersonMotor>& table) {
     table.Field("sprintStamina", &vThirdPersonMotor::sprintStamina);
     table.Field("jumpStamina", &vThirdPersonMotor::jumpStamina);
     table.Field("rollStamina", &vThirdPersonMotor::rollStamina);
+    table.Field("useSlide", &vThirdPersonMotor::useSlide);
     table.Field("disableAnimations", &vThirdPersonMotor::disableAnimations);
 }

@@ -13,6 +13,7 @@
 
 namespace engine {
 class CapsuleCollider;
+class Collider;
 class Rigidbody;
 }  // namespace engine
 
@@ -71,6 +72,9 @@ public:
     bool lockRotation = false;
     bool lockSetMoveSpeed = false;
     bool lockActions = false;  // no jump, roll or crouch
+    bool lockUpdateMoveDirection = false;  // the move direction keeps its last value whatever the stick does
+    bool disableCheckGround = false;  // the ground check is skipped; the grounded state is the owner's to set
+    bool useSlide = true;             // ground steeper than slopeLimit makes the character slide
     bool disableAnimations = false;  // stops the animator layer writing its parameters
 
     // Default capsule, read from the collider at start; abilities that reshape the capsule put it back from here.
@@ -83,6 +87,8 @@ public:
     engine::Vector3 input;          // move input: x right, z forward, each -1..1
     engine::Vector3 moveDirection;  // world direction the input asks for (no vertical part)
     float inputMagnitude = 0.0f;    // 0..1, the animator's "InputMagnitude"
+    float horizontalSpeed = 0.0f;   // -1..1, the input's sideways part, the animator's strafe "InputHorizontal"
+    float verticalSpeed = 0.0f;     // -1..1, the input's forward part, the animator's strafe "InputVertical"
     float moveSpeed = 0.0f;         // meters per second chosen for this step
     bool isGrounded = true;
     bool isJumping = false;
@@ -107,9 +113,13 @@ public:
     // The fixed-step locomotion: each step in turn. Called by the controller.
     virtual void UpdateMotor();
 
-    // Jumps when the character may (grounded, stamina, no lock, not in an action); `consumeStamina` charges
-    // jumpStamina.
+    // Starts a jump wherever the character is, on the ground or in the air: the jumping flag, the jump timer and
+    // the upward speed, and jumpStamina when `consumeStamina`. Whether a jump is allowed is the caller's to test
+    // (the input's JumpConditions for the jump button; an ability's own rules for an air jump).
     virtual void Jump(bool consumeStamina);
+    // Sets the speed this step moves at (meters per second). The locomotion picks it from the speed records; an
+    // AI or an ability may set it itself. Skipped while lockSetMoveSpeed holds.
+    virtual void ControlSpeed(float velocity);
     // Lowers stamina by `value`, or by `value` per second of this step when `accumulative`. Nothing happens in a
     // custom action. Raises onStaminaEnd when it reaches 0.
     void ReduceStamina(float value, bool accumulative);
@@ -124,6 +134,8 @@ public:
     void TakeDamage(DamageRecord damage) override;
 
     [[nodiscard]] virtual bool JumpFwdCondition() const;
+    // True while a standing jump waits for its take-off.
+    [[nodiscard]] bool IsJumpPending() const { return jumpStandingCounter_ > 0.0f; }
     [[nodiscard]] float GroundAngle() const { return groundAngle_; }
     [[nodiscard]] engine::Vector3 GroundNormal() const { return groundNormal_; }
 
@@ -160,6 +172,8 @@ protected:
     engine::Vector3 groundNormal_{0.0f, 1.0f, 0.0f};
     float jumpStandingCounter_ = 0.0f;
 
+    // A collider of the character itself or of anything below it.
+    [[nodiscard]] bool IsOwnCollider(const engine::Collider& collider) const;
     // The nearest hit of a sphere swept from `origin`, skipping the character's own colliders and shapes that
     // start out overlapping.
     [[nodiscard]] std::optional<engine::RaycastHit> CastIgnoringSelf(engine::Vector3 origin, float radius,

@@ -10,6 +10,7 @@
 //   PhysicsWorldComponents.cpp colliders, bodies and joints joining and leaving
 //   PhysicsWorldBodyState.cpp  velocities, sleep and impulses of one body
 //   PhysicsWorldQueries.cpp    broadphase gathering and mesh queries for Physics
+//   PhysicsWorldJoints.cpp     constraint joints (hinge, cone-twist) on Bullet constraints
 // Engine physics sources only: nothing outside engine/physics includes this.
 //
 // Adding to the world:
@@ -28,6 +29,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/ConstraintJoint.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SpringJoint.h"
@@ -129,6 +131,21 @@ bool ChildPairAllowed(const btCollisionShape* shape0, const btCollisionShape* sh
 bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int partId0, int index0,
                   const btCollisionObjectWrapper* wrapper1, int partId1, int index1);
 
+// A constraint joint's Bullet side. Its frames are measured once, when it first joins, and kept in the two
+// transforms' local spaces, so a body rebuilt mid-fall gets its constraint back with the same rest pose.
+struct ConstraintBullet {
+    Ref<ConstraintJoint> joint;
+    std::unique_ptr<btTypedConstraint> constraint;
+    const btRigidBody* bodyA = nullptr;  // the ends it ties while built (B is Bullet's fixed body for the world)
+    const btRigidBody* bodyB = nullptr;
+    bool framesMeasured = false;
+    bool toWorld = false;
+    Vector3 anchorA;  // in A's transform space
+    Quaternion basisA = Quaternion::identity;
+    Vector3 anchorB;  // in B's transform space, or world space for a joint to the world
+    Quaternion basisB = Quaternion::identity;
+};
+
 struct PhysicsWorld::BodyEntry {
     Rigidbody* body = nullptr;  // null for a free slot; see Collider::world_ for why a pointer is safe
     ObjectHandle handle;
@@ -177,6 +194,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes;
     std::unordered_set<std::uint64_t> ignoredPairs;
     std::vector<Ref<SpringJoint>> joints;
+    std::vector<ConstraintBullet> constraints;
 
     std::vector<PairState> pairs;
     std::vector<PairState> nextPairs;
@@ -235,6 +253,15 @@ struct PhysicsWorld::Impl {
     void CaptureVelocities();
     // False when a body sits inside another body's hierarchy, whose write-back may have moved it.
     [[nodiscard]] bool WriteBack();
+
+    // Constraint joints (PhysicsWorldJoints.cpp).
+    // Builds the constraints whose two ends are in the world and drops those of destroyed joints.
+    void SyncConstraints();
+    // Takes every constraint on `rigid` out of the world, before the body itself leaves it.
+    void DropConstraintsOf(const btRigidBody& rigid);
+    void RemoveConstraint(ConstraintBullet& entry);
+    // False while either end is not in the world yet.
+    bool BuildConstraint(ConstraintBullet& entry);
 
     // Contacts (PhysicsWorldContacts.cpp).
     [[nodiscard]] int ColliderOf(const btCollisionObject& object, int childIndex) const;

@@ -450,3 +450,25 @@ TEST_F(RigidbodyTest, MoveRotationTurnsAKinematicBodyThroughTheStep) {
 }
 
 }  // namespace
+
+namespace {
+
+class RigidbodyKinematicSwitchTest : public testing_support::PhysicsFixture {};
+
+// A ragdoll's limbs leave kinematic and take the body's velocity in one go; the velocity must not go to the
+// kinematic body that is about to be rebuilt.
+TEST_F(RigidbodyKinematicSwitchTest, AVelocitySetRightAfterLeavingKinematicIsKept) {
+    GameObject& ball = MakeSphere("Ball", Vector3(0, 5, 0), 0.25f, testing_support::BodyKind::Kinematic);
+    Rigidbody& body = BodyOf(ball);
+    body.SetUseGravity(false);
+    Step(2);
+
+    body.SetIsKinematic(false);
+    body.SetVelocity(Vector3(3.0f, 0.0f, 0.0f));
+    Step(10);
+
+    EXPECT_NEAR(body.GetVelocity().x, 3.0f, 0.01f);
+    EXPECT_NEAR(ball.GetTransform().GetPosition().x, 3.0f * 10 * 0.02f, 0.02f);
+}
+
+}  // namespace

@@ -54,6 +54,25 @@ TEST_F(ScenePartsTest, PartsAddTheirObjectsInOrderAndPatchEarlierComponents) {
     EXPECT_EQ(inner.Find("fields")->Find("door")->Find("ref")->AsInt(), 20) << "a patch reaches into children";
 }
 
+TEST_F(ScenePartsTest, AdditionsHangComponentsAndChildrenOnAnEarlierObjectThatPatchesThenReach) {
+    WritePart("Main.A", R"({"objects": [{"id": 10, "name": "Stone"}]})");
+    WritePart("Main.B", R"({"additions": [
+        {"object": 1, "components": [{"type": "Probe", "id": 30}]},
+        {"object": 10, "children": [{"id": 31, "name": "Moss", "components": [{"type": "Probe", "id": 32}]}]}],
+        "patches": [{"component": 30, "fields": {"moss": {"ref": 31}}}]})");
+
+    std::optional<Value> scene = Compose(kScene);
+
+    ASSERT_TRUE(scene.has_value()) << log().Dump();
+    const Value::Array& objects = scene->Find("objects")->AsArray();
+    const Value::Array& hubComponents = objects[0].Find("components")->AsArray();
+    ASSERT_EQ(hubComponents.size(), 2u) << "the scene's own component stays first";
+    EXPECT_EQ(hubComponents[1].Find("fields")->Find("moss")->Find("ref")->AsInt(), 31);
+    const Value::Array& stoneChildren = objects[1].Find("children")->AsArray();
+    ASSERT_EQ(stoneChildren.size(), 1u);
+    EXPECT_EQ(stoneChildren[0].Find("name")->AsString(), "Moss");
+}
+
 TEST_F(ScenePartsTest, ASceneWithoutPartsIsUnchanged) {
     std::string error;
     std::optional<Value> plain = JsonDocument::TryParse(R"({"name": "Plain", "objects": []})", error);
@@ -77,6 +96,13 @@ const BadPartCase kBadParts[] = {
     {"a patch that overrides a set field", R"({"patches": [{"component": 2, "fields": {"speed": 4}}]})",
      "'speed' of component 2, which is already set"},
     {"a patch without fields", R"({"patches": [{"component": 2}]})", "needs an int \"component\""},
+    {"an addition to an object that is not there", R"({"additions": [{"object": 99, "components": []}]})",
+     "names object 99"},
+    {"an addition without an object", R"({"additions": [{"components": []}]})", "needs an int \"object\""},
+    {"an addition with an unknown key", R"({"additions": [{"object": 1, "fields": {}}]})",
+     "unknown key \"fields\""},
+    {"an addition whose components are no list", R"({"additions": [{"object": 1, "components": {}}]})",
+     "\"components\" must be an array"},
 };
 
 TEST_F(ScenePartsTest, ABadPartFailsTheSceneWithALineNamingThePart) {

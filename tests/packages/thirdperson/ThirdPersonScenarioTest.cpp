@@ -28,7 +28,7 @@ protected:
         hero.SetTag("Player");
         controller_ = &hero.AddComponent<qvThirdPersonController>();
         controller_->maxHealth = maxHealth;
-        hero.AddComponent<qvThirdPersonInput>();
+        input_ = &hero.AddComponent<qvThirdPersonInput>();
         hero.SetActive(true);
         hero_ = &hero;
         if (start.y == 0.0f) {
@@ -47,20 +47,29 @@ protected:
     }
 
     ~ThirdPersonScenarioTest() override {
+        CrossPlatformInputManager::SetAxisZero("Horizontal");
         CrossPlatformInputManager::SetAxisZero("Vertical");
+        CrossPlatformInputManager::SetButtonUp("X");
         CrossPlatformInputManager::SetButtonUp("LeftStickClick");
         CrossPlatformInputManager::SetButtonUp("Y");
         CrossPlatformInputManager::SetButtonUp("B");
     }
 
     [[nodiscard]] Vector3 Position() const { return hero_->GetTransform().GetPosition(); }
+    [[nodiscard]] Vector3 Velocity() const { return hero_->GetComponent<Rigidbody>()->GetVelocity(); }
     [[nodiscard]] float HorizontalSpeed() const {
-        Vector3 velocity = hero_->GetComponent<Rigidbody>()->GetVelocity();
+        Vector3 velocity = Velocity();
         return Vector3(velocity.x, 0.0f, velocity.z).magnitude();
+    }
+    void PressJump() {
+        CrossPlatformInputManager::SetButtonDown("X");
+        Tick();
+        CrossPlatformInputManager::SetButtonUp("X");
     }
 
     GameObject* hero_ = nullptr;
     qvThirdPersonController* controller_ = nullptr;
+    qvThirdPersonInput* input_ = nullptr;
 };
 
 TEST_F(ThirdPersonScenarioTest, WalksRunsSprintsAndJumpsUnderScriptedInput) {
@@ -171,6 +180,102 @@ TEST_F(ThirdPersonScenarioTest, CrouchesAndRollsWithALowerCapsule) {
     EXPECT_TRUE(controller_->isGrounded);
 }
 
+struct InputLockCase {
+    const char* name;
+    void (*setLock)(vThirdPersonInput& input, bool value);
+};
+
+const InputLockCase kInputLockCases[] = {
+    {"basic-input lock", [](vThirdPersonInput& input, bool value) { input.SetLockBasicInput(value); }},
+    {"all-input lock", [](vThirdPersonInput& input, bool value) { input.SetLockAllInput(value); }},
+};
+
+TEST_F(ThirdPersonScenarioTest, ALockedInputMovesNothingAndUnlockingGivesControlBack) {
+    for (const InputLockCase& c : kInputLockCases) {
+        SCOPED_TRACE(c.name);
+        CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+        RunFor(2.0);
+        ASSERT_NEAR(HorizontalSpeed(), 4.0f, 0.3f) << "running before the lock";
+
+        // The stick stays pushed: a locked input must not read it, nor keep what it read before.
+        c.setLock(*input_, true);
+        RunFor(2.0);
+        EXPECT_LT(HorizontalSpeed(), 0.05f);
+        EXPECT_FLOAT_EQ(controller_->inputMagnitude, 0.0f);
+        EXPECT_EQ(controller_->moveDirection, Vector3::zero);
+
+        // Released while locked, then unlocked: standing still until the stick moves again.
+        CrossPlatformInputManager::SetAxisZero("Vertical");
+        RunFor(0.5);
+        c.setLock(*input_, false);
+        RunFor(0.5);
+        EXPECT_LT(HorizontalSpeed(), 0.05f);
+
+        CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+        RunFor(2.0);
+        EXPECT_NEAR(HorizontalSpeed(), 4.0f, 0.3f) << "control is back";
+        CrossPlatformInputManager::SetAxisZero("Vertical");
+        RunFor(1.0);
+    }
+}
+
+TEST_F(ThirdPersonScenarioTest, ALockedMoveDirectionHoldsThroughATurnOfTheStick) {
+    CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+    RunFor(1.0);
+    controller_->lockUpdateMoveDirection = true;
+
+    // The stick swings hard right; the character keeps running the way it went.
+    CrossPlatformInputManager::SetAxisZero("Vertical");
+    CrossPlatformInputManager::SetAxis("Horizontal", 1.0f);
+    RunFor(1.5);
+    EXPECT_NEAR(Velocity().z, 4.0f, 0.3f);
+    EXPECT_NEAR(Velocity().x, 0.0f, 0.05f);
+    EXPECT_EQ(controller_->moveDirection, Vector3::forward);
+    EXPECT_FLOAT_EQ(controller_->horizontalSpeed, 1.0f) << "the input itself is still read";
+    EXPECT_FLOAT_EQ(controller_->verticalSpeed, 0.0f);
+
+    controller_->lockUpdateMoveDirection = false;
+    RunFor(1.5);
+    EXPECT_NEAR(Velocity().x, 4.0f, 0.3f);
+    EXPECT_NEAR(Velocity().z, 0.0f, 0.1f);
+}
+
+TEST_F(ThirdPersonScenarioTest, TheJumpButtonJumpsOnlyFromTheGroundWithStaminaLeft) {
+    controller_->currentStamina = controller_->jumpStamina - 1.0f;
+    controller_->staminaRecovery = 0.0f;
+    PressJump();
+    RunFor(0.2);
+    EXPECT_FALSE(controller_->isJumping) << "too tired to jump";
+
+    controller_->currentStamina = 200.0f;
+    PressJump();
+    EXPECT_TRUE(controller_->isJumping);
+    EXPECT_FLOAT_EQ(controller_->currentStamina, 200.0f - controller_->jumpStamina);
+    RunFor(0.4);
+    ASSERT_FALSE(controller_->isGrounded);
+
+    // A second press in the air is refused by the button's conditions.
+    float stamina = controller_->currentStamina;
+    RunFor(0.4);
+    ASSERT_LT(Velocity().y, 0.0f) << "falling now";
+    ASSERT_FALSE(controller_->isGrounded);
+    PressJump();
+    EXPECT_FLOAT_EQ(controller_->currentStamina, stamina);
+    EXPECT_FALSE(controller_->isJumping);
+}
+
+TEST_F(ThirdPersonScenarioTest, AnAbilitysOwnSpeedHoldsUnderTheMoveSpeedLock) {
+    controller_->lockSetMoveSpeed = true;
+    controller_->moveSpeed = 1.5f;
+    CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+    RunFor(2.0);
+    EXPECT_NEAR(HorizontalSpeed(), 1.5f, 0.1f);
+
+    controller_->lockSetMoveSpeed = false;
+    RunFor(2.0);
+    EXPECT_NEAR(HorizontalSpeed(), 4.0f, 0.3f);
+}
+
 // Dropped from 20 m onto the plane: the landing hurts by (drop - 6 m) x 10, about 140.
 class ThirdPersonFallTest : public ThirdPersonScenarioTest {
 protected:
@@ -197,6 +302,42 @@ TEST_F(ThirdPersonFallTest, NoFallDamageWhileFallingIsIgnored) {
 
     ASSERT_TRUE(controller_->isGrounded);
     EXPECT_FLOAT_EQ(controller_->currentHealth, 1000.0f);
+}
+
+TEST_F(ThirdPersonFallTest, AnAirJumpSpendsStaminaAndSetsTheVerticalSpeed) {
+    RunFor(0.5);
+    ASSERT_FALSE(controller_->isGrounded);
+    ASSERT_LT(Velocity().y, -3.0f) << "falling";
+    float stamina = controller_->currentStamina;
+
+    // An ability's air jump goes straight to the motor; only the button tests the ground.
+    controller_->Jump(true);
+    EXPECT_TRUE(controller_->isJumping);
+    EXPECT_FLOAT_EQ(controller_->currentStamina, stamina - controller_->jumpStamina);
+    EXPECT_FLOAT_EQ(Velocity().y, controller_->jumpHeight);
+    EXPECT_FLOAT_EQ(controller_->verticalVelocity, controller_->jumpHeight);
+
+    // The upward speed is held for the jump timer (less one step of gravity), then the fall goes on.
+    float height = Position().y;
+    RunFor(0.25);
+    EXPECT_NEAR(Velocity().y, controller_->jumpHeight, 0.25f);
+    EXPECT_NEAR(Position().y, height + controller_->jumpHeight * 0.25f, 0.15f);
+    RunFor(0.5);
+    EXPECT_FALSE(controller_->isJumping);
+    EXPECT_LT(Velocity().y, 0.0f);
+}
+
+TEST_F(ThirdPersonFallTest, WithGroundCheckingOffTheGroundedStateIsTheOwners) {
+    Tick();
+    controller_->disableCheckGround = true;
+    controller_->isGrounded = true;
+    RunFor(0.5);
+    EXPECT_TRUE(controller_->isGrounded) << "kept while the body falls";
+    EXPECT_LT(Position().y, 19.0f);
+
+    controller_->disableCheckGround = false;
+    Tick();
+    EXPECT_FALSE(controller_->isGrounded);
 }
 
 TEST_F(ThirdPersonFallTest, TheGravityLockHoldsTheBodyInTheAir) {

@@ -1,0 +1,128 @@
+#include "engine/window/SpriteLooks.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+std::optional<Color> ReadColor(const Json& entry, const char* key, std::string& error) {
+    auto it = entry.find(key);
+    if (it == entry.end()) {
+        return std::nullopt;
+    }
+    if (!it->is_array() || (it->size() != 3 && it->size() != 4)) {
+        error = std::string("\"") + key + "\" takes three or four numbers";
+        return std::nullopt;
+    }
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        if (!(*it)[i].is_number()) {
+            error = std::string("\"") + key + "\" takes three or four numbers";
+            return std::nullopt;
+        }
+        channels[i] = (*it)[i].get<float>();
+    }
+    return Color(channels[0], channels[1], channels[2], channels[3]);
+}
+
+std::optional<SpriteShape> ParseShape(const std::string& text) {
+    if (text == "rect") return SpriteShape::Rect;
+    if (text == "rounded") return SpriteShape::Rounded;
+    if (text == "circle") return SpriteShape::Circle;
+    if (text == "play") return SpriteShape::Play;
+    return std::nullopt;
+}
+
+bool ReadEntry(const Json& entry, std::string& name, SpriteLook& look, std::string& error) {
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+        error = "an entry has no \"name\"";
+        return false;
+    }
+    name = entry["name"].get<std::string>();
+    if (auto shape = entry.find("shape"); shape != entry.end()) {
+        std::optional<SpriteShape> parsed = shape->is_string() ? ParseShape(shape->get<std::string>()) : std::nullopt;
+        if (!parsed) {
+            error = "'" + name + "': \"shape\" is one of rect, rounded, circle, play";
+            return false;
+        }
+        look.shape = *parsed;
+    }
+    std::string colorError;
+    if (std::optional<Color> color = ReadColor(entry, "color", colorError)) {
+        look.color = *color;
+    }
+    look.bottomColor = ReadColor(entry, "bottomColor", colorError);
+    if (!colorError.empty()) {
+        error = "'" + name + "': " + colorError;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SpriteLooks SpriteLooks::LoadFromFile(const std::filesystem::path& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        return {};
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string parseError;
+    std::optional<SpriteLooks> looks = TryParse(text.str(), parseError);
+    if (!looks) {
+        error = path.string() + ": " + parseError;
+        return {};
+    }
+    return std::move(*looks);
+}
+
+std::optional<SpriteLooks> SpriteLooks::TryParse(std::string_view json, std::string& error) {
+    Json root = Json::parse(json, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("sprites") || !root["sprites"].is_array()) {
+        error = "expected an object with an array \"sprites\"";
+        return std::nullopt;
+    }
+    SpriteLooks looks;
+    for (const Json& entry : root["sprites"]) {
+        std::string name;
+        SpriteLook look;
+        if (!ReadEntry(entry, name, look, error)) {
+            return std::nullopt;
+        }
+        looks.Add(std::move(name), look);
+    }
+    return looks;
+}
+
+std::optional<SpriteLook> SpriteLooks::Find(std::string_view spriteName) const {
+    if (auto it = exact_.find(spriteName); it != exact_.end()) {
+        return it->second;
+    }
+    // The longest matching prefix wins, so "Male*" can be refined by "MaleSkinIcon*".
+    std::optional<SpriteLook> best;
+    std::size_t bestLength = 0;
+    for (const auto& [prefix, look] : prefixes_) {
+        if (spriteName.starts_with(prefix) && (!best || prefix.size() > bestLength)) {
+            best = look;
+            bestLength = prefix.size();
+        }
+    }
+    return best;
+}
+
+void SpriteLooks::Add(std::string name, SpriteLook look) {
+    if (name.ends_with('*')) {
+        name.pop_back();
+        prefixes_[std::move(name)] = look;
+        return;
+    }
+    exact_[std::move(name)] = look;
+}
+
+}  // namespace engine

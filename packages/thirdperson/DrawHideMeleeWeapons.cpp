@@ -1,0 +1,71 @@
+#include "packages/thirdperson/DrawHideMeleeWeapons.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "packages/thirdperson/MeleeManager.h"
+#include "packages/thirdperson/MeleeWeapon.h"
+
+using namespace engine;
+
+void DrawHideMeleeWeapons::Start() {
+    manager_ = GetGameObject().GetComponent<MeleeManager>();
+}
+
+void DrawHideMeleeWeapons::Update() {
+    if (!lockDrawHideInput && !isEquipping && drawHideInput.GetButtonDown()) {
+        BeginChange(!isHidden);
+    }
+    if (!isEquipping) {
+        return;
+    }
+    changeTimer_ -= Time::deltaTime();
+    if (changeTimer_ > 0.0f) {
+        return;
+    }
+    isEquipping = false;
+    isHidden = hideWhenDone_;
+    SetWeaponsShown(!isHidden);
+}
+
+void DrawHideMeleeWeapons::ForceHide(bool immediate) {
+    if (!immediate) {
+        BeginChange(true);
+        return;
+    }
+    isEquipping = false;
+    isHidden = true;
+    SetWeaponsShown(false);
+}
+
+void DrawHideMeleeWeapons::Draw() {
+    if (isHidden || (isEquipping && hideWhenDone_)) {
+        BeginChange(false);
+    }
+}
+
+void DrawHideMeleeWeapons::BeginChange(bool hide) {
+    isEquipping = true;
+    hideWhenDone_ = hide;
+    changeTimer_ = equipTime;
+}
+
+void DrawHideMeleeWeapons::SetWeaponsShown(bool shown) {
+    const MeleeManager* manager = manager_.Resolve();
+    if (manager == nullptr) {
+        return;
+    }
+    for (const Ref<MeleeWeapon>& side : {manager->leftWeapon, manager->rightWeapon}) {
+        if (MeleeWeapon* weapon = side.Resolve()) {
+            weapon->GetGameObject().SetActive(shown);
+        }
+    }
+}
+
+void DrawHideMeleeWeapons::Describe(TypeTable<DrawHideMeleeWeapons>& table) {
+    table.Field("drawHideInput", &DrawHideMeleeWeapons::drawHideInput);
+    table.Field("equipTime", &DrawHideMeleeWeapons::equipTime);
+    table.Field("lockDrawHideInput", &DrawHideMeleeWeapons::lockDrawHideInput);
+    table.Operation("ForceHide", &DrawHideMeleeWeapons::ForceHide);
+    table.Operation("Draw", &DrawHideMeleeWeapons::Draw);
+    table.Operation("SetLockDrawHideInput", &DrawHideMeleeWeapons::SetLockDrawHideInput);
+}
