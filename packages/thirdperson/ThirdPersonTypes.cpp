@@ -65,4 +65,6 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<qvFreeClimb>("qvFreeClimb");
 
     registry.Add<vGenericAnimation>("vGenericAnimation");
+
+    RegisterThirdPersonAITypes(registry);
 }

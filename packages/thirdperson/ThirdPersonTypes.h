@@ -8,3 +8,7 @@ class TypeRegistry;
 // package's own layers: a class can only be registered after its base, and the two kinds interleave along the
 // character, input, camera and free-climb chains. Call before any add-on registration that builds on them.
 void RegisterThirdPersonTypes(engine::TypeRegistry& registry);
+
+// The AI characters (motor, controller, combat and melee AI, with the add-on's layers between them), their
+// companion, head track and state machine, and waypoints; called by RegisterThirdPersonTypes.
+void RegisterThirdPersonAITypes(engine::TypeRegistry& registry);

@@ -1,0 +1,38 @@
+#include "packages/thirdperson/ThirdPersonTypes.h"
+
+#include "addon/core/qvAICompanion.h"
+#include "addon/core/qvAIHeadtrack.h"
+#include "addon/core/qvAIMotor.h"
+#include "addon/core/qvControlAI.h"
+#include "addon/core/qvControlAICombat.h"
+#include "addon/core/qvControlAIMelee.h"
+#include "engine/core/TypeInfo.h"
+#include "packages/thirdperson/AICompanion.h"
+#include "packages/thirdperson/AIController.h"
+#include "packages/thirdperson/AIHeadTrack.h"
+#include "packages/thirdperson/AIMotor.h"
+#include "packages/thirdperson/AIStateMachineController.h"
+#include "packages/thirdperson/CombatAI.h"
+#include "packages/thirdperson/MeleeAI.h"
+#include "packages/thirdperson/Waypoint.h"
+#include "packages/thirdperson/WaypointArea.h"
+
+// The AI chain interleaves the package's layers and the add-on's, each after its base.
+void RegisterThirdPersonAITypes(engine::TypeRegistry& registry) {
+    registry.Add<AIMotor>("AIMotor");
+    registry.Add<qvAIMotor>("qvAIMotor");
+    registry.Add<AIController>("AIController");
+    registry.Add<qvControlAI>("qvControlAI");
+    registry.Add<CombatAI>("CombatAI");
+    registry.Add<qvControlAICombat>("qvControlAICombat");
+    registry.Add<MeleeAI>("MeleeAI");
+    registry.Add<qvControlAIMelee>("qvControlAIMelee");
+
+    registry.Add<AICompanion>("AICompanion");
+    registry.Add<qvAICompanion>("qvAICompanion");
+    registry.Add<AIHeadTrack>("AIHeadTrack");
+    registry.Add<qvAIHeadtrack>("qvAIHeadtrack");
+    registry.Add<AIStateMachineController>("AIStateMachineController");
+    registry.Add<Waypoint>("Waypoint");
+    registry.Add<WaypointArea>("WaypointArea");
+}
