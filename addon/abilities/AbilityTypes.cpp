@@ -6,6 +6,7 @@
 #include "addon/abilities/qvIndicator.h"
 #include "addon/abilities/qvLockOn.h"
 #include "addon/abilities/qvLockOnBasic.h"
+#include "addon/abilities/qvLockOnMelee.h"
 #include "addon/abilities/qvMultiJump.h"
 #include "addon/abilities/qvSoftFlying.h"
 #include "addon/abilities/qvSwimming.h"
@@ -20,6 +21,7 @@ void RegisterAbilityTypes(engine::TypeRegistry& registry) {
     registry.Add<qvLandingRoll>("qvLandingRoll");
     registry.Add<qvLockOn>("qvLockOn");
     registry.Add<qvLockOnBasic>("qvLockOnBasic");
+    registry.Add<qvLockOnMelee>("qvLockOnMelee");
     registry.Add<qvTargetManager>("qvTargetManager");
     registry.Add<qvTarget>("qvTarget");
     registry.Add<qvIndicator>("qvIndicator");

@@ -10,6 +10,7 @@
 #include "addon/core/qvParticleEmitter.h"
 #include "addon/core/qvParticlePlayer.h"
 #include "addon/core/qvScrollRect.h"
+#include "addon/core/qvSimpleFollowTopDown.h"
 #include "addon/core/qvStateMachineBehaviour.h"
 #include "addon/core/qvTimeScaleSMB.h"
 #include "addon/core/qvTriggerSoundSMB.h"
@@ -23,6 +24,7 @@ void RegisterAddonCoreTypes(engine::TypeRegistry& registry) {
     registry.Add<qvBillboard>("qvBillboard");
     registry.Add<qvParentTrigger>("qvParentTrigger");
     registry.Add<qvScrollRect>("qvScrollRect");
+    registry.Add<qvSimpleFollowTopDown>("qvSimpleFollowTopDown");
     registry.Add<qvAudioPlayer>("qvAudioPlayer");
     registry.Add<qvAudioClipPlayer>("qvAudioClipPlayer");
     registry.Add<qvAudioClipListPlayer>("qvAudioClipListPlayer");

@@ -1,9 +1,12 @@
 #include "addon/abilities/qvIndicator.h"
 #include "addon/abilities/qvLockOn.h"
 #include "addon/abilities/qvLockOnBasic.h"
+#include "addon/abilities/qvLockOnMelee.h"
 #include "addon/abilities/qvTarget.h"
 #include "addon/abilities/qvTargetManager.h"
 #include "addon/core/qvHealthController.h"
+#include "addon/core/qvMeleeCombatInput.h"
+#include "addon/core/qvThirdPersonController.h"
 #include "addon/core/qvThirdPersonInput.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +16,11 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "packages/thirdperson/MeleeManager.h"
+#include "packages/thirdperson/MeleeWeapon.h"
+#include "packages/thirdperson/vThirdPersonCamera.h"
 #include "tests/support/LockOnRig.h"
+#include "tests/support/ThirdPersonRig.h"
 #include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +211,65 @@ TEST_F(qvLockOnTest, WithoutARegistryTheLockOnStaysUnavailable) {
     ExpectWarning("no target registry");
     EXPECT_FALSE(lockOn.IsAvailable());
     EXPECT_FALSE(lockOn.HasTarget());
+}
+
+// A melee hero on the ground with the third-person camera; an enemy ahead and to its right.
+class qvLockOnMeleeTest : public testing_support::UiFixture {
+protected:
+    LockOnRig rig_{GetWorld()};
+    GameObject& ground_ = testing_support::MakeGroundPlane();
+    Camera& camera_ = rig_.MakeCamera({0.0f, 2.0f, -4.0f}, Vector3::forward);
+    vThirdPersonCamera& thirdPerson_ = camera_.GetGameObject().AddComponent<vThirdPersonCamera>();
+    qvTargetManager& registry_ = rig_.MakeRegistry();
+    GameObject& hero_ = testing_support::MakeCapsuleCharacter("Hero", Vector3::zero);
+    qvTarget& enemy_ = rig_.MakeTarget("Thug", {4.0f, 0.0f, 10.0f});
+
+    qvLockOnMelee& MakeMeleeLockOn() {
+        hero_.AddComponent<qvThirdPersonController>();
+        hero_.AddComponent<qvMeleeCombatInput>();
+        hero_.AddComponent<MeleeManager>();
+        qvLockOnMelee& lockOn = hero_.AddComponent<qvLockOnMelee>();
+        lockOn.findTargetRate = 1;
+        hero_.SetActive(true);
+        RunFrames(3);
+        return lockOn;
+    }
+};
+
+// Only a running attack locks the camera on the target's character and turns the hero to face it.
+TEST_F(qvLockOnMeleeTest, TheCameraAndTheHeroFollowTheTargetOnlyWhileAnAttackRuns) {
+    qvLockOnMelee& lockOn = MakeMeleeLockOn();
+    ExpectWarning("no animator head bone");
+    ASSERT_TRUE(lockOn.IsAvailable());
+    ASSERT_TRUE(lockOn.meleeCombatInput);
+    ASSERT_TRUE(lockOn.meleeManager);
+    ASSERT_EQ(registry_.currentTarget, Ref<qvTarget>(&enemy_));
+    enemy_.isLocked = true;
+
+    Tick();
+    EXPECT_FALSE(thirdPerson_.lockTarget) << "not attacking: no camera lock, even with a locked target";
+
+    lockOn.meleeManager->isAttacking = true;
+    Tick();
+    EXPECT_EQ(thirdPerson_.lockTarget, enemy_.trRoot);
+    const Vector3 facing = hero_.GetTransform().GetForward();
+    const Vector3 toEnemy = (enemy_.trRoot->GetPosition() - hero_.GetTransform().GetPosition()).normalized();
+    EXPECT_GT(Vector3::Dot(facing, toEnemy), 0.99f) << "turned at once";
+
+    lockOn.meleeManager->isAttacking = false;
+    Tick();
+    EXPECT_FALSE(thirdPerson_.lockTarget);
+}
+
+TEST_F(qvLockOnMeleeTest, HasAWeaponOnlyWhileOneIsShownInAHand) {
+    qvLockOnMelee& lockOn = MakeMeleeLockOn();
+    EXPECT_FALSE(lockOn.HasWeapon());
+    GameObject& club = GameObject::Create("Club");
+    club.GetTransform().SetParent(&hero_.GetTransform(), false);
+    lockOn.meleeManager->rightWeapon = Ref<MeleeWeapon>(&club.AddComponent<MeleeWeapon>());
+    EXPECT_TRUE(lockOn.HasWeapon());
+    club.SetActive(false);
+    EXPECT_FALSE(lockOn.HasWeapon());
 }
 
 }  // namespace

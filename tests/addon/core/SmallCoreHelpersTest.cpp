@@ -5,6 +5,8 @@
 #include "addon/core/qvBillboard.h"
 #include "addon/core/qvParentTrigger.h"
 #include "addon/core/qvScrollRect.h"
+#include "addon/core/qvSimpleFollowTopDown.h"
+#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
@@ -136,6 +138,35 @@ TEST_F(SmallCoreHelpersTest, AudioPlayersPlayTheirClipsAtARandomPitch) {
     many.Play();
     EXPECT_TRUE(source.clip == list.list[0] || source.clip == list.list[1]);
     EXPECT_FLOAT_EQ(source.pitch, 1.0f);
+}
+
+struct ZoomCase {
+    const char* Name;
+    float Axis;
+    float ExpectedHeight;
+};
+
+// The scroll wheel moves the camera by zoomSpeed per unit, and the height stops at the ends of its range.
+TEST_F(SmallCoreHelpersTest, TheTopDownCameraZoomsWithinItsRangeAboveItsTarget) {
+    GameObject& target = GameObject::Create("Hero");
+    target.GetTransform().SetPosition({5.0f, 1.0f, -2.0f});
+    qvSimpleFollowTopDown& follow = GameObject::Create("TopDown").AddComponent<qvSimpleFollowTopDown>();
+    follow.target = Ref<Transform>(&target.GetTransform());
+    follow.cameraZoomInput = InputBinding("", "", "Zoom");
+    const ZoomCase cases[] = {
+        {"no scrolling", 0.0f, 50.0f},           {"in by a notch", 0.2f, 30.0f},
+        {"far in: stops at 10", 5.0f, 10.0f},    {"out by half a unit", -0.5f, 100.0f},
+        {"far out: stops at 300", -10.0f, 300.0f},
+    };
+    for (const ZoomCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        follow.height.current = 50.0f;
+        CrossPlatformInputManager::SetAxis("Zoom", c.Axis);
+        Tick();
+        EXPECT_FLOAT_EQ(follow.height.current, c.ExpectedHeight);
+        EXPECT_EQ(follow.GetTransform().GetPosition(), Vector3(5.0f, 1.0f + c.ExpectedHeight, -2.0f));
+    }
+    CrossPlatformInputManager::SetAxisZero("Zoom");
 }
 
 }  // namespace
