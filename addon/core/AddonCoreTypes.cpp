@@ -6,14 +6,19 @@
 #include "addon/core/qvAudioPlayer.h"
 #include "addon/core/qvBehaviour.h"
 #include "addon/core/qvBillboard.h"
+#include "addon/core/qvEngineSound.h"
+#include "addon/core/qvGroundData.h"
 #include "addon/core/qvParentTrigger.h"
 #include "addon/core/qvParticleEmitter.h"
 #include "addon/core/qvParticlePlayer.h"
 #include "addon/core/qvScrollRect.h"
 #include "addon/core/qvSimpleFollowTopDown.h"
+#include "addon/core/qvSkidmark.h"
+#include "addon/core/qvSkidmarkManager.h"
 #include "addon/core/qvStateMachineBehaviour.h"
 #include "addon/core/qvTimeScaleSMB.h"
 #include "addon/core/qvTriggerSoundSMB.h"
+#include "addon/core/qvWheelFrictionData.h"
 #include "engine/anim/StateMachineBehaviourTable.h"
 #include "engine/core/TypeTable.h"
 
@@ -21,6 +26,11 @@ void RegisterAddonCoreTypes(engine::TypeRegistry& registry) {
     registry.Add<qvBehaviour>("qvBehaviour");
     registry.Add<qvParticleEmitter>("qvParticleEmitter");
     registry.Add<qvParticlePlayer>("qvParticlePlayer");
+    registry.Add<qvEngineSound>("qvEngineSound");
+    registry.Add<qvSkidmark>("qvSkidmark");
+    registry.Add<qvSkidmarkManager>("qvSkidmarkManager");
+    qvGroundData::RegisterAssetLoader();
+    qvWheelFrictionData::RegisterAssetLoader();
     registry.Add<qvBillboard>("qvBillboard");
     registry.Add<qvParentTrigger>("qvParentTrigger");
     registry.Add<qvScrollRect>("qvScrollRect");
