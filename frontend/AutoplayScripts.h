@@ -17,6 +17,7 @@ public:
     // The gameplay segments, in the order GetFullRun plays them.
     [[nodiscard]] static std::vector<Step> GetLocomotionSegment();
     [[nodiscard]] static std::vector<Step> GetAreaPowersSegment();
+    [[nodiscard]] static std::vector<Step> GetItemsSegment();
     [[nodiscard]] static std::vector<Step> GetMotorcycleSegment();
     [[nodiscard]] static std::vector<Step> GetRagdollSegment();
     [[nodiscard]] static std::vector<Step> GetHeroExtrasSegment();

@@ -69,4 +69,5 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<vGenericAnimation>("vGenericAnimation");
 
     RegisterThirdPersonAITypes(registry);
+    RegisterThirdPersonShooterAndItemTypes(registry);
 }

@@ -12,3 +12,6 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry);
 // The AI characters (motor, controller, combat and melee AI, with the add-on's layers between them), their
 // companion, head track and state machine, and waypoints; called by RegisterThirdPersonTypes.
 void RegisterThirdPersonAITypes(engine::TypeRegistry& registry);
+// The shooter, item and action components (guns and projectiles, items and the inventory, action triggers,
+// ladders); called by RegisterThirdPersonTypes.
+void RegisterThirdPersonShooterAndItemTypes(engine::TypeRegistry& registry);
