@@ -7,6 +7,7 @@
 #include "addon/abilities/qvLockOn.h"
 #include "addon/abilities/qvLockOnBasic.h"
 #include "addon/abilities/qvLockOnMelee.h"
+#include "addon/abilities/qvLockOnShooter.h"
 #include "addon/abilities/qvMultiJump.h"
 #include "addon/abilities/qvSoftFlying.h"
 #include "addon/abilities/qvSwimming.h"
@@ -22,6 +23,7 @@ void RegisterAbilityTypes(engine::TypeRegistry& registry) {
     registry.Add<qvLockOn>("qvLockOn");
     registry.Add<qvLockOnBasic>("qvLockOnBasic");
     registry.Add<qvLockOnMelee>("qvLockOnMelee");
+    registry.Add<qvLockOnShooter>("qvLockOnShooter");
     registry.Add<qvTargetManager>("qvTargetManager");
     registry.Add<qvTarget>("qvTarget");
     registry.Add<qvIndicator>("qvIndicator");
