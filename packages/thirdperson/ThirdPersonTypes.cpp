@@ -68,6 +68,6 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
 
     registry.Add<vGenericAnimation>("vGenericAnimation");
 
-    RegisterThirdPersonAITypes(registry);
     RegisterThirdPersonShooterAndItemTypes(registry);
+    RegisterThirdPersonAITypes(registry);
 }
