@@ -12,6 +12,8 @@
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/PlayerSkinsHandler.h"
 #include "packages/thirdperson/AIStateMachineController.h"
@@ -83,6 +85,14 @@ TEST_F(TargetsSceneTest, EachHeroLocksOnThroughTheSceneRegistryAndTheThugsPatrol
     EXPECT_TRUE(selected.IsAvailable());
     EXPECT_EQ(registry->playerTransform, Ref<Transform>(&Hero(hub).GetTransform()));
     EXPECT_TRUE(registry->UseIndicator);
+
+    const GameObject* button = GameObject::Find("PlayerCanvas/LockOnButton");
+    ASSERT_NE(button, nullptr);
+    Canvas::ForceUpdateCanvases();
+    const std::optional<RaycastResult> top =
+        EventSystem::Get().RaycastTop(button->GetComponent<RectTransform>()->GetScreenRect().center());
+    ASSERT_TRUE(top.has_value());
+    EXPECT_EQ(top->gameObject.Resolve(), button) << "nothing covers the lock-on button";
 
     for (const char* name : {"Thug1", "Thug2", "Gunman"}) {
         SCOPED_TRACE(name);
