@@ -58,6 +58,16 @@ AutoplayPlayer::Step AutoplayPlayer::WalkTo(std::string scene, std::string stick
     return step;
 }
 
+AutoplayPlayer::Step AutoplayPlayer::HoldKey(std::string scene, KeyCode key, float holdSeconds, float delaySeconds) {
+    Step step;
+    step.scene = std::move(scene);
+    step.kind = StepKind::HoldKey;
+    step.key = key;
+    step.holdSeconds = holdSeconds;
+    step.delaySeconds = delaySeconds;
+    return step;
+}
+
 AutoplayPlayer::Step AutoplayPlayer::Wait(std::string scene, float seconds) {
     Step step;
     step.scene = std::move(scene);
@@ -87,7 +97,7 @@ AutoplayPlayer& AutoplayPlayer::Install(Engine& engine, std::vector<Step> script
 void AutoplayPlayer::OnFrameStart() {
     double now = Time::realtimeSinceStartupAsDouble();
     if (fingerHeld_) {
-        bool touching = script_[nextStep_].kind != StepKind::Wait;
+        bool touching = IsTouchStep(script_[nextStep_].kind);
         if (StepHeldFinger(now)) {
             return;
         }
@@ -130,7 +140,7 @@ void AutoplayPlayer::TryNextStep(double now) {
     const Step& step = script_[nextStep_];
     std::optional<Vector2> point;
     if (SceneManager::GetActiveScene().name == step.scene) {
-        point = step.kind == StepKind::Wait ? std::optional<Vector2>(Vector2{}) : FindTapPoint(step.button);
+        point = IsTouchStep(step.kind) ? FindTapPoint(step.button) : std::optional<Vector2>(Vector2{});
     }
     if (!point) {
         readySince_.reset();
@@ -146,6 +156,11 @@ void AutoplayPlayer::TryNextStep(double now) {
     heldSince_ = now;
     if (step.kind == StepKind::Wait) {
         fingerHeld_ = true;  // nothing is touched; the hold only keeps the time
+        return;
+    }
+    if (step.kind == StepKind::HoldKey) {
+        PressKey(step.key);
+        fingerHeld_ = true;
         return;
     }
     PressFinger(step.button, *point);
@@ -168,6 +183,9 @@ bool AutoplayPlayer::StepHeldFinger(double now) {
     }
     if (now - heldSince_ < step.holdSeconds) {
         return true;
+    }
+    if (step.kind == StepKind::HoldKey) {
+        InputDriver::ReleaseKey(step.key);
     }
     FinishStep();
     return false;
@@ -244,6 +262,17 @@ std::optional<Vector2> AutoplayPlayer::FindTapPoint(const std::string& nameOrPat
     const GameObject* hit = top->gameObject.Resolve();
     bool onTheButton = hit != nullptr && hit->GetTransform().IsChildOf(object->GetTransform());
     return onTheButton ? std::optional<Vector2>(centre) : std::nullopt;
+}
+
+bool AutoplayPlayer::IsTouchStep(StepKind kind) {
+    return kind != StepKind::Wait && kind != StepKind::HoldKey;
+}
+
+void AutoplayPlayer::PressKey(KeyCode key) {
+    std::string name = "Key " + std::string(GetKeyCodeName(key));
+    Debug::Log("Autoplay: holding {}", name);
+    InputDriver::PressKey(key);
+    taps_.push_back(std::move(name));
 }
 
 void AutoplayPlayer::PressFinger(const std::string& name, Vector2 point) {

@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/input/KeyCode.h"
 
 #include <optional>
 #include <string>
@@ -19,10 +20,11 @@ class GameObject;
 // person reading the screen would. A full-screen house ad is closed with its close button after a second.
 //
 // Besides taps it holds a button down, drags the on-screen stick, walks the hero to an object by steering the
-// stick toward it (camera-relative, as a person would), and waits. The scripts themselves live in AutoplayScripts.
+// stick toward it (camera-relative, as a person would), holds a key or mouse button down (a desktop player's
+// keyboard and mouse), and waits. The scripts themselves live in AutoplayScripts.
 class AutoplayPlayer final : public engine::EngineSystem {
 public:
-    enum class StepKind { Tap, Hold, Drag, WalkTo, Wait };
+    enum class StepKind { Tap, Hold, Drag, WalkTo, HoldKey, Wait };
 
     struct Step {
         std::string scene;    // the active scene the step waits for
@@ -30,7 +32,8 @@ public:
         float delaySeconds = 1.0f;  // real seconds from the moment the step can be done
         StepKind kind = StepKind::Tap;
         engine::Vector2 drag;       // Drag: the finger's offset from where it went down, in screen pixels
-        float holdSeconds = 0.0f;   // Hold, Drag: how long the finger stays down; Wait: how long to wait
+        float holdSeconds = 0.0f;   // Hold, Drag, HoldKey: how long it stays down; Wait: how long to wait
+        engine::KeyCode key = engine::KeyCode::None;  // HoldKey: the key (Mouse0 for the left mouse button)
         std::string target;         // WalkTo: name or path of the object to walk to
         float arriveDistance = 2.0f;   // WalkTo: metres, on the ground plane, between the hero and the target
         float timeoutSeconds = 30.0f;  // WalkTo: gives up with a warning line after this long
@@ -43,6 +46,9 @@ public:
                                    float delaySeconds = 1.0f);
     [[nodiscard]] static Step WalkTo(std::string scene, std::string stick, std::string target,
                                      float arriveDistance = 2.0f, float timeoutSeconds = 30.0f);
+    // Holds a key down for `holdSeconds` once the scene is up (and `delaySeconds` have passed).
+    [[nodiscard]] static Step HoldKey(std::string scene, engine::KeyCode key, float holdSeconds,
+                                      float delaySeconds = 1.0f);
     [[nodiscard]] static Step Wait(std::string scene, float seconds);
 
     static constexpr float kAdCloseSeconds = 1.0f;
@@ -54,7 +60,7 @@ public:
 
     [[nodiscard]] bool IsFinished() const { return nextStep_ >= script_.size(); }
     // Taps done so far, by button name, in order (closed ads read "HouseAd/Close"; holds, drags and walks are
-    // listed by their button or stick when the finger goes down).
+    // listed by their button or stick when the finger goes down, key holds by the key's name, "Key Mouse0").
     [[nodiscard]] const std::vector<std::string>& GetTaps() const { return taps_; }
 
     // After the scene manager, so a step sees the scene this frame runs in; before input, so a tap counts
@@ -77,13 +83,16 @@ private:
     // camera; empty when the hero, the target or the camera is missing.
     [[nodiscard]] static std::optional<engine::Vector2> FindWalkPush(const std::string& target, float arriveDistance,
                                                                      bool& arrived);
+    [[nodiscard]] static bool IsTouchStep(StepKind kind);
     void PressFinger(const std::string& name, engine::Vector2 point);
+    void PressKey(engine::KeyCode key);
 
     std::vector<Step> script_;
     std::size_t nextStep_ = 0;
     std::optional<double> readySince_;
     std::optional<double> adSince_;
-    // A finger down: a tap lifts it the next frame, a hold, drag or walk when its step is over.
+    // A finger down: a tap lifts it the next frame, a hold, drag or walk when its step is over. A held key or
+    // a wait also keeps its step running through fingerHeld_.
     bool fingerDown_ = false;
     bool fingerHeld_ = false;
     engine::Vector2 fingerStart_;

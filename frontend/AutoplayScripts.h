@@ -17,6 +17,10 @@ public:
     // The gameplay segments, in the order GetFullRun plays them.
     [[nodiscard]] static std::vector<Step> GetLocomotionSegment();
     [[nodiscard]] static std::vector<Step> GetAreaPowersSegment();
+    [[nodiscard]] static std::vector<Step> GetItemsSegment();
+    [[nodiscard]] static std::vector<Step> GetMotorcycleSegment();
+    [[nodiscard]] static std::vector<Step> GetRagdollSegment();
+    [[nodiscard]] static std::vector<Step> GetHeroExtrasSegment();
     // Picking from the panels hides the other ability buttons: keep it last.
     [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();
 

@@ -1,9 +1,28 @@
 #include "addon/vehicles/VehicleTypes.h"
 
+#include "addon/vehicles/MotorcycleStandInRider.h"
+#include "addon/vehicles/qvBoostExplostionPlayer.h"
+#include "addon/vehicles/qvBoostOneShotPlayer.h"
+#include "addon/vehicles/qvBoostPlayer.h"
+#include "addon/vehicles/qvBrakeLight.h"
+#include "addon/vehicles/qvExhaustManager.h"
+#include "addon/vehicles/qvGroundSmokeEmitter.h"
+#include "addon/vehicles/qvHeadLight.h"
+#include "addon/vehicles/qvMotorcycle.h"
+#include "addon/vehicles/qvMotorcycleBase.h"
+#include "addon/vehicles/qvMotorcycleInput.h"
+#include "addon/vehicles/qvMotorcycleRearAxle.h"
 #include "addon/vehicles/qvMotorcycleRider.h"
+#include "addon/vehicles/qvMotorcycleShockAbsorber.h"
+#include "addon/vehicles/qvMotorcycleWheel.h"
+#include "addon/vehicles/qvSpeedometer.h"
 #include "addon/vehicles/qvVWDeadExplosion.h"
+#include "addon/vehicles/qvVWLauncher.h"
+#include "addon/vehicles/qvVWRocketLauncher.h"
 #include "addon/vehicles/qvVehicleAssistant.h"
+#include "addon/vehicles/qvVehicleLight.h"
 #include "addon/vehicles/qvVehicleRider.h"
+#include "addon/vehicles/qvVehicleStatus.h"
 #include "engine/core/TypeInfo.h"
 
 void RegisterAddonVehicleTypes(engine::TypeRegistry& registry) {
@@ -11,4 +30,23 @@ void RegisterAddonVehicleTypes(engine::TypeRegistry& registry) {
     registry.Add<qvVehicleRider>("qvVehicleRider");
     registry.Add<qvMotorcycleRider>("qvMotorcycleRider");
     registry.Add<qvVWDeadExplosion>("qvVWDeadExplosion");
+    registry.Add<qvVWLauncher>("qvVWLauncher");
+    registry.Add<qvVWRocketLauncher>("qvVWRocketLauncher");
+    registry.Add<qvMotorcycleBase>("qvMotorcycleBase");
+    registry.Add<qvMotorcycle>("qvMotorcycle");
+    registry.Add<qvMotorcycleWheel>("qvMotorcycleWheel");
+    registry.Add<qvMotorcycleRearAxle>("qvMotorcycleRearAxle");
+    registry.Add<qvMotorcycleShockAbsorber>("qvMotorcycleShockAbsorber");
+    registry.Add<qvMotorcycleInput>("qvMotorcycleInput");
+    registry.Add<qvBoostPlayer>("qvBoostPlayer");
+    registry.Add<qvBoostOneShotPlayer>("qvBoostOneShotPlayer");
+    registry.Add<qvBoostExplostionPlayer>("qvBoostExplostionPlayer");
+    registry.Add<qvExhaustManager>("qvExhaustManager");
+    registry.Add<qvGroundSmokeEmitter>("qvGroundSmokeEmitter");
+    registry.Add<qvVehicleLight>("qvVehicleLight");
+    registry.Add<qvBrakeLight>("qvBrakeLight");
+    registry.Add<qvHeadLight>("qvHeadLight");
+    registry.Add<qvSpeedometer>("qvSpeedometer");
+    registry.Add<qvVehicleStatus>("qvVehicleStatus");
+    registry.Add<MotorcycleStandInRider>("MotorcycleStandInRider");
 }

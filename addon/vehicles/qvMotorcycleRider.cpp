@@ -4,8 +4,24 @@
 
 using namespace engine;
 
-void qvMotorcycleRider::ExitByForce(bool /*byDamage*/) {
+void qvMotorcycleRider::ExitByForce(bool byDamage) {
+    ExitEntry(byDamage);
+    ExitActionState(byDamage);
+}
+
+void qvMotorcycleRider::ExitEntry(bool byRagdoll) {
+    if (riderState == MotorcycleRidingState::None || riderState == MotorcycleRidingState::GetOff) {
+        return;
+    }
+    riderState = byRagdoll ? MotorcycleRidingState::None : MotorcycleRidingState::GetOff;
+}
+
+void qvMotorcycleRider::ExitActionState(bool /*byRagdoll*/) {
+    if (!isOnAction) {
+        return;
+    }
     isOnAction = false;
+    riderState = MotorcycleRidingState::None;
 }
 
 void qvMotorcycleRider::CheckChainedAction() {
@@ -20,5 +36,7 @@ void qvMotorcycleRider::Describe(TypeTable<qvMotorcycleRider>& table) {
     table.Field("isAvailable", &qvMotorcycleRider::isAvailable);
     table.Field("allowFromWallRun", &qvMotorcycleRider::allowFromWallRun);
     table.Operation("ExitByForce", &qvMotorcycleRider::ExitByForce);
+    table.Operation("ExitEntry", &qvMotorcycleRider::ExitEntry);
+    table.Operation("ExitActionState", &qvMotorcycleRider::ExitActionState);
     table.Operation("CheckChainedAction", &qvMotorcycleRider::CheckChainedAction);
 }

@@ -877,18 +877,22 @@ Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
 
 void Animator::SetIKPosition(AvatarIKGoal goal, Vector3 position) {
     ikGoals_[GoalIndex(goal)].position = position;
+    RecordIKWrite(goal, AnimatorIKValue::Position);
 }
 
 void Animator::SetIKRotation(AvatarIKGoal goal, Quaternion rotation) {
     ikGoals_[GoalIndex(goal)].rotation = rotation;
+    RecordIKWrite(goal, AnimatorIKValue::Rotation);
 }
 
 void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
     ikGoals_[GoalIndex(goal)].positionWeight = Mathf::Clamp01(weight);
+    RecordIKWrite(goal, AnimatorIKValue::PositionWeight);
 }
 
 void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
     ikGoals_[GoalIndex(goal)].rotationWeight = Mathf::Clamp01(weight);
+    RecordIKWrite(goal, AnimatorIKValue::RotationWeight);
 }
 
 Vector3 Animator::GetIKPosition(AvatarIKGoal goal) const {
@@ -910,6 +914,13 @@ float Animator::GetIKPositionWeight(AvatarIKGoal goal) const {
 
 float Animator::GetIKRotationWeight(AvatarIKGoal goal) const {
     return ikGoals_[GoalIndex(goal)].rotationWeight;
+}
+
+void Animator::RecordIKWrite(AvatarIKGoal goal, AnimatorIKValue value) {
+    if (ikWrites_.size() >= kIKWriteLogLength) {
+        ikWrites_.erase(ikWrites_.begin());
+    }
+    ikWrites_.push_back(AnimatorIKWrite{goal, value});
 }
 
 void Animator::SetIKHintPosition(AvatarIKHint hint, Vector3 position) {

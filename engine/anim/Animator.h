@@ -29,6 +29,15 @@ class TypeTable;
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
 enum class AvatarIKHint { LeftKnee = 0, RightKnee = 1, LeftElbow = 2, RightElbow = 3 };
+enum class AnimatorIKValue { Position = 0, Rotation = 1, PositionWeight = 2, RotationWeight = 3 };
+
+// One goal value set through SetIKPosition, SetIKRotation or their weights.
+struct AnimatorIKWrite {
+    AvatarIKGoal goal = AvatarIKGoal::LeftFoot;
+    AnimatorIKValue value = AnimatorIKValue::Position;
+
+    [[nodiscard]] bool operator==(const AnimatorIKWrite&) const = default;
+};
 
 // A clip playing on a layer and its share of the layer's blend (1 outside a cross-fade).
 struct AnimatorClipInfo {
@@ -174,6 +183,11 @@ public:
     [[nodiscard]] Quaternion GetIKRotation(AvatarIKGoal goal) const;
     [[nodiscard]] float GetIKPositionWeight(AvatarIKGoal goal) const;
     [[nodiscard]] float GetIKRotationWeight(AvatarIKGoal goal) const;
+    // The latest goal writes, oldest first, at most kIKWriteLogLength of them: the order the game set its goals
+    // in, which a real solver would see. Kept across steps until cleared.
+    static constexpr std::size_t kIKWriteLogLength = 64;
+    [[nodiscard]] const std::vector<AnimatorIKWrite>& GetIKWrites() const { return ikWrites_; }
+    void ClearIKWrites() { ikWrites_.clear(); }
     void SetIKHintPosition(AvatarIKHint hint, Vector3 position);
     void SetIKHintPositionWeight(AvatarIKHint hint, float weight);
     [[nodiscard]] Vector3 GetIKHintPosition(AvatarIKHint hint) const;
@@ -268,6 +282,7 @@ private:
     [[nodiscard]] std::vector<StateMachineBehaviour*> GetAllBehaviours() const;
     [[nodiscard]] std::vector<StateMachineBehaviour*> GetStateBehaviours(int layer, int state) const;
     [[nodiscard]] Transform* FindBoneByName(HumanBodyBones bone) const;
+    void RecordIKWrite(AvatarIKGoal goal, AnimatorIKValue value);
 
     Ref<AnimatorController> controller_;
     ObjectHandle builtFor_;  // the controller the runtime below was made for
@@ -276,6 +291,7 @@ private:
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
     std::array<IKGoalValue, 4> ikGoals_{};
     std::array<IKHintValue, 4> ikHints_{};
+    std::vector<AnimatorIKWrite> ikWrites_;
     AnimatorLookAt lookAt_;
     std::optional<Vector3> rootPosition_;
     std::optional<Quaternion> rootRotation_;

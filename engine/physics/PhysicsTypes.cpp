@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/physics/WheelCollider.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Add<MeshCollider>("MeshCollider");
     registry.Add<Rigidbody>("Rigidbody");
     registry.Add<SpringJoint>("SpringJoint");
+    registry.Add<WheelCollider>("WheelCollider");
     registry.Add<ConstraintJoint>("ConstraintJoint");
     registry.Add<HingeJoint>("HingeJoint");
     registry.Add<CharacterJoint>("CharacterJoint");

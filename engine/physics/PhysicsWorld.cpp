@@ -107,6 +107,7 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     impl.SyncConstraints();
     impl.RefreshLayersAndMaterials();
     impl.ApplyJoints(fixedDeltaTime);
+    impl.ApplyWheels(fixedDeltaTime);
     impl.ApplyPending(fixedDeltaTime);
     impl.CaptureVelocities();
 

@@ -19,6 +19,7 @@ class Collider;
 class ContactDispatcher;
 class Rigidbody;
 class SpringJoint;
+class WheelCollider;
 class ConstraintJoint;
 struct RaycastHit;
 
@@ -98,6 +99,8 @@ public:
     void QueueBodyInput(Rigidbody& body);
     void AddJoint(SpringJoint& joint);
     void RemoveJoint(SpringJoint& joint);
+    void AddWheel(WheelCollider& wheel);
+    void RemoveWheel(WheelCollider& wheel);
     // Hinge and cone-twist joints: built on Bullet constraints once both ends are in the world.
     void AddConstraintJoint(ConstraintJoint& joint);
     void RemoveConstraintJoint(ConstraintJoint& joint);

@@ -165,6 +165,17 @@ void PhysicsWorld::AddJoint(SpringJoint& joint) {
     }
 }
 
+void PhysicsWorld::AddWheel(WheelCollider& wheel) {
+    Ref<WheelCollider> ref(&wheel);
+    if (std::find(impl_->wheels.begin(), impl_->wheels.end(), ref) == impl_->wheels.end()) {
+        impl_->wheels.push_back(ref);
+    }
+}
+
+void PhysicsWorld::RemoveWheel(WheelCollider& wheel) {
+    std::erase(impl_->wheels, Ref<WheelCollider>(&wheel));
+}
+
 void PhysicsWorld::RemoveJoint(SpringJoint& joint) {
     Ref<SpringJoint> ref(&joint);
     std::erase(impl_->joints, ref);

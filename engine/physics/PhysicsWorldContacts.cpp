@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/physics/WheelCollider.h"
 
 #include <algorithm>
 
@@ -72,7 +73,8 @@ bool PhysicsWorld::Impl::HasListeners(int slot) {
         for (const auto& component : target.GetAllComponents()) {
             const Component* c = component.get();
             if (c->IsBehaviour() && dynamic_cast<const Collider*>(c) == nullptr &&
-                dynamic_cast<const Rigidbody*>(c) == nullptr && dynamic_cast<const SpringJoint*>(c) == nullptr) {
+                dynamic_cast<const Rigidbody*>(c) == nullptr && dynamic_cast<const SpringJoint*>(c) == nullptr &&
+                dynamic_cast<const WheelCollider*>(c) == nullptr) {
                 return true;
             }
         }

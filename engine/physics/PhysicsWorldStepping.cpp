@@ -32,6 +32,15 @@ void PhysicsWorld::Impl::ApplyJoints(float step) {
     }
 }
 
+void PhysicsWorld::Impl::ApplyWheels(float step) {
+    std::erase_if(wheels, [](const Ref<WheelCollider>& wheel) { return !wheel.IsValid(); });
+    for (const Ref<WheelCollider>& ref : wheels) {
+        if (WheelCollider* wheel = ref.Resolve()) {
+            wheel->ApplyWheel(step);
+        }
+    }
+}
+
 void PhysicsWorld::Impl::ApplyPending(float step) {
     for (int slot : inputBodies) {
         BodyEntry& body = Body(slot);

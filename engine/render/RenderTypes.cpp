@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,6 +22,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.Add<Camera>("Camera");
     registry.Add<Renderer>("Renderer");
     registry.Add<MeshRenderer>("MeshRenderer");
+    registry.Add<MeshFilter>("MeshFilter");
     registry.Add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Add<LineRenderer>("LineRenderer");
     registry.Add<TrailRenderer>("TrailRenderer");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -149,7 +150,7 @@ bool ApplyPatch(Value& objects, const Value& patch, std::string_view partFile, s
     return true;
 }
 
-bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
+bool CheckPartKeys(const Value& part, std::string_view partFile) {
     if (!part.IsObject()) {
         Debug::LogError("SceneLoader: {}: a scene part must be a JSON object, found {}", partFile, part.GetKindName());
         return false;
@@ -162,18 +163,80 @@ bool FoldPart(Value& objects, const Value& part, std::string_view partFile) {
             return false;
         }
     }
-    if (const Value* partObjects = part.Find("objects")) {
-        if (!partObjects->IsArray()) {
-            Debug::LogError("SceneLoader: {}: \"objects\" must be an array", partFile);
+    return true;
+}
+
+bool AppendObjects(Value& objects, const Value& part, std::string_view partFile) {
+    const Value* partObjects = part.Find("objects");
+    if (partObjects == nullptr) {
+        return true;
+    }
+    if (!partObjects->IsArray()) {
+        Debug::LogError("SceneLoader: {}: \"objects\" must be an array", partFile);
+        return false;
+    }
+    for (const Value& object : partObjects->AsArray()) {
+        objects.AsArray().push_back(object);
+    }
+    return true;
+}
+
+struct PartFile {
+    std::string fileName;  // as error lines name it
+    Value data;
+};
+
+// Every part's objects first, then every addition, then every patch: a part may add to or patch what any other
+// part brings, whatever order the parts are read in.
+bool FoldParts(Value& objects, const std::vector<PartFile>& parts) {
+    for (const PartFile& part : parts) {
+        if (!CheckPartKeys(part.data, part.fileName) || !AppendObjects(objects, part.data, part.fileName)) {
             return false;
         }
-        for (const Value& object : partObjects->AsArray()) {
-            objects.AsArray().push_back(object);
+    }
+    for (const PartFile& part : parts) {
+        if (!ApplyList(objects, part.data, "additions", part.fileName, ApplyAddition)) {
+            return false;
         }
     }
-    // Additions before patches, so a part may patch the components it added.
-    return ApplyList(objects, part, "additions", partFile, ApplyAddition) &&
-           ApplyList(objects, part, "patches", partFile, ApplyPatch);
+    for (const PartFile& part : parts) {
+        if (!ApplyList(objects, part.data, "patches", part.fileName, ApplyPatch)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "*" stands for every <scene>.<part>.json beside the scene file, in name order.
+std::optional<std::vector<std::string>> ListPartNames(const Value& parts, const std::filesystem::path& scenesFolder,
+                                                      std::string_view fileName) {
+    std::vector<std::string> names;
+    if (parts.IsString() && parts.AsString() == "*") {
+        std::string prefix = std::filesystem::path(fileName).stem().string() + ".";
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(scenesFolder, error)) {
+            std::string name = entry.path().filename().string();
+            if (entry.path().extension() == ".json" && name.starts_with(prefix) && name.size() > prefix.size() + 5) {
+                names.push_back(entry.path().stem().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    if (!parts.IsArray()) {
+        Debug::LogError("SceneLoader: {}: \"parts\" must be \"*\" or an array of part names", fileName);
+        return std::nullopt;
+    }
+    for (const Value& name : parts.AsArray()) {
+        if (!name.IsString() || name.AsString().empty() || name.AsString().find('/') != std::string::npos ||
+            name.AsString().find("..") != std::string::npos) {
+            Debug::LogError("SceneLoader: {}: a part is named by a plain file name, found {}", fileName,
+                            name.IsString() ? name.AsString() : std::string(name.GetKindName()));
+            return std::nullopt;
+        }
+        names.push_back(name.AsString());
+    }
+    return names;
 }
 
 }  // namespace
@@ -183,11 +246,11 @@ std::optional<Value> SceneParts::TryCompose(Value scene, const std::filesystem::
     if (!scene.IsObject() || scene.Find("parts") == nullptr) {
         return scene;
     }
-    Value parts = *scene.Find("parts");
+    Value partsEntry = *scene.Find("parts");
     scene.AsMembers().erase(std::find_if(scene.AsMembers().begin(), scene.AsMembers().end(),
                                          [](const auto& member) { return member.first == "parts"; }));
-    if (!parts.IsArray()) {
-        Debug::LogError("SceneLoader: {}: \"parts\" must be an array of part names", fileName);
+    std::optional<std::vector<std::string>> names = ListPartNames(partsEntry, scenesFolder, fileName);
+    if (!names) {
         return std::nullopt;
     }
     if (scene.Find("objects") == nullptr) {
@@ -197,19 +260,19 @@ std::optional<Value> SceneParts::TryCompose(Value scene, const std::filesystem::
     if (!objects.IsArray()) {
         return scene;  // the validator names this fault
     }
-    for (const Value& name : parts.AsArray()) {
-        if (!name.IsString() || name.AsString().empty() || name.AsString().find('/') != std::string::npos ||
-            name.AsString().find("..") != std::string::npos) {
-            Debug::LogError("SceneLoader: {}: a part is named by a plain file name, found {}", fileName,
-                            name.IsString() ? name.AsString() : std::string(name.GetKindName()));
+    std::vector<PartFile> parts;
+    for (const std::string& name : *names) {
+        std::string partFile = "scenes/" + name + ".json";
+        std::optional<Value> part = SceneLoader::ReadFile(scenesFolder / (name + ".json"), partFile);
+        if (!part) {
+            Debug::LogError("SceneLoader: {}: part '{}' was not folded in", fileName, name);
             return std::nullopt;
         }
-        std::string partFile = "scenes/" + name.AsString() + ".json";
-        std::optional<Value> part = SceneLoader::ReadFile(scenesFolder / (name.AsString() + ".json"), partFile);
-        if (!part || !FoldPart(objects, *part, partFile)) {
-            Debug::LogError("SceneLoader: {}: part '{}' was not folded in", fileName, name.AsString());
-            return std::nullopt;
-        }
+        parts.push_back({partFile, std::move(*part)});
+    }
+    if (!FoldParts(objects, parts)) {
+        Debug::LogError("SceneLoader: {}: its parts were not folded in", fileName);
+        return std::nullopt;
     }
     return scene;
 }

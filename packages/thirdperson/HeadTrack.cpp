@@ -46,6 +46,13 @@ void HeadTrack::LateUpdate() {
 }
 
 void HeadTrack::UpdateHeadTrack() {
+    // A limp body's bones belong to its ragdoll: turning them would fight the physics.
+    const vThirdPersonController* controller = controller_.Resolve();
+    if (controller != nullptr && controller->ragdolled) {
+        currentBodyWeight = 0.0f;
+        currentHeadWeight = 0.0f;
+        return;
+    }
     float t = Mathf::Clamp01(smooth * Time::deltaTime());
     currentBodyWeight = Mathf::Lerp(currentBodyWeight, TargetBodyWeight(), t);
     currentHeadWeight = Mathf::Lerp(currentHeadWeight, TargetHeadWeight(), t);

@@ -46,7 +46,8 @@ public:
     float currentBodyWeight = 0.0f;
     float currentHeadWeight = 0.0f;
 
-    // One step of tracking: weights, look point, angles, then the bones turned from their rest pose.
+    // One step of tracking: weights, look point, angles, then the bones turned from their rest pose. Nothing
+    // while the character is ragdolled.
     void UpdateHeadTrack();
     void SetLookTarget(engine::Ref<engine::Transform> target) { lookTarget = target; }
     void RemoveLookTarget() { lookTarget = {}; }

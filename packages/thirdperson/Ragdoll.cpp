@@ -92,6 +92,7 @@ void Ragdoll::ActivateRagdoll() {
     standUpTimer_ = 0.0f;
     SetCharacterBody(false);
     SetLimbsPhysical(true, velocity);
+    Debug::Log("Ragdoll: '{}' goes limp", GetGameObject().GetName());
     onActivateRagdoll.Invoke();
 }
 
@@ -111,6 +112,7 @@ void Ragdoll::ResetRagdoll() {
     }
     GetTransform().SetPosition(standAt);
     SetCharacterBody(true);
+    Debug::Log("Ragdoll: '{}' stands up", GetGameObject().GetName());
     onResetRagdoll.Invoke();
 }
 

@@ -11,6 +11,7 @@
 #include "addon/core/qvThirdPersonInput.h"
 #include "addon/core/qvThirdPersonMotor.h"
 #include "engine/core/TypeInfo.h"
+#include "packages/thirdperson/ContactDamage.h"
 #include "packages/thirdperson/DestroyAfterTime.h"
 #include "packages/thirdperson/DrawHideMeleeWeapons.h"
 #include "packages/thirdperson/Footstep.h"
@@ -35,6 +36,7 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<vHealthController>("vHealthController");
     registry.Add<qvHealthController>("qvHealthController");
     registry.Add<LimbDamageReceiver>("LimbDamageReceiver");
+    registry.Add<ContactDamage>("ContactDamage");
     registry.Add<HeadTrack>("HeadTrack");
     registry.Add<Ragdoll>("Ragdoll");
     registry.Add<MeleeManager>("MeleeManager");
@@ -65,4 +67,5 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<qvFreeClimb>("qvFreeClimb");
 
     registry.Add<vGenericAnimation>("vGenericAnimation");
+    RegisterThirdPersonShooterAndItemTypes(registry);
 }

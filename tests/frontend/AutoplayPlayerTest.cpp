@@ -1,13 +1,21 @@
+#include "addon/vehicles/qvMotorcycle.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "frontend/AutoplayPlayer.h"
 #include "frontend/AutoplayScripts.h"
 #include "frontend/MainMenuHandler.h"
+#include "hero/PlayerWallRun.h"
+#include "hero/TornadoAbility.h"
 #include "tests/frontend/RoadFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +110,83 @@ TEST_F(AutoplayGamePlayTest, AWalkToAnObjectThatIsNotThereGivesUpWithAWarning) {
     EXPECT_TRUE(player.IsFinished());
     ExpectWarning("gave up walking to 'Nowhere'");
     log().Clear();
+}
+
+TEST_F(AutoplayGamePlayTest, AKeyHoldPressesTheKeyForItsSecondsThenLetsGo) {
+    LoadGamePlay();
+    AutoplayPlayer& player = AutoplayPlayer::Install(
+        GetEngine(), {AutoplayPlayer::HoldKey("GamePlay", KeyCode::RightArrow, 1.0f, 0.5f)});
+
+    RunUntil(1.4);
+    EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow)) << "it waits its delay first";
+    RunUntil(1.6);
+    EXPECT_TRUE(Input::GetKey(KeyCode::RightArrow));
+    RunUntil(2.45);
+    EXPECT_TRUE(Input::GetKey(KeyCode::RightArrow));
+    RunUntil(2.7);
+    EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow));
+    EXPECT_TRUE(player.IsFinished());
+    EXPECT_EQ(player.GetTaps(), std::vector<std::string>{"Key RightArrow"});
+}
+
+// The segment's own road: a rope swing at the tower, a run on the long wall, the keyboard climber along the
+// tower's foot and a walk to the tornado, all without a warning.
+TEST_F(AutoplayGamePlayTest, TheHeroExtrasSegmentSwingsRunsOnAWallMovesTheClimberAndReachesTheTornado) {
+    GameObject& hero = LoadGamePlay();
+    const PlayerWallRun* climber = FindObjectOfType<PlayerWallRun>();
+    ASSERT_NE(climber, nullptr);
+    const Vector3 climberStart = climber->GetTransform().GetPosition();
+    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::GetHeroExtrasSegment());
+
+    RunUntil(60.0);
+
+    EXPECT_TRUE(player.IsFinished());
+    EXPECT_EQ(log().Count(LogLevel::Info, "YOloe Swing DOne"), 1);
+    EXPECT_GE(log().Count(LogLevel::Info, "Detect Building"), 1);
+    EXPECT_GT(climber->GetTransform().GetPosition().x - climberStart.x, 2.0f) << "right arrow runs along the wall";
+    const TornadoAbility* tornado = FindObjectOfType<TornadoAbility>();
+    ASSERT_NE(tornado, nullptr);
+    Vector3 toTornado = tornado->GetTransform().GetPosition() - hero.GetTransform().GetPosition();
+    toTornado.y = 0.0f;
+    EXPECT_LT(toTornado.magnitude(), 9.0f);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
+}
+
+}  // namespace
+
+namespace {
+
+class AutoplayMotorcycleTest : public testing_support::RoadFixture {};
+
+TEST_F(AutoplayMotorcycleTest, TheStickRidesThePlacedMotorbikeOffTurnsItAndBrakesIt) {
+    SceneManager::LoadScene("GamePlay");
+    RunUntil(1.0);
+    GameObject* bikeObject = GameObject::Find("Motorbike");
+    ASSERT_NE(bikeObject, nullptr) << log().Dump();
+    qvMotorcycle* bike = bikeObject->GetComponent<qvMotorcycle>();
+    ASSERT_NE(bike, nullptr);
+    const Vector3 start = bikeObject->GetTransform().GetPosition();
+    const float heading = bikeObject->GetTransform().GetEulerAngles().y;
+    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::GetMotorcycleSegment());
+
+    float topSpeed = 0.0f;
+    bool braked = false;
+    bool turned = false;
+    for (double t = 1.0; t < 12.0; t += 0.1) {
+        RunUntil(t);
+        topSpeed = std::max(topSpeed, bike->localVelocityZ);
+        braked = braked || bike->brakeInput > 0.5f;
+        turned = turned || std::fabs(Mathf::DeltaAngle(heading, bikeObject->GetTransform().GetEulerAngles().y)) > 20.0f;
+    }
+
+    EXPECT_TRUE(player.IsFinished());
+    EXPECT_TRUE(bike->isEngineOn);
+    EXPECT_GT(topSpeed, 3.0f);
+    EXPECT_TRUE(turned);
+    EXPECT_TRUE(braked);
+    EXPECT_GT((bikeObject->GetTransform().GetPosition() - start).magnitude(), 5.0f);
+    EXPECT_GT(bikeObject->GetTransform().GetUp().y, 0.95f);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
 }
 
 }  // namespace

@@ -21,12 +21,6 @@ namespace {
 
 using GameplayReflectionTest = testing_support::EngineFixture;
 
-[[nodiscard]] std::vector<std::string> FieldNames(const Component& component) {
-    std::vector<std::string> names;
-    component.GetTypeInfo()->ForEachField([&](const FieldInfo& field) { names.push_back(field.name); });
-    return names;
-}
-
 // Every class of the hub's folders, with whatever a fresh one holds.
 const char* const kTypeNames[] = {
     "PlayerSkinsHandler", "CheckDistance", "DistanceTracker", "HelicopterModeController", "BoatModeController",
@@ -37,13 +31,7 @@ const char* const kTypeNames[] = {
 };
 
 TEST_F(GameplayReflectionTest, EveryTableCarriesAFreshComponentThroughSceneData) {
-    for (const char* typeName : kTypeNames) {
-        SCOPED_TRACE(typeName);
-        GameObject& object = GameObject::CreateInactive(typeName);
-        Component* component = object.AddComponentByName(typeName);
-        ASSERT_NE(component, nullptr);
-        testing_support::ExpectFieldsRoundTrip(*component, FieldNames(*component));
-    }
+    testing_support::ExpectFreshComponentsRoundTrip(kTypeNames);
 }
 
 // The filled-in hub: its records, references into the scene and asset references all survive.
@@ -51,9 +39,9 @@ TEST_F(GameplayReflectionTest, TheBuiltHubAndHeroCarryTheirReferencesAndRecordsT
     GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load();
     Tick();
 
-    testing_support::ExpectFieldsRoundTrip(*scene.hub, FieldNames(*scene.hub));
-    testing_support::ExpectFieldsRoundTrip(*scene.heroes[0].controller, FieldNames(*scene.heroes[0].controller));
-    testing_support::ExpectFieldsRoundTrip(*scene.uiManager, FieldNames(*scene.uiManager));
+    testing_support::ExpectFieldsRoundTrip(*scene.hub, testing_support::GetFieldNames(*scene.hub));
+    testing_support::ExpectFieldsRoundTrip(*scene.heroes[0].controller, testing_support::GetFieldNames(*scene.heroes[0].controller));
+    testing_support::ExpectFieldsRoundTrip(*scene.uiManager, testing_support::GetFieldNames(*scene.uiManager));
 }
 
 TEST_F(GameplayReflectionTest, SceneBindingsReachTheHubAndHeroOperationsByName) {

@@ -61,6 +61,22 @@ void ExpectFieldsRoundTrip(const Component& component, const std::vector<std::st
     });
 }
 
+void ExpectFreshComponentsRoundTrip(std::span<const char* const> typeNames) {
+    for (const char* typeName : typeNames) {
+        SCOPED_TRACE(typeName);
+        engine::GameObject& object = engine::GameObject::CreateInactive(typeName);
+        engine::Component* component = object.AddComponentByName(typeName);
+        ASSERT_NE(component, nullptr);
+        ExpectFieldsRoundTrip(*component, GetFieldNames(*component));
+    }
+}
+
+std::vector<std::string> GetFieldNames(const engine::Component& component) {
+    std::vector<std::string> names;
+    component.GetTypeInfo()->ForEachField([&](const engine::FieldInfo& field) { names.push_back(field.name); });
+    return names;
+}
+
 std::vector<std::string> GetOperationNames(std::string_view typeName) {
     std::vector<std::string> names;
     for (const TypeInfo* type = TypeRegistry::Global().FindByName(typeName); type != nullptr; type = type->base) {

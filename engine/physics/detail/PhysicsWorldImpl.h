@@ -33,6 +33,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/physics/WorldShape.h"
 #include "engine/physics/detail/BulletConversions.h"
 #include "engine/physics/detail/ContactDispatcher.h"
@@ -194,6 +195,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes;
     std::unordered_set<std::uint64_t> ignoredPairs;
     std::vector<Ref<SpringJoint>> joints;
+    std::vector<Ref<WheelCollider>> wheels;
     std::vector<ConstraintBullet> constraints;
 
     std::vector<PairState> pairs;
@@ -249,6 +251,7 @@ struct PhysicsWorld::Impl {
     // Stepping (PhysicsWorldStepping.cpp).
     void UpdateDamping(float step);
     void ApplyJoints(float step);
+    void ApplyWheels(float step);
     void ApplyPending(float step);
     void CaptureVelocities();
     // False when a body sits inside another body's hierarchy, whose write-back may have moved it.

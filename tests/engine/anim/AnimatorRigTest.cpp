@@ -159,6 +159,38 @@ TEST_F(AnimatorRigTest, MoveThenIKPerLayerWithAnIKPassAndGoalsReadBack) {
     EXPECT_EQ(animator.GetIKPositionWeight(AvatarIKGoal::RightFoot), 0.0f);
 }
 
+TEST_F(AnimatorRigTest, GoalWritesAreKeptInCallOrderAndOnlyTheLatestAreKept) {
+    Animator& animator = MakeAnimated(LoadController(kTwoLayers));
+    RiderHands& rider = animator.GetGameObject().AddComponent<RiderHands>();
+    RunFrames(1, 0.125);
+    ASSERT_EQ(rider.calls, (std::vector<std::string>{"Move", "IK0", "IK2"}));
+
+    // Two IK layers, four goal writes each; hints and look-at are not goal writes.
+    const std::vector<AnimatorIKWrite> handWrites = {
+        {AvatarIKGoal::LeftHand, AnimatorIKValue::PositionWeight},
+        {AvatarIKGoal::LeftHand, AnimatorIKValue::Position},
+        {AvatarIKGoal::LeftHand, AnimatorIKValue::RotationWeight},
+        {AvatarIKGoal::LeftHand, AnimatorIKValue::Rotation},
+    };
+    std::vector<AnimatorIKWrite> expected = handWrites;
+    expected.insert(expected.end(), handWrites.begin(), handWrites.end());
+    EXPECT_EQ(animator.GetIKWrites(), expected);
+
+    animator.ClearIKWrites();
+    animator.SetIKRotation(AvatarIKGoal::RightFoot, Quaternion::identity);
+    EXPECT_EQ(animator.GetIKWrites(),
+              (std::vector<AnimatorIKWrite>{{AvatarIKGoal::RightFoot, AnimatorIKValue::Rotation}}));
+
+    // A game that sets goals every frame for hours keeps only the latest.
+    for (std::size_t i = 0; i < Animator::kIKWriteLogLength; ++i) {
+        animator.SetIKPositionWeight(AvatarIKGoal::LeftFoot, 1.0f);
+    }
+    ASSERT_EQ(animator.GetIKWrites().size(), Animator::kIKWriteLogLength);
+    EXPECT_EQ(animator.GetIKWrites().front(),
+              (AnimatorIKWrite{AvatarIKGoal::LeftFoot, AnimatorIKValue::PositionWeight}))
+        << "the oldest write made room";
+}
+
 TEST_F(AnimatorRigTest, RootPoseFollowsTheObjectUnlessSetAndRootMotionAppliesASetPose) {
     Animator& animator = MakeAnimated(LoadController(kTwoLayers));
     RiderHands& rider = animator.GetGameObject().AddComponent<RiderHands>();

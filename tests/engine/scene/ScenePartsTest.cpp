@@ -126,3 +126,25 @@ TEST_F(ScenePartsTest, PartNamesCannotLeaveTheScenesFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScenePartsTest, AStarTakesEveryPartOfTheSceneInNameOrderAndPatchesReachAnyPart) {
+    // Main.B patches a component Main.C brings, although Main.C is read after it.
+    WritePart("Main.C", R"({"objects": [{"id": 30, "name": "Late", "components": [{"type": "Probe", "id": 31}]}]})");
+    WritePart("Main.B", R"({"objects": [{"id": 20, "name": "Door"}],
+        "patches": [{"component": 31, "fields": {"door": {"ref": 20}}}]})");
+    WritePart("Other.A", R"({"objects": [{"id": 40, "name": "NotThisScene"}]})");
+
+    std::optional<Value> scene = Compose(R"({"name": "Main", "parts": "*", "objects": []})");
+
+    ASSERT_TRUE(scene.has_value()) << log().Dump();
+    const Value::Array& objects = scene->Find("objects")->AsArray();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0].Find("name")->AsString(), "Door");
+    EXPECT_EQ(objects[1].Find("name")->AsString(), "Late");
+    const Value& late = objects[1].Find("components")->AsArray()[0];
+    EXPECT_EQ(late.Find("fields")->Find("door")->Find("ref")->AsInt(), 20);
+}
+
+}  // namespace

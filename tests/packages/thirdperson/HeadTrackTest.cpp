@@ -57,16 +57,14 @@ struct ModeCase {
     const char* name;
     bool strafing;
     bool aiming;
-    bool ragdolled;
     float bodyWeight;
     float headWeight;
 };
 
 const ModeCase kModeCases[] = {
-    {"free movement", false, false, false, 0.2f, 0.8f},
-    {"strafing", true, false, false, 0.6f, 0.9f},
-    {"aiming wins over strafing", true, true, false, 0.9f, 1.0f},
-    {"ragdolled tracks nothing", false, false, true, 0.0f, 0.0f},
+    {"free movement", false, false, 0.2f, 0.8f},
+    {"strafing", true, false, 0.6f, 0.9f},
+    {"aiming wins over strafing", true, true, 0.9f, 1.0f},
 };
 
 TEST_F(HeadTrackTest, WeightsFollowTheModeAndTurnTheSpineAndHeadByThem) {
@@ -74,7 +72,6 @@ TEST_F(HeadTrackTest, WeightsFollowTheModeAndTurnTheSpineAndHeadByThem) {
         SCOPED_TRACE(c.name);
         controller_->isStrafing = c.strafing;
         input_->aimMode = c.aiming;
-        controller_->ragdolled = c.ragdolled;
         RunFor(1.5);
 
         EXPECT_NEAR(track_->currentBodyWeight, c.bodyWeight, 0.01f);
@@ -83,6 +80,14 @@ TEST_F(HeadTrackTest, WeightsFollowTheModeAndTurnTheSpineAndHeadByThem) {
         EXPECT_NEAR(YawOf(*spine_), 45.0f * c.bodyWeight, 1.0f);
         EXPECT_NEAR(YawOf(*head_), 45.0f * c.headWeight, 1.0f) << "the head's share includes the spine's";
     }
+
+    // Ragdolled, the bones belong to the ragdoll: no weight, and the bones are left where physics puts them.
+    controller_->ragdolled = true;
+    spine_->SetLocalRotation(Quaternion::Euler(0.0f, -30.0f, 0.0f));
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(track_->currentBodyWeight, 0.0f);
+    EXPECT_FLOAT_EQ(track_->currentHeadWeight, 0.0f);
+    EXPECT_NEAR(YawOf(*spine_), -30.0f, 0.01f);
 }
 
 TEST_F(HeadTrackTest, ALookBehindStopsAtTheAngleLimitAndZeroBodyWeightsLeaveTheSpine) {

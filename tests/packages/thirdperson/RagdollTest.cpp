@@ -9,6 +9,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "packages/thirdperson/ContactDamage.h"
 #include "packages/thirdperson/DamageDelivery.h"
 #include "packages/thirdperson/LimbDamageReceiver.h"
 #include "packages/thirdperson/Ragdoll.h"
@@ -159,6 +160,34 @@ TEST_F(RagdollTest, SettlesThenStandsUpWhereTheHipsLieInTheAnimatedPose) {
     EXPECT_GT(hero_->GetTransform().GetPosition().z, feet.z + 3.0f);
     EXPECT_NEAR(hero_->GetTransform().GetPosition().y, 0.0f, 0.05f);
     EXPECT_FLOAT_EQ(controller_->currentHealth, health);
+}
+
+TEST_F(RagdollTest, AShockPadKnocksTheRunnerDownOnceAndItStandsUpToRunOn) {
+    GameObject& pad = GameObject::Create("ShockPad");
+    pad.GetTransform().SetPosition(Vector3(0.0f, 0.5f, 4.0f));
+    BoxCollider& area = pad.AddComponent<BoxCollider>();
+    area.SetSize(Vector3(3.0f, 1.0f, 2.0f));
+    area.SetIsTrigger(true);
+    ContactDamage& shock = pad.AddComponent<ContactDamage>();
+    shock.damage = DamageRecord(5);
+    shock.damage.activeRagdoll = true;
+    shock.targetTags = TagMask{{"Player"}};
+    shock.cooldown = 8.0f;
+    hero_->SetTag("Player");
+    int knockdowns = 0;
+    ragdoll_->onActivateRagdoll.Subscribe([&] { ++knockdowns; });
+
+    CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+    for (int frame = 0; frame < 120 && knockdowns == 0; ++frame) {
+        Tick();
+    }
+    ASSERT_EQ(knockdowns, 1);
+    EXPECT_FLOAT_EQ(controller_->currentHealth, 995.0f);
+
+    RunFor(6.0);  // falls, settles, stands up in the pad, runs on through it
+    EXPECT_FALSE(ragdoll_->IsActive());
+    EXPECT_EQ(knockdowns, 1) << "standing up inside the pad does not knock it down again";
+    EXPECT_GT(hero_->GetTransform().GetPosition().z, 8.0f);
 }
 
 TEST_F(RagdollTest, ADeadCharacterStaysDownAndAResetWhileInactiveDoesNothing) {
