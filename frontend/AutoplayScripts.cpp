@@ -16,6 +16,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetMotorcycleSegment());
     Append(script, GetRagdollSegment());
     Append(script, GetHeroExtrasSegment());
+    Append(script, GetMeleeSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }

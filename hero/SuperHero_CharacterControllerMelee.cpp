@@ -339,6 +339,7 @@ void SuperHero_CharacterController::CancelPunchVehicle() {
     SetControlsEnabled(true);
     currentTarget.Reset();
     SetHubObjectShown(&PlayerSkinsHandler::ThrowVehicleButton, false);
+    SetHubObjectShown(&PlayerSkinsHandler::DropVehicleButton, false);
     SetHubObjectShown(&PlayerSkinsHandler::PunchFollowButton, true);
     SetHubObjectShown(&PlayerSkinsHandler::CancelPunchButton, false);
     SetHubObjectShown(&PlayerSkinsHandler::CancelVehicleButton, false);

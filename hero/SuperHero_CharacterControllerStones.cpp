@@ -56,6 +56,8 @@ void SuperHero_CharacterController::PickUpStone() {
 
     VehicleFocus = true;
     SetHubObjectShown(&PlayerSkinsHandler::ThrowStoneButton, true);
+    // The drop button goes with the throw button: nothing else ever shows it.
+    SetHubObjectShown(&PlayerSkinsHandler::DragStoneButton, true);
     SetHubObjectShown(&PlayerSkinsHandler::PickStoneButton, false);
     SetHubObjectShown(&PlayerSkinsHandler::CancelPunchButton, false);
     SetHubObjectShown(&PlayerSkinsHandler::FlyButton, false);
@@ -132,6 +134,7 @@ void SuperHero_CharacterController::ReleaseStone() {
     SetRotateWithCamera(false);
     Invoke("PickStoneButtonEnable", kPickStoneButtonDelay);
     SetHubObjectShown(&PlayerSkinsHandler::ThrowStoneButton, false);
+    SetHubObjectShown(&PlayerSkinsHandler::DragStoneButton, false);
     SetHubObjectShown(&PlayerSkinsHandler::FlyButton, true);
     SetHubObjectShown(&PlayerSkinsHandler::JumpButton, true);
     if (PlayerSkinsHandler* hub = Hub()) {

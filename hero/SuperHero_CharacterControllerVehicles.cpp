@@ -259,6 +259,8 @@ void SuperHero_CharacterController::AttachVehicle(GameObject* candidate, LiftSou
     SetRotateWithCamera(true);
     isVehiclePickedUp = true;
     SetHubObjectShown(&PlayerSkinsHandler::ThrowVehicleButton, true);
+    // The drop button goes with the throw button: nothing else ever shows it.
+    SetHubObjectShown(&PlayerSkinsHandler::DropVehicleButton, true);
     if (!IsFlying()) {
         LevelHero();
     }
@@ -418,7 +420,10 @@ void SuperHero_CharacterController::ReleaseHeldVehicle(GameObject& vehicle, floa
     SetRotateWithCamera(false);
     currentTarget.Reset();
     SetHubObjectShown(&PlayerSkinsHandler::ThrowVehicleButton, false);
+    SetHubObjectShown(&PlayerSkinsHandler::DropVehicleButton, false);
     SetHubObjectShown(&PlayerSkinsHandler::PickVehicleButton, true);
+    // A lift from a stand hid the punch button; without this it would stay hidden after the car is let go.
+    SetHubObjectShown(&PlayerSkinsHandler::PunchFollowButton, true);
     SetHubObjectShown(&PlayerSkinsHandler::FlyButton, true);
     SetHubObjectShown(&PlayerSkinsHandler::JumpButton, true);
     if (PlayerSkinsHandler* hub = Hub()) {
@@ -456,6 +461,7 @@ void SuperHero_CharacterController::CancelVehiclePick() {
     SetHubButtonInteractable(&PlayerSkinsHandler::PickVehicle_Button, true);
     SetHubButtonInteractable(&PlayerSkinsHandler::PunchFollow_Button, true);
     SetHubObjectShown(&PlayerSkinsHandler::ThrowVehicleButton, false);
+    SetHubObjectShown(&PlayerSkinsHandler::DropVehicleButton, false);
     SetHubObjectShown(&PlayerSkinsHandler::PickVehicleButton, true);
     if (hub != nullptr && hub->GorillaSpawnBool) {
         SetHubObjectShown(&PlayerSkinsHandler::GorillaCanvas, true);
