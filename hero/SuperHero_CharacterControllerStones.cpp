@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "gameplay/PlayerSkinsHandler.h"
@@ -53,6 +54,13 @@ void SuperHero_CharacterController::PickUpStone() {
         body->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
     }
     ApplyPhysicsMaterialToStone(currentStone);
+    // The stone rides at the hand, inside the hero's own capsule: let go, it would first strike the hero and
+    // hand it most of the throw.
+    for (Collider* stonePart : stone.GetComponentsInChildren<Collider>(true)) {
+        for (Collider* heroPart : GetGameObject().GetComponents<Collider>()) {
+            Physics::IgnoreCollision(*stonePart, *heroPart, true);
+        }
+    }
 
     VehicleFocus = true;
     SetHubObjectShown(&PlayerSkinsHandler::ThrowStoneButton, true);
