@@ -363,7 +363,10 @@ void SuperHero_CharacterController::SpendCharge(int PlayerSkinsHandler::*counter
         return;
     }
 
-    hub->*counter -= 1;
+    // Never below zero: a power only starts with a charge, but the lowest int must not wrap round to the highest.
+    if (hub->*counter > 0) {
+        hub->*counter -= 1;
+    }
     PlayerPrefs::SetInt(key, hub->*counter);
     if (Text* shown = (hub->*text).Resolve()) {
         shown->SetText(std::to_string(hub->*counter));

@@ -45,6 +45,18 @@ nlohmann::ordered_json ToJson(const Value& value) {
     return nullptr;
 }
 
+// A game killed or cut off mid-line leaves a last line without its end; the next line must not be glued to it.
+[[nodiscard]] bool EndsInsideALine(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() <= 0) {
+        return false;
+    }
+    file.seekg(-1, std::ios::end);
+    char last = '\n';
+    file.get(last);
+    return file && last != '\n';
+}
+
 }  // namespace
 
 AnalyticsJournal& AnalyticsJournal::Get() {
@@ -58,6 +70,7 @@ AnalyticsJournal& AnalyticsJournal::Get() {
 void AnalyticsJournal::SetFolder(std::filesystem::path folder) {
     folder_ = std::move(folder);
     writeFailureReported_ = false;
+    fileStarted_ = false;
 }
 
 std::filesystem::path AnalyticsJournal::GetFolder() const {
@@ -87,6 +100,12 @@ void AnalyticsJournal::Append(std::string_view sdk, std::string_view event, cons
 
     // Opened per line: events are rare, and a killed game then loses nothing already reported.
     std::filesystem::path path = GetFilePath();
+    if (!fileStarted_) {
+        fileStarted_ = true;
+        if (EndsInsideALine(path)) {
+            text.insert(text.begin(), '\n');
+        }
+    }
     std::ofstream file(path, std::ios::app);
     file << text << '\n';
     if (!file && !writeFailureReported_) {

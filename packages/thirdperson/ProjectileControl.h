@@ -89,9 +89,11 @@ protected:
     // The nearest collider on the way from `from` to `to` that this projectile can hit.
     [[nodiscard]] std::optional<engine::RaycastHit> CastBetween(engine::Vector3 from, engine::Vector3 to) const;
     virtual void OnHit(const engine::RaycastHit& hit);
+    // Ends the flight: the body stopped, onDestroyProjectile raised with `hit`, the object destroyed. Once only.
+    void DestroyProjectile(const engine::RaycastHit& hit);
+    [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
 
 private:
     [[nodiscard]] bool CanHit(const engine::RaycastHit& hit) const;
-    void DestroyProjectile(const engine::RaycastHit& hit);
     bool destroyed_ = false;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -44,6 +47,53 @@ TEST(RunOptions, BadWindowAndScreenshotValuesAreErrors) {
         ASSERT_EQ(parsed.errors.size(), 1u);
         EXPECT_NE(parsed.errors[0].find(c.fragment), std::string::npos) << parsed.errors[0];
     }
+}
+
+TEST(RunOptions, SecondsTakeOnlyAPlainDecimalNumber) {
+    struct Case {
+        const char* text;
+        std::optional<double> expected;  // none: refused
+    };
+    const Case cases[] = {
+        {"5", 5.0},
+        {"2.5", 2.5},
+        {"1e2", 100.0},
+        {"0", 0.0},
+        {"0x10", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"+5", std::nullopt},
+        {"-1", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"", std::nullopt},
+        {"5s", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        ParsedOptions parsed = ParseRunOptions({"--seconds", c.text});
+        if (c.expected) {
+            EXPECT_TRUE(parsed.errors.empty());
+            EXPECT_EQ(parsed.options.seconds, c.expected);
+        } else {
+            ASSERT_EQ(parsed.errors.size(), 1u);
+            EXPECT_NE(parsed.errors[0].find("--seconds takes a number of seconds"), std::string::npos)
+                << parsed.errors[0];
+        }
+    }
+}
+
+TEST(RunOptions, AnEmptyFolderFileOrSceneIsRefusedRatherThanTakenForTheDefault) {
+    for (const char* option : {"--data-dir", "--assets", "--scene", "--screenshot", "--screenshot-dir"}) {
+        SCOPED_TRACE(option);
+        ParsedOptions parsed = ParseRunOptions({option, ""});
+        ASSERT_EQ(parsed.errors.size(), 1u);
+        EXPECT_EQ(parsed.errors[0], std::string(option) + " needs a value, got ''");
+    }
+    ParsedOptions parsed = ParseRunOptions({"--data-dir", "saves", "--assets", "assets", "--scene", "GamePlay"});
+    EXPECT_TRUE(parsed.errors.empty());
+    EXPECT_EQ(parsed.options.dataFolder, "saves");
+    EXPECT_EQ(parsed.options.scene, "GamePlay");
 }
 
 TEST(RunOptions, HelpListsTheWindowOptions) {
