@@ -17,6 +17,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetHeroExtrasSegment());
     Append(script, GetRidersSegment());
     Append(script, GetTargetsSegment());
+    Append(script, GetMeleeSegment());
     Append(script, GetVehicleWeaponsSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
