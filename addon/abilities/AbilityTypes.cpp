@@ -1,6 +1,12 @@
 #include "addon/abilities/AbilityTypes.h"
 
 #include "addon/abilities/qvGrapplingHook.h"
+#include "addon/abilities/qvGrapplingHookCollectable.h"
+#include "addon/abilities/qvGrapplingHookTarget.h"
+#include "addon/abilities/qvGrapplingHookUI.h"
+#include "addon/abilities/qvHookSpringRope.h"
+#include "addon/abilities/qvRope.h"
+#include "addon/abilities/qvSpringRope.h"
 #include "addon/abilities/qvGrapplingRope.h"
 #include "addon/abilities/qvLandingRoll.h"
 #include "addon/abilities/qvLockOn.h"
@@ -11,7 +17,13 @@
 #include "engine/core/TypeInfo.h"
 
 void RegisterAbilityTypes(engine::TypeRegistry& registry) {
+    registry.Add<qvHookSpringRope>("qvHookSpringRope");
+    registry.Add<qvSpringRope>("qvSpringRope");
+    registry.Add<qvRope>("qvRope");
     registry.Add<qvGrapplingHook>("qvGrapplingHook");
+    registry.Add<qvGrapplingHookTarget>("qvGrapplingHookTarget");
+    registry.Add<qvGrapplingHookUI>("qvGrapplingHookUI");
+    registry.Add<qvGrapplingHookCollectable>("qvGrapplingHookCollectable");
     registry.Add<qvGrapplingRope>("qvGrapplingRope");
     registry.Add<qvLandingRoll>("qvLandingRoll");
     registry.Add<qvLockOn>("qvLockOn");

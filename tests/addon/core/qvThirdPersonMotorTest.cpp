@@ -66,6 +66,8 @@ T* AddAbility(GameObject& object, AbilityState state) {
     }
     T& ability = object.AddComponent<T>();
     ability.isAvailable = state != AbilityState::Unavailable;
+    // Only the flags count here: an ability's own steps would end an action that has no character under it.
+    ability.SetEnabled(false);
     return &ability;
 }
 
