@@ -8,6 +8,9 @@
 #include "addon/abilities/qvRope.h"
 #include "addon/abilities/qvSpringRope.h"
 #include "addon/abilities/qvGrapplingRope.h"
+#include "addon/abilities/qvGrapplingRopeCollectable.h"
+#include "addon/abilities/qvGrapplingRopeUI.h"
+#include "addon/abilities/qvScreenCrosshair.h"
 #include "addon/abilities/qvLandingRoll.h"
 #include "addon/abilities/qvLockOn.h"
 #include "addon/abilities/qvMultiJump.h"
@@ -25,6 +28,9 @@ void RegisterAbilityTypes(engine::TypeRegistry& registry) {
     registry.Add<qvGrapplingHookUI>("qvGrapplingHookUI");
     registry.Add<qvGrapplingHookCollectable>("qvGrapplingHookCollectable");
     registry.Add<qvGrapplingRope>("qvGrapplingRope");
+    registry.Add<qvGrapplingRopeUI>("qvGrapplingRopeUI");
+    registry.Add<qvGrapplingRopeCollectable>("qvGrapplingRopeCollectable");
+    registry.Add<qvScreenCrosshair>("qvScreenCrosshair");
     registry.Add<qvLandingRoll>("qvLandingRoll");
     registry.Add<qvLockOn>("qvLockOn");
     registry.Add<qvMultiJump>("qvMultiJump");

@@ -100,8 +100,9 @@ TEST_F(ChainedActionTest, AStartingAbilityEndsWhatItTakesOverFromAndNothingElse)
                                &running.flying->isOnAction}) {
             *onAction = true;
         }
-        // The hook only lets go of a move that is really under way.
+        // The hook and the rope only let go of a move that is really under way.
         running.hook->SetGrapplingHookState(qvGrapplingHook::GrapplingHookStateType::GrapplingMove);
+        running.rope->SetGrapplingRopeState(qvGrapplingRope::GrapplingRopeStateType::GrapplingMove);
 
         c.Start(running);
 
