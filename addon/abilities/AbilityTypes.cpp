@@ -11,6 +11,8 @@
 #include "addon/abilities/qvGrapplingRopeCollectable.h"
 #include "addon/abilities/qvGrapplingRopeUI.h"
 #include "addon/abilities/qvScreenCrosshair.h"
+#include "addon/abilities/qvJumpForce.h"
+#include "addon/abilities/qvJumpForceTarget.h"
 #include "addon/abilities/qvLandingRoll.h"
 #include "addon/abilities/qvLockOn.h"
 #include "addon/abilities/qvMultiJump.h"
@@ -32,6 +34,8 @@ void RegisterAbilityTypes(engine::TypeRegistry& registry) {
     registry.Add<qvGrapplingRopeCollectable>("qvGrapplingRopeCollectable");
     registry.Add<qvScreenCrosshair>("qvScreenCrosshair");
     registry.Add<qvLandingRoll>("qvLandingRoll");
+    registry.Add<qvJumpForce>("qvJumpForce");
+    registry.Add<qvJumpForceTarget>("qvJumpForceTarget");
     registry.Add<qvLockOn>("qvLockOn");
     registry.Add<qvMultiJump>("qvMultiJump");
     registry.Add<qvSoftFlying>("qvSoftFlying");
