@@ -15,6 +15,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetMotorcycleSegment());
     Append(script, GetRagdollSegment());
     Append(script, GetHeroExtrasSegment());
+    Append(script, GetAbilitiesSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }

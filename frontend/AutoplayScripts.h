@@ -20,6 +20,7 @@ public:
     [[nodiscard]] static std::vector<Step> GetMotorcycleSegment();
     [[nodiscard]] static std::vector<Step> GetRagdollSegment();
     [[nodiscard]] static std::vector<Step> GetHeroExtrasSegment();
+    [[nodiscard]] static std::vector<Step> GetAbilitiesSegment();
     // Picking from the panels hides the other ability buttons: keep it last.
     [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();
 
