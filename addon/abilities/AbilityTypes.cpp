@@ -1,5 +1,6 @@
 #include "addon/abilities/AbilityTypes.h"
 
+#include "addon/abilities/qvAngelWing.h"
 #include "addon/abilities/qvGrapplingHook.h"
 #include "addon/abilities/qvGrapplingHookCollectable.h"
 #include "addon/abilities/qvGrapplingHookTarget.h"
@@ -38,6 +39,7 @@ void RegisterAbilityTypes(engine::TypeRegistry& registry) {
     registry.Add<qvJumpForceTarget>("qvJumpForceTarget");
     registry.Add<qvLockOn>("qvLockOn");
     registry.Add<qvMultiJump>("qvMultiJump");
+    registry.Add<qvAngelWing>("qvAngelWing");
     registry.Add<qvSoftFlying>("qvSoftFlying");
     registry.Add<qvSwimming>("qvSwimming");
     registry.Add<qvWallRun>("qvWallRun");

@@ -1,4 +1,4 @@
-// What the gameplay scene sets for the grappling hook, the grappling rope, the landing roll and the jump pad.
+// What the gameplay scene sets for the grappling hook, the grappling rope, the landing roll, the multi-jump and its wings, and the jump pad.
 #include "tests/support/SceneWiring.h"
 
 #include <string>
@@ -10,7 +10,7 @@ const std::vector<std::string> kRopeFields{"springRope", "targetCamera", "crossh
                                            "RopeImage"};
 
 const testing_support::SceneWiring kAbilitiesWiring{
-    "grappling hook, grappling rope, landing roll and jump pad",
+    "grappling hook, grappling rope, landing roll, multi-jump with wings and jump pad",
     {
         {"GamePlay", "Hero0", "qvGrapplingHook", {"springRope"}},
         {"GamePlay", "Hero1", "qvGrapplingHook", {"springRope"}},
@@ -18,6 +18,10 @@ const testing_support::SceneWiring kAbilitiesWiring{
         {"GamePlay", "Hero1", "qvGrapplingRope", kRopeFields},
         {"GamePlay", "Hero0", "qvLandingRoll", {}},
         {"GamePlay", "Hero1", "qvLandingRoll", {}},
+        {"GamePlay", "Hero0", "qvMultiJump", {}},
+        {"GamePlay", "Hero1", "qvMultiJump", {}},
+        {"GamePlay", "Hero0/Wings", "qvAngelWing", {}},
+        {"GamePlay", "Hero1/Wings", "qvAngelWing", {}},
         {"GamePlay", "Hero0/HookRope", "qvHookSpringRope", {}},
         {"GamePlay", "Hero1/HookRope", "qvHookSpringRope", {}},
         {"GamePlay", "Hero0/GrappleRope", "qvSpringRope", {}},
