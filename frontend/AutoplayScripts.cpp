@@ -12,10 +12,12 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     std::vector<Step> script = AutoplayPlayer::GetStartUpRoadScript();
     Append(script, GetLocomotionSegment());
     Append(script, GetAreaPowersSegment());
+    Append(script, GetItemsSegment());
     Append(script, GetMotorcycleSegment());
     Append(script, GetRagdollSegment());
     Append(script, GetHeroExtrasSegment());
     Append(script, GetAbilitiesSegment());
+    Append(script, GetVehicleWeaponsSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }

@@ -5,6 +5,7 @@
 #include "engine/input/CrossPlatformInputManager.h"
 #include "hero/SuperHero_CharacterController.h"
 #include "packages/ads/AdMediationSdk.h"
+#include "packages/thirdperson/vItemManager.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/Lumeq_AnalyticsHandler.h"
 #include "world/UIManager.h"
@@ -33,6 +34,7 @@ void PlayerSkinsHandler::Awake() {
 }
 
 void PlayerSkinsHandler::Start() {
+    CheckItemManager();
     Invoke("WaitingLoadingPannel", InterstitalTimer);
     ShowStartAds();
     SendGameplayEvent();
@@ -45,6 +47,13 @@ void PlayerSkinsHandler::Update() {
 
 void PlayerSkinsHandler::WaitingLoadingPannel() {
     // Open question until the loading-panel work lands: the busy test, the phone panels and the offers.
+}
+
+// The guns are equipped through the hero's item manager; without one the hub still starts, the guns stay away.
+void PlayerSkinsHandler::CheckItemManager() {
+    if (!itemManager) {
+        Debug::LogError("vItemManager component not found on {}", GetGameObject().GetName());
+    }
 }
 
 void PlayerSkinsHandler::ShowStartAds() {

@@ -44,8 +44,12 @@ class UIManager;
 class VehicleSpawner;
 class bl_MiniMap;
 class qvThirdPersonMotor;
+class qvVWLauncher;
 class qvVehicleRider;
+class vCheckItemIsEquipped;
 class vGenericAnimation;
+class vItemManager;
+class vShooterWeaponBase;
 class vThirdPersonAnimator;
 class vThirdPersonCamera;
 class vThirdPersonController;
@@ -191,6 +195,8 @@ public:
     engine::Ref<qvThirdPersonMotor> _qvThirdPersonMotor;
     engine::Ref<qvVehicleRider> _qvVehicleRider;
     engine::Ref<engine::Rigidbody> _rigidbody;
+    engine::Ref<vItemManager> itemManager;
+    engine::Ref<vCheckItemIsEquipped> _vCheckItemIsEquipped;  // set in the scene; handed the item manager
     CharacterState _CharacterState = CharacterState::None;
 
     // The scene's services.
@@ -208,6 +214,11 @@ public:
     engine::Ref<DistanceTracker> _DistanceTracker;
     engine::Ref<BottleShootingGameManager> _BottleShootingGameManager;
     engine::Ref<DuckShootingGameManager> _DuckShootingGameManager;
+    // Weapons of the ridden bodies and vehicles (the robot's first gun, the vehicle's launcher).
+    // The class is named from the global scope: the second field carries its name.
+    engine::Ref<::vShooterWeaponBase> _vShooterWeaponBase;
+    engine::Ref<::vShooterWeaponBase> vShooterWeaponBase;
+    engine::Ref<qvVWLauncher> _qvVWLauncher;
 
     // Mode and body flags: true while the thing is active.
     bool BottleShootingBool = false;
@@ -563,6 +574,7 @@ private:
     [[nodiscard]] int CheckedStoredIndex(std::string_view what, int stored, std::size_t count) const;
     [[nodiscard]] PlayerHandler* GetSelectedHandler();
     void PointFollowersAt(engine::Transform* target);
+    void CheckItemManager();
     void ShowStartAds();
     void SendGameplayEvent();
     void PressGunInFlight();

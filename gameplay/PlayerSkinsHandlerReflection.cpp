@@ -2,6 +2,7 @@
 #include "gameplay/PlayerSkinsHandler.h"
 
 #include "addon/core/qvThirdPersonMotor.h"
+#include "addon/vehicles/qvVWLauncher.h"
 #include "addon/vehicles/qvVehicleRider.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -28,7 +29,10 @@
 #include "engine/core/ObjectRecordCodec.h"
 #include "hero/SuperHero_CharacterController.h"
 #include "packages/minimap/bl_MiniMap.h"
+#include "packages/thirdperson/vCheckItemIsEquipped.h"
 #include "packages/thirdperson/vGenericAnimation.h"
+#include "packages/thirdperson/vItemManager.h"
+#include "packages/thirdperson/vShooterWeaponBase.h"
 #include "packages/thirdperson/vThirdPersonAnimator.h"
 #include "packages/thirdperson/vThirdPersonCamera.h"
 #include "packages/thirdperson/vThirdPersonController.h"
@@ -142,6 +146,8 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Field("_qvThirdPersonMotor", &PlayerSkinsHandler::_qvThirdPersonMotor);
     table.Field("_qvVehicleRider", &PlayerSkinsHandler::_qvVehicleRider);
     table.Field("_rigidbody", &PlayerSkinsHandler::_rigidbody);
+    table.Field("itemManager", &PlayerSkinsHandler::itemManager);
+    table.Field("_vCheckItemIsEquipped", &PlayerSkinsHandler::_vCheckItemIsEquipped);
     table.Field("_CharacterState", &PlayerSkinsHandler::_CharacterState);
     table.Field("_vThirdPersonCamera", &PlayerSkinsHandler::_vThirdPersonCamera);
     table.Field("TrafficComponenet", &PlayerSkinsHandler::TrafficComponenet);
@@ -157,6 +163,9 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Field("_DistanceTracker", &PlayerSkinsHandler::_DistanceTracker);
     table.Field("_BottleShootingGameManager", &PlayerSkinsHandler::_BottleShootingGameManager);
     table.Field("_DuckShootingGameManager", &PlayerSkinsHandler::_DuckShootingGameManager);
+    table.Field("_vShooterWeaponBase", &PlayerSkinsHandler::_vShooterWeaponBase);
+    table.Field("vShooterWeaponBase", &PlayerSkinsHandler::vShooterWeaponBase);
+    table.Field("_qvVWLauncher", &PlayerSkinsHandler::_qvVWLauncher);
     table.Field("BottleShootingBool", &PlayerSkinsHandler::BottleShootingBool);
     table.Field("DuckShootingBool", &PlayerSkinsHandler::DuckShootingBool);
     table.Field("MotorbikeBool", &PlayerSkinsHandler::MotorbikeBool);

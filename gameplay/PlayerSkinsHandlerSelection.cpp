@@ -13,7 +13,9 @@
 #include "gameplay/CheckDistance.h"
 #include "hero/SuperHero_CharacterController.h"
 #include "packages/minimap/bl_MiniMap.h"
+#include "packages/thirdperson/vCheckItemIsEquipped.h"
 #include "packages/thirdperson/vGenericAnimation.h"
+#include "packages/thirdperson/vItemManager.h"
 #include "packages/thirdperson/vThirdPersonCamera.h"
 #include "packages/thirdperson/vThirdPersonController.h"
 #include "packages/thirdperson/vThirdPersonInput.h"
@@ -91,6 +93,10 @@ void PlayerSkinsHandler::SelectedPLayer() {
     _vGenericAnimation = Ref<vGenericAnimation>(selected->GetComponent<vGenericAnimation>());
     _rigidbody = Ref<Rigidbody>(selected->GetComponent<Rigidbody>());
     _qvVehicleRider = Ref<qvVehicleRider>(selected->GetComponent<qvVehicleRider>());
+    itemManager = Ref<vItemManager>(selected->GetComponent<vItemManager>());
+    if (vCheckItemIsEquipped* equippedCheck = _vCheckItemIsEquipped.Resolve()) {
+        equippedCheck->itemManager = itemManager;
+    }
     SelectedSkin();
     SelectedHair();
     _UIManager = UIManager::instance;

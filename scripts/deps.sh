@@ -8,6 +8,7 @@ packages=(
     libbullet-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev
     libcurl4-openssl-dev libcpp-httplib-dev
     libsdl2-dev libimgui-dev libepoxy-dev libgl-dev libpng-dev fonts-dejavu-core
+    xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

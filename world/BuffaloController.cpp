@@ -2,16 +2,40 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "hero/TouchJoystick.h"
+#include "world/SceneJoystick.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr int kFootAttack = 3;
+constexpr int kLastHandAttack = 4;
+
+}  // namespace
 
 void BuffaloController::Awake() {
     Instance = Ref<BuffaloController>(this);
 }
 
+void BuffaloController::Start() {
+    joystick = TakeSceneJoystick();
+}
+
+// Attacks past the hand-and-foot table have no volume of their own, so there is nothing to switch off.
 void BuffaloController::DisableFootCollider() {
-    // Open question until the body's attacks land: the attack boxes are made at its start step.
+    if (randomIndex < 0 || randomIndex > kLastHandAttack) {
+        return;
+    }
+    const Ref<GameObject> volume = randomIndex == kFootAttack ? RightFootCollider : RightHandCollider;
+    GameObject* object = volume.Resolve();
+    if (object == nullptr) {
+        return;
+    }
+    if (BoxCollider* box = object->GetComponent<BoxCollider>()) {
+        box->SetEnabled(false);
+    }
 }
 
 void BuffaloController::Describe(TypeTable<BuffaloController>& table) {

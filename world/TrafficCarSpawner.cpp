@@ -1,5 +1,6 @@
 #include "world/TrafficCarSpawner.h"
 
+#include "addon/core/qvHealthController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/BoatModeController.h"
@@ -8,6 +9,10 @@
 #include "world/UIManager.h"
 
 using namespace engine;
+
+void TrafficCarSpawner::Start() {
+    _qvHealthController = Ref<qvHealthController>(GetComponent<qvHealthController>());
+}
 
 void TrafficCarSpawner::OnDestroyFish() {
     PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve();

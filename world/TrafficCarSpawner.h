@@ -8,6 +8,8 @@ namespace engine {
 class GameObject;
 }
 
+class qvHealthController;
+
 // Marks a traffic car or reward car and names its replacements: the physics dummy that takes its place when it
 // is lifted, hit or blown up, and the drivable template used when the hero enters it. Lives on the car's root.
 // Its death handlers pass the car on to the running mission.
@@ -16,6 +18,9 @@ public:
     engine::Ref<engine::GameObject> DummyCar;       // physics dummy template
     engine::Ref<engine::GameObject> NewTrafficCar;  // drivable template
     int CarCount = 0;                               // the car's picture in the hub's vehicle reward pictures
+    // The car's own health, taken from its object at start; empty for a car that cannot be hurt. The boat
+    // mission brings it back to full when its target comes back.
+    engine::Ref<qvHealthController> _qvHealthController;
 
     // A target carrying this component died: counts for the boat mission while it runs from the boat.
     void OnDestroyFish();
@@ -24,4 +29,7 @@ public:
     void OnDestroyVehicle();
 
     static void Describe(engine::TypeTable<TrafficCarSpawner>& table);
+
+protected:
+    void Start() override;
 };

@@ -2,17 +2,50 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Outline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/CheckDistance.h"
 #include "gameplay/DistanceTracker.h"
 #include "gameplay/HelicopterModeController.h"
 #include "gameplay/PlayerSkinsHandler.h"
+#include "hero/SuperHero_CharacterController.h"
 #include "packages/car/CarCamera.h"
+#include "packages/traffic/TrafficVehicle.h"
+#include "world/CarHandler.h"
 #include "world/DummyRobots.h"
+#include "world/PedestrianManager.h"
+#include "world/VehicleSpawner.h"
+
+#include <initializer_list>
 
 using namespace engine;
+
+namespace {
+
+void SetObjectActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* resolved = object.Resolve()) {
+        resolved->SetActive(active);
+    }
+}
+
+void SetBodyKinematic(GameObject& car, bool kinematic) {
+    if (Rigidbody* body = car.GetComponent<Rigidbody>()) {
+        body->SetIsKinematic(kinematic);
+    }
+}
+
+void TakeCarOutOfTraffic(GameObject& car) {
+    // The car was just switched off, so the search has to look at inactive objects too.
+    if (TrafficVehicle* vehicle = car.GetComponentInParent<TrafficVehicle>(true)) {
+        vehicle->RemoveVehicle();
+    }
+}
+
+}  // namespace
 
 void UIManager::Awake() {
     instance = Ref<UIManager>(this);
@@ -25,21 +58,99 @@ void UIManager::Start() {
     }
 }
 
-// Open question until the traffic-car entry lands: both need the traffic package's removal and the hub's
-// weapon and button operations, which arrive with their own work.
-void UIManager::EnterTraficCar() {}
+void UIManager::EnterTraficCar() {
+    Transform* carPose = TraficCarPos.Resolve();
+    if (carPose == nullptr) {
+        Debug::LogWarning("UIManager.EnterTraficCar: TraficCarPos is unset or destroyed, so there is no car to enter");
+        return;
+    }
+    PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve();
+    if (hub == nullptr) {
+        Debug::LogWarning("UIManager.EnterTraficCar: there is no gameplay hub, so '{}' is not entered",
+                          carPose->GetGameObject().GetName());
+        return;
+    }
+    if (IsRewardCarWithoutVideo(*carPose)) {
+        hub->RewardCount = kRewardCarCase;
+        SetObjectActive(hub->VehicleRewardPannel, false);
+        return;
+    }
+    const GameObject* model = DCCTraficCarModel.Resolve();
+    if (model == nullptr) {
+        Debug::LogWarning("UIManager.EnterTraficCar: DCCTraficCarModel is unset or destroyed, so '{}' is not entered",
+                          carPose->GetGameObject().GetName());
+        return;
+    }
+    // An entry during the half second of a previous exit finishes that exit first, or its hand-over back to the
+    // hero would land after this entry's.
+    if (IsInvoking("DelayVehicleExit")) {
+        CancelInvoke("DelayVehicleExit");
+        DelayVehicleExit();
+    }
 
-void UIManager::enter() {}
+    GameObject& touched = carPose->GetGameObject();
+    const Vector3 position = carPose->GetPosition() + Vector3::up * kCarLift;
+    const Quaternion rotation = carPose->GetRotation();
+    touched.SetActive(false);
+    if (DummyRobots* marker = touched.GetComponent<DummyRobots>()) {
+        marker->PickedUp = true;
+    }
+    HideLockedTargetOutline(*hub);
+    EnterCarBool = true;
+    carEntered_ = true;
+
+    // Kinematic until the hand-over, so the copy does not drop or roll away while the view has not switched.
+    GameObject& copy = Instantiate(*model, position, rotation);
+    SetBodyKinematic(copy, true);
+    copy.SetActive(true);
+    LastInstantiatedTrafficCarModel = Ref<GameObject>(copy);
+
+    HideCarEntryButtons(*hub);
+    TakeCarOutOfTraffic(touched);
+    // The hub's weapons answer for unequipping; until a weapon system is in the scene nobody receives it.
+    hub->GetGameObject().SendMessage("UnequipWeapon", {}, false);
+    hub->DisableGamePlayButtons();
+    SwapTouchPads(*hub, true);
+    SetHeroVehicleFocus(*hub, true);
+    Invoke("enter", kEnterDelay);
+}
+
+void UIManager::enter() {
+    GameObject* car = LastInstantiatedTrafficCarModel.Resolve();
+    if (car == nullptr) {
+        // Blown up or removed in the half second: the player is put back on foot rather than left with no car.
+        Debug::LogWarning("UIManager.enter: the car made on entry no longer exists, so the hero stays on foot");
+        ExitCurrentVehicle();
+        return;
+    }
+    PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve();
+    if (hub == nullptr) {
+        Debug::LogWarning("UIManager.enter: there is no gameplay hub to hand '{}' to", car->GetName());
+        return;
+    }
+
+    EnterCarBool = true;
+    CurrentDccCar = LastInstantiatedTrafficCarModel;
+    SetBodyKinematic(*car, false);
+    SetObjectActive(DCCCarExitButton, true);
+    SetObjectActive(hub->VehicleRewardPannel, false);
+    ApplyCarSettings(*car, *hub);
+
+    Transform& carTransform = car->GetTransform();
+    PointFollowersAt(*hub, carTransform);
+    if (DistanceTracker* tracker = hub->_DistanceTracker.Resolve()) {
+        tracker->carTransform = Ref<Transform>(carTransform);
+        tracker->StartDistanceCount();
+    }
+}
 
 void UIManager::ExitCurrentVehicle() {
+    // Leaving before the entry's hand-over: the hand-over must not put the player back in the car afterwards.
+    CancelInvoke("enter");
     EnterCarBool = false;
-    if (GameObject* exitButton = DCCCarExitButton.Resolve()) {
-        exitButton->SetActive(false);
-    }
+    SetObjectActive(DCCCarExitButton, false);
     if (PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve()) {
-        if (GameObject* panel = hub->VehicleRewardPannel.Resolve()) {
-            panel->SetActive(false);
-        }
+        SetObjectActive(hub->VehicleRewardPannel, false);
     }
     Invoke("DelayVehicleExit", kExitDelay);
 }
@@ -62,13 +173,90 @@ void UIManager::DelayVehicleExit() {
         }
     }
     GameObject* hero = hub->SelectedPlayer.Resolve();
-    CheckDistance* culling = hub->_CheckDistance.Resolve();
-    if (hero != nullptr && culling != nullptr) {
+    if (CheckDistance* culling = hub->_CheckDistance.Resolve(); culling != nullptr && hero != nullptr) {
         culling->player = Ref<Transform>(hero->GetTransform());
     }
+    // The hub also calls the exit on foot, before its modes: only what an entry changed is given back.
+    if (!carEntered_) {
+        return;
+    }
+    carEntered_ = false;
+    // A granted reward car is one ride: the next reward car asks for its video again.
+    RewardVideo_SpawnCar = false;
+    if (hero != nullptr) {
+        PointFollowersAt(*hub, hero->GetTransform());
+    }
+    SwapTouchPads(*hub, false);
+    SetHeroVehicleFocus(*hub, false);
 }
 
 void UIManager::StartShooting() {}
+
+bool UIManager::IsRewardCarWithoutVideo(const Transform& car) const {
+    return !RewardVideo_SpawnCar && car.GetGameObject().GetComponent<CarHandler>() != nullptr;
+}
+
+void UIManager::HideCarEntryButtons(PlayerSkinsHandler& hub) {
+    SetObjectActive(TraficCarEnterButton, false);
+    SetObjectActive(DCCCarEnterButton, false);
+    SetObjectActive(DCCCarExitButton, false);
+    for (const Ref<GameObject>& button :
+         {hub.MotorCycleSpwanButton, hub.SpwanBullButton, hub.SpwanRobotButton, hub.GorillaButton,
+          hub.HelicopterButton, hub.MotorCycleEnterButton, hub.MotorCycleExitButton, hub.UnequipWeapnsButton}) {
+        SetObjectActive(button, false);
+    }
+}
+
+void UIManager::HideLockedTargetOutline(PlayerSkinsHandler& hub) {
+    const SuperHero_CharacterController* hero = hub._SuperHeroController.Resolve();
+    const GameObject* target = hero != nullptr ? hero->currentTarget.Resolve() : nullptr;
+    if (target == nullptr) {
+        return;
+    }
+    if (Outline* outline = target->GetComponent<Outline>()) {
+        outline->SetEnabled(false);
+    }
+}
+
+void UIManager::SwapTouchPads(PlayerSkinsHandler& hub, bool driving) {
+    if (Image* playerPad = hub.PlayerTouchPad.Resolve()) {
+        playerPad->SetEnabled(!driving);
+    }
+    SetObjectActive(hub.VehicleTouchPad, driving);
+}
+
+void UIManager::SetHeroVehicleFocus(PlayerSkinsHandler& hub, bool focus) {
+    if (SuperHero_CharacterController* hero = hub._SuperHeroController.Resolve()) {
+        hero->VehicleFocus = focus;
+    }
+}
+
+void UIManager::ApplyCarSettings(GameObject& car, PlayerSkinsHandler& hub) {
+    CarHandler* settings = car.GetComponent<CarHandler>();
+    if (settings == nullptr) {
+        return;
+    }
+    if (settings->TankBool) {
+        settings->EnableCollision = true;
+    }
+    if (settings->BoatBool) {
+        SetObjectActive(settings->BoatParticle, true);
+    }
+    SetObjectActive(hub.CarShootingButton, settings->EnableWeapon);
+}
+
+void UIManager::PointFollowersAt(PlayerSkinsHandler& hub, Transform& target) {
+    const Ref<Transform> followed(target);
+    if (CheckDistance* culling = hub._CheckDistance.Resolve()) {
+        culling->player = followed;
+    }
+    if (PedestrianManager* pedestrians = hub._PedestrianManager.Resolve()) {
+        pedestrians->player = followed;
+    }
+    if (VehicleSpawner* spawner = hub._VehicleSpawner.Resolve()) {
+        spawner->player = followed;
+    }
+}
 
 void UIManager::Describe(TypeTable<UIManager>& table) {
     // Before the hub's creation step and the hero's start step, which cache instance.

@@ -17,11 +17,16 @@ class PlayerSkinsHandler;
 // Lets the hero take over a traffic car and keeps the vehicle HUD. One in the gameplay scene; instance is set
 // at its creation step, which runs before the hub's creation step and the hero's start step (both cache it).
 //
-// So far its state, the car exit and the shooting entry; taking over a car arrives with the traffic-car entry
-// work.
+// Entering: the touched car goes off and out of traffic, a drivable copy of it stands in its place, and half a
+// second later the copy becomes the current car that the followers (culling, distance count, pedestrians, reward
+// vehicles) measure from. Leaving hands them back to the hero half a second after the exit button. So far the
+// hero stays on foot beside the copy: the car camera, car controls and seating arrive with the traffic-car work.
 class UIManager final : public engine::Behaviour {
 public:
-    static constexpr float kExitDelay = 0.5f;  // seconds between the exit button and the hand-over
+    static constexpr float kEnterDelay = 0.5f;  // seconds between the enter button and the hand-over
+    static constexpr float kExitDelay = 0.5f;   // seconds between the exit button and the hand-over
+    static constexpr float kCarLift = 1.0f;     // meters above the touched car that its copy is made
+    static constexpr int kRewardCarCase = 1;    // the hub's reward case that grants a reward car
 
     // The scene's UI manager; empty before one is made.
     static inline engine::Ref<UIManager> instance;
@@ -46,9 +51,10 @@ public:
     bool EnterCarBool = false;          // the hero is in, or entering, a car
     bool RewardVideo_SpawnCar = false;  // the reward video for a reward car has been watched
 
-    // Enters the car at TraficCarPos.
+    // Enters the car at TraficCarPos, made from DCCTraficCarModel. A reward car (one with a CarHandler) needs its
+    // rewarded video first: without RewardVideo_SpawnCar only the hub's reward case is set, for the panel.
     void EnterTraficCar();
-    // Completes an entry half a second after EnterTraficCar.
+    // Completes an entry half a second after EnterTraficCar: the copy becomes the current car. Invoked by name.
     void enter();
     // Leaves the car: the hand-over runs half a second later in DelayVehicleExit.
     void ExitCurrentVehicle();
@@ -61,4 +67,16 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    [[nodiscard]] bool IsRewardCarWithoutVideo(const engine::Transform& car) const;
+    void HideCarEntryButtons(PlayerSkinsHandler& hub);
+    void HideLockedTargetOutline(PlayerSkinsHandler& hub);
+    void SwapTouchPads(PlayerSkinsHandler& hub, bool driving);
+    void SetHeroVehicleFocus(PlayerSkinsHandler& hub, bool focus);
+    void ApplyCarSettings(engine::GameObject& car, PlayerSkinsHandler& hub);
+    // The culling, the pedestrians and the reward-vehicle spawner measure from `target`.
+    void PointFollowersAt(PlayerSkinsHandler& hub, engine::Transform& target);
+
+    bool carEntered_ = false;  // an entry changed the touch pads, focus and followers; its exit gives them back
 };

@@ -1,27 +1,63 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
+#include "engine/core/Vector3.h"
+
+#include <deque>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
 
-// Spawns the reward vehicles near the player. Lives on a scene object the hub points at; the hub sets the
-// template and keeps `player` on whatever body the player controls.
+// Places the vehicles the player unlocks next to the player: cars are new copies of a template at a free spot
+// ahead, kept in a queue whose oldest car goes when it is full; bikes are scene objects moved to a free spot just
+// ahead. Lives on a scene object the hub points at; the hub sets the template before each call and keeps `player`
+// on whatever body the player controls.
 //
-// So far the fields the hub writes; the spawn-position search and the queue arrive with the spawner's work.
+// So far the spawns and the queue; removing far-away cars arrives with the spawner's own work.
 class VehicleSpawner final : public engine::Behaviour {
 public:
-    engine::Ref<engine::GameObject> vehiclePrefab;  // the template to spawn next
-    engine::Ref<engine::Transform> player;          // the body to spawn near
+    static inline engine::Ref<VehicleSpawner> Instance;  // the newest spawner; empty until one is made
 
-    // Creates vehiclePrefab at a clear position near the player.
+    engine::Ref<engine::GameObject> vehiclePrefab;  // the car template to copy, or the bike object to move
+    engine::Ref<engine::Transform> player;          // the body to spawn near; the hub's hero at start
+    int maxVehicles = 4;                            // most cars kept
+    float spawnDistance = 5.0f;                     // meters ahead that a car is placed
+    float sideOffset = 3.0f;                        // meters sideways of the second and third spots
+    engine::LayerMask obstacleLayer;                // layers that make a spot blocked; empty blocks nothing
+    std::deque<engine::Ref<engine::GameObject>> vehicles;  // spawned cars, oldest first
+
+    // Copies vehiclePrefab, unrotated, to the first clear car spot and queues the copy.
     void SpawnVehicle();
-    // Moves the vehiclePrefab object itself to a clear bike position near the player.
+    // Moves the vehiclePrefab object itself to the first clear bike spot; its rotation is kept.
     void SpawnBike();
 
+    // True when a collider of obstacleLayer lies within 1 meter of the position.
+    [[nodiscard]] bool IsPositionBlocked(engine::Vector3 position) const;
+
     static void Describe(engine::TypeTable<VehicleSpawner>& table);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    struct SpawnParts {
+        engine::GameObject* vehicle = nullptr;  // valid for the calling operation only
+        const engine::Transform* near = nullptr;
+    };
+    // The template and the player a spawn needs; logs which is missing, naming `operation`.
+    [[nodiscard]] std::optional<SpawnParts> ResolveSpawnParts(std::string_view operation) const;
+    // The first clear candidate, or the zero vector when all three are blocked. A candidate at the world origin
+    // therefore reads as no spot at all.
+    [[nodiscard]] engine::Vector3 GetClearSpawnPosition(const engine::Transform& near) const;
+    [[nodiscard]] engine::Vector3 GetClearSpawnPositionBike(const engine::Transform& near) const;
+    [[nodiscard]] engine::Vector3 FirstClear(engine::Vector3 ahead, engine::Vector3 side) const;
+    void DropOldestBeyondMaximum();
 };

@@ -3,6 +3,7 @@
 #include "engine/core/TypeTable.h"
 #include "world/BuffaloController.h"
 #include "world/CarHandler.h"
+#include "world/DolphinController.h"
 #include "world/DummyRobots.h"
 #include "world/HelicopterController.h"
 #include "world/PedestrianManager.h"
@@ -16,6 +17,7 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<TrafficCarSpawner>("TrafficCarSpawner");
     registry.Add<BuffaloController>("BuffaloController");
     registry.Add<RobotController>("RobotController");
+    registry.Add<DolphinController>("DolphinController");
     registry.Add<HelicopterController>("HelicopterController");
     registry.Add<VehicleSpawner>("VehicleSpawner");
     registry.Add<PedestrianManager>("PedestrianManager");

@@ -100,12 +100,16 @@ class TypeTable final {
 public:
     explicit TypeTable(TypeInfo& info) : info_(info) {}
 
-    // Fields and operations of `B`'s table apply to T as well. B must be registered first.
+    // Fields and operations of `B`'s table apply to T as well, and T runs in B's execution order unless it sets
+    // its own after this. B must be registered first.
     template <typename B>
     TypeTable& Base() {
         static_assert(std::is_base_of_v<B, T>, "Base<B>: B must be a base class");
         info_.base = TypeRegistry::Global().Find<B>();
         Check(info_.base != nullptr, "TypeTable.Base: the base class is not registered yet");
+        if (info_.base != nullptr) {
+            info_.executionOrder = info_.base->executionOrder;
+        }
         return *this;
     }
 

@@ -67,4 +67,5 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<qvFreeClimb>("qvFreeClimb");
 
     registry.Add<vGenericAnimation>("vGenericAnimation");
+    RegisterThirdPersonShooterAndItemTypes(registry);
 }

@@ -11,6 +11,8 @@
 #include "hero/SuperHero_CharacterController.h"
 #include "packages/analytics/AnalyticsSdk.h"
 #include "packages/minimap/bl_MiniMap.h"
+#include "packages/thirdperson/vCheckItemIsEquipped.h"
+#include "packages/thirdperson/vItemManager.h"
 #include "packages/traffic/TrafficFollower.h"
 #include "services/Lumeq_AnalyticsHandler.h"
 #include "tests/support/EngineFixture.h"
@@ -180,6 +182,32 @@ TEST_F(PlayerSkinsHandlerTest, SelectionPointsEveryFollowerAtTheSelectedHero) {
     EXPECT_EQ(hub._CheckDistance->player, hero);
     EXPECT_EQ(hub._VehicleSpawner->player, hero);
     EXPECT_EQ(hub._UIManager, scene.uiManager);
+}
+
+TEST_F(PlayerSkinsHandlerTest, SelectionHandsTheSelectedHerosItemManagerToTheEquippedCheck) {
+    PlayerPrefs::SetInt("CharacterCounter", 1);
+    GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Build();
+    vCheckItemIsEquipped& check = GameObject::Create("GunControls").AddComponent<vCheckItemIsEquipped>();
+    scene.hub->_vCheckItemIsEquipped = Ref<vCheckItemIsEquipped>(&check);
+    GameplaySceneBuilder::Finish();
+    Tick();
+
+    const Ref<vItemManager> heroItems(scene.heroes[1].root->GetComponent<vItemManager>());
+    EXPECT_EQ(scene.hub->itemManager, heroItems);
+    EXPECT_EQ(check.itemManager, heroItems);
+    EXPECT_FALSE(log().HasError("vItemManager component not found"));
+}
+
+TEST_F(PlayerSkinsHandlerTest, AHeroWithoutAnItemManagerIsReportedAtTheStartStepAndTheHubGoesOn) {
+    GameplaySceneBuilder::Options options;
+    options.itemManager = false;
+    GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load(options);
+    EXPECT_FALSE(log().HasError("vItemManager")) << "not at the creation step";
+
+    Tick();
+
+    ExpectError("vItemManager component not found on GamePlay");
+    EXPECT_TRUE(scene.hub->IsInvoking("WaitingLoadingPannel")) << "the rest of the start step ran";
 }
 
 TEST_F(PlayerSkinsHandlerTest, TheHubTakesTheSelectedHerosCharacterState) {

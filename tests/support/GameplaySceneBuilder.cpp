@@ -1,6 +1,7 @@
 #include "tests/support/GameplaySceneBuilder.h"
 
 #include "addon/core/qvShooterMeleeInput.h"
+#include "packages/thirdperson/vItemManager.h"
 #include "addon/core/qvThirdPersonCamera.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "engine/anim/Animator.h"
@@ -73,6 +74,9 @@ GameplaySceneBuilder::Hero MakeHero(int index, const GameplaySceneBuilder::Optio
     root.AddComponent<qvThirdPersonController>();
     root.AddComponent<qvShooterMeleeInput>();
     root.AddComponent<vGenericAnimation>();
+    if (options.itemManager) {
+        root.AddComponent<vItemManager>();
+    }
 
     // Bones are found by name below the animator.
     GameObject& armature = MakeChild("Armature", root);

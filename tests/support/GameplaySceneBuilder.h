@@ -21,7 +21,8 @@ namespace testing_support {
 // The scene of a gameplay start in code: the hub with its UI manager, the followers and modes it points at, the
 // third-person camera, a ground box, two selectable heroes (each a full rig: hero controller beside the package
 // controller, motor, input and generic animation, rigid body and capsule, animator with Head, Right Hand and Right
-// Foot bones under an armature, body and dummy renderers, three skins, three hair styles and their dummy copies),
+// Foot bones under an armature, body and dummy renderers, three skins, three hair styles and their dummy copies,
+// an item manager),
 // the ability buttons with their charge texts, and the panels the start-up touches.
 //
 // Build() makes everything inside a loading bracket, so nothing has run yet: change the hub's scene values or the
@@ -35,6 +36,7 @@ public:
         int hairPerCharacter = 3;
         bool rightFootBone = true;
         bool rightHandBone = true;
+        bool itemManager = true;  // each hero carries a vItemManager
         bool analytics = false;  // a Lumeq_AnalyticsHandler in the scene
         bool adWrapper = false;  // an AdsManagerWrapper in the scene
         // First-run values of the six charges, in the order thunder clap, atomic rush, area rage, stone throw,

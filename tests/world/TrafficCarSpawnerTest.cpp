@@ -1,5 +1,6 @@
 #include "world/TrafficCarSpawner.h"
 
+#include "addon/core/qvHealthController.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/BoatModeController.h"
 #include "gameplay/HelicopterModeController.h"
@@ -79,6 +80,33 @@ TEST_F(TrafficCarSpawnerTest, ATargetDeathCountsForTheHuntOnlyFromTheBoatWhileIt
 
         EXPECT_EQ(hunt.currentCount, c.Counted ? 1 : 0);
     }
+}
+
+TEST_F(TrafficCarSpawnerTest, ACarTakesItsOwnHealthAtStartAndLosesItWithTheCar) {
+    GameObject& car = GameObject::Create("Taxi");
+    TrafficCarSpawner& spawner = car.AddComponent<TrafficCarSpawner>();
+    const Ref<qvHealthController> health(car.AddComponent<qvHealthController>());
+    GameObject& other = GameObject::Create("OtherCar");
+    other.AddComponent<qvHealthController>();
+    EXPECT_FALSE(spawner._qvHealthController.IsValid()) << "taken at start, not at creation";
+
+    Tick();
+    EXPECT_EQ(spawner._qvHealthController, health);
+
+    Object::Destroy(Ref<Object>(health.Resolve()));
+    Tick();
+    EXPECT_FALSE(spawner._qvHealthController.IsValid());
+}
+
+TEST_F(TrafficCarSpawnerTest, ACarWithoutHealthStartsQuietlyWithNone) {
+    GameObject& car = GameObject::Create("Taxi");
+    TrafficCarSpawner& spawner = car.AddComponent<TrafficCarSpawner>();
+    GameObject::Create("OtherCar").AddComponent<qvHealthController>();
+
+    Tick();
+
+    EXPECT_FALSE(spawner._qvHealthController.IsValid());
+    EXPECT_EQ(log().Count(LogLevel::Warning, "TrafficCarSpawner"), 0) << log().Dump();
 }
 
 }  // namespace

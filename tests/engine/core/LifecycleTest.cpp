@@ -37,10 +37,23 @@ public:
     static void Describe(TypeTable<EarlyRecorder>& table) { table.ExecutionOrder(-100); }
 };
 
+// Runs before plain recorders too: it sets no order of its own and takes its base's.
+class EarlyBase : public Recorder {
+public:
+    static void Describe(TypeTable<EarlyBase>& table) { table.ExecutionOrder(-100); }
+};
+
+class EarlyDerived final : public EarlyBase {
+public:
+    static void Describe(TypeTable<EarlyDerived>& table) { table.Base<EarlyBase>(); }
+};
+
 class LifecycleTest : public testing_support::EngineFixture {
 protected:
     LifecycleTest() {
         TypeRegistry::Global().Add<EarlyRecorder>("EarlyRecorder");
+        TypeRegistry::Global().Add<EarlyBase>("EarlyBase");
+        TypeRegistry::Global().Add<EarlyDerived>("EarlyDerived");
         gEvents = &events;
     }
     ~LifecycleTest() override { gEvents = nullptr; }
@@ -107,6 +120,19 @@ TEST_F(LifecycleTest, ExecutionOrderAndActivationControlCreationSteps) {
     EXPECT_EQ(Take(), (Steps{"o:Start", "o:Start", "o:Update", "o:Update", "o:LateUpdate", "o:LateUpdate"}));
     auto order = GetWorld().GetObjects().size();
     EXPECT_EQ(order, 1u);
+}
+
+TEST_F(LifecycleTest, AClassWithoutAnOrderOfItsOwnRunsInItsBasesOrder) {
+    GameObject::Create("late").AddComponent<Recorder>();
+    GameObject::Create("early").AddComponent<EarlyDerived>();
+    Take();
+
+    Tick(0.02);
+
+    Steps steps = Take();
+    std::erase_if(steps, [](const std::string& step) { return step.ends_with(":Start"); });
+    EXPECT_EQ(steps, (Steps{"early:FixedUpdate", "late:FixedUpdate", "early:Update", "late:Update",
+                            "early:LateUpdate", "late:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ReEnablingRunsOnEnableButStartOnlyOnce) {
