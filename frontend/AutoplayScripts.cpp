@@ -18,6 +18,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetRidersSegment());
     Append(script, GetTargetsSegment());
     Append(script, GetMeleeSegment());
+    Append(script, GetAbilitiesSegment());
     Append(script, GetVehicleWeaponsSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
