@@ -31,5 +31,7 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<vThirdPersonCamera>("vThirdPersonCamera");
     registry.Add<vFreeClimb>("vFreeClimb");
     registry.Add<vGenericAnimation>("vGenericAnimation");
+
     RegisterThirdPersonShooterAndItemTypes(registry);
+    RegisterThirdPersonAITypes(registry);
 }

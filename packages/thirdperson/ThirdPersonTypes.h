@@ -10,5 +10,9 @@ class TypeRegistry;
 void RegisterThirdPersonTypes(engine::TypeRegistry& registry);
 
 // The shooter, item and action components (guns and projectiles, items and the inventory, action triggers,
-// ladders); called by RegisterThirdPersonTypes.
+// ladders); called by RegisterThirdPersonTypes. The add-on's layers over them are registered by the add-on core.
 void RegisterThirdPersonShooterAndItemTypes(engine::TypeRegistry& registry);
+// The AI characters' gun handling, companion, head track and state machine, and waypoints; called by
+// RegisterThirdPersonTypes after the shooter types. The AI character chain (motor, controller, combat, melee and
+// shooter AI), which derives from an add-on layer, is registered by RegisterAddonCoreTypes.
+void RegisterThirdPersonAITypes(engine::TypeRegistry& registry);

@@ -48,14 +48,15 @@ const std::vector<ChainCase>& Cases() {
     static const std::vector<ChainCase> cases = {
         {"landing roll ends a wall run always", [](Running& r) { Add<qvLandingRoll>(*r.hero).StartAction(); },
          {false, true, true, true}},
-        {"hook without its allow flag leaves the wall run",
-         [](Running& r) { r.hook->CheckChainedAction(); }, {true, true, true, true}},
-        {"hook allowed from the wall run ends it",
+        {"hook without its allow flags leaves the wall run and the flight",
          [](Running& r) {
-             r.hook->allowFromWallRun = true;
+             r.hook->allowFromWallRun = false;
+             r.hook->allowFromSoftFlying = false;
              r.hook->CheckChainedAction();
          },
-         {false, true, true, true}},
+         {true, true, true, true}},
+        {"hook by default ends the wall run and the flight", [](Running& r) { r.hook->CheckChainedAction(); },
+         {false, true, true, false}},
         {"flight allowed from the wall run ends it",
          [](Running& r) {
              r.flying->allowFromWallRun = true;
@@ -107,6 +108,9 @@ TEST_F(ChainedActionTest, AStartingAbilityEndsWhatItTakesOverFromAndNothingElse)
                                &running.flying->isOnAction}) {
             *onAction = true;
         }
+        // The hook and the rope only let go of a move that is really under way.
+        running.hook->SetGrapplingHookState(qvGrapplingHook::GrapplingHookStateType::GrapplingMove);
+        running.rope->SetGrapplingRopeState(qvGrapplingRope::GrapplingRopeStateType::GrapplingMove);
 
         c.Start(running);
 
