@@ -16,6 +16,9 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetRagdollSegment());
     Append(script, GetHeroExtrasSegment());
     Append(script, GetRidersSegment());
+    Append(script, GetTargetsSegment());
+    Append(script, GetMeleeSegment());
+    Append(script, GetAbilitiesSegment());
     Append(script, GetVehicleWeaponsSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;

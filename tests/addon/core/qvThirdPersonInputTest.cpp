@@ -109,9 +109,12 @@ TEST_F(qvThirdPersonInputTest, AnUnavailableWallRunIsNotAsked) {
 }
 
 TEST_F(qvThirdPersonInputTest, TheMultiJumpReadsTheJumpItself) {
-    MakeHero([](GameObject& hero) { hero.AddComponent<qvMultiJump>().isAvailable = true; });
+    qvMultiJump* multiJump = nullptr;
+    MakeHero([&](GameObject& hero) { multiJump = &hero.AddComponent<qvMultiJump>(); });
+    RunFrames(2);
     PressJump();
-    EXPECT_FALSE(controller_->isJumping);
+    EXPECT_TRUE(controller_->isJumping);
+    EXPECT_EQ(multiJump->maxJumpCount.current, 1) << "the jump was the multi-jump's, counted as its first";
 }
 
 struct RollCase {
