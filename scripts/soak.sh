@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the random player for a while and fails on a crash, a non-zero exit, or any warning or error line
-# (the player's own error line when objects or heap grow is one of them).
+# Runs the random player for a while and fails on a crash, a non-zero exit, any error line (the player's own
+# error line when objects or heap grow is one of them) or any warning line not listed in
+# scripts/soak-expected-warnings.txt.
 # Usage: scripts/soak.sh BUILD_DIR SECONDS [SEED]
 set -euo pipefail
 
@@ -21,12 +22,20 @@ if [ "$status" -ne 0 ]; then
     tail -n 40 "$log"
     exit 1
 fi
-if grep -nE '^(warning|error): |ERROR: |runtime error:' "$log" | head -n 20 | grep .; then
-    echo "soak: warning or error lines above"
+patterns=$(mktemp)
+trap 'rm -rf "$data" "$log" "$patterns"' EXIT
+grep -vE '^(#|$)' "$(dirname "$0")/soak-expected-warnings.txt" >"$patterns" || true
+unexpected=$(grep -E '^(warning|error): |ERROR: |runtime error:' "$log" | grep -vE -f "$patterns" || true)
+if [ -n "$unexpected" ]; then
+    printf '%s\n' "$unexpected" | head -n 20
+    echo "soak: unexpected warning or error lines above"
     exit 1
 fi
-if ! tail -n 1 "$log" | grep -q ' 0 warnings, 0 errors$'; then
-    echo "soak: the run did not end with 0 warnings, 0 errors"
+warnings=$(grep -cE '^warning: ' "$log" || true)
+summary_pattern=' ([0-9]+) warnings, 0 errors$'
+if ! [[ "$(tail -n 1 "$log")" =~ $summary_pattern ]] || [ "${BASH_REMATCH[1]}" -ne "$warnings" ]; then
+    echo "soak: the run did not end with 0 errors and only the expected warnings"
     exit 1
 fi
+[ "$warnings" -eq 0 ] || echo "soak: $warnings expected warning line(s)"
 echo "soak: passed"

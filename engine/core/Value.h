@@ -30,6 +30,14 @@ public:
     Value(Array v) : data_(std::move(v)) {}
     Value(Members v) : data_(std::move(v)) {}
 
+    // Destruction takes nested arrays and objects apart one level at a time, so no depth of nesting can overflow
+    // the stack.
+    ~Value();
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) noexcept = default;
+
     [[nodiscard]] static Value MakeArray() { return Value(Array{}); }
     [[nodiscard]] static Value MakeObject() { return Value(Members{}); }
 
@@ -65,6 +73,10 @@ public:
     [[nodiscard]] bool operator==(const Value& other) const = default;
 
 private:
+    [[nodiscard]] bool HoldsNestedContainer() const;
+    // Moves every child out into `into` and leaves this container empty.
+    void MoveChildrenInto(std::vector<Value>& into);
+
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Members> data_;
 };
 

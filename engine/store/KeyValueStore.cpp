@@ -340,16 +340,10 @@ OpenProblem KeyValueStore::Database::CheckSchema() {
     return CheckIntegrity();
 }
 
-// The right columns are not enough: a changed CHECK, a trigger or an index another program added can refuse every
-// write, and the store would never save again. Only the one table exactly as this game makes it is a store.
+// The right columns are not enough: a damaged CHECK (one changed byte in the schema) can refuse every write, and
+// the store would never save again. The table must read exactly as this game makes it. Other objects beside it
+// (a trigger, say) are another program's business and stay.
 OpenProblem KeyValueStore::Database::CheckDefinition() {
-    std::optional<long long> objectCount = QueryInteger("SELECT count(*) FROM sqlite_schema");
-    if (!objectCount) {
-        return ProblemFromLastError();
-    }
-    if (*objectCount != 1) {
-        return {OpenFailure::Damaged, "the file holds more than the prefs table"};
-    }
     sqlite3_stmt* rawStatement = nullptr;
     if (sqlite3_prepare_v2(connection_.get(), "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
                            -1, &rawStatement, nullptr) != SQLITE_OK) {

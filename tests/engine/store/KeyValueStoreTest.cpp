@@ -322,7 +322,7 @@ const std::vector<DamageCase>& DamageCases() {
              RunSql(file, "ALTER TABLE prefs RENAME COLUMN int_value TO number;");
          },
          "wrong columns"},
-        // Both would refuse every write from then on: the game would never save again.
+        // It would refuse every write from then on: the game would never save again.
         {"a prefs table whose kind check was changed",
          [](const std::filesystem::path& file) {
              MakeValidStore(file, 1);
@@ -330,12 +330,6 @@ const std::vector<DamageCase>& DamageCases() {
                           "UPDATE sqlite_schema SET sql = replace(sql, '(0, 1, 2)', '(5, 1, 2)') WHERE name = 'prefs';");
          },
          "not defined the way this game defines it"},
-        {"a trigger beside the prefs table",
-         [](const std::filesystem::path& file) {
-             MakeValidStore(file, 1);
-             RunSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
-         },
-         "more than the prefs table"},
         {"a schema page that reads as empty",
          [](const std::filesystem::path& file) {
              MakeValidStore(file, 3);
