@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -97,36 +99,50 @@ public:
     void OnComponentAttached(Component& component);
     void OnActiveInHierarchyChanged(GameObject& object, bool active);
     void OnBehaviourEnabledChanged(Behaviour& behaviour, bool enabled);
+    // A behaviour is going without having been destroyed through the world (a template's component).
+    void OnBehaviourGone(Behaviour& behaviour);
 
 private:
-    struct Invocation;
-    struct RoutineEntry;
-
     void AwakeAndEnable(Behaviour& behaviour);
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void ForgetBehaviour(Behaviour& behaviour);
-    void StopRoutineEntry(RoutineEntry& entry);
-    void ResumeEntry(std::size_t index);
+    void ListBehaviour(Behaviour& behaviour);
+    void UnlistBehaviour(Behaviour& behaviour);
+    void RefreshRunnable(Behaviour& behaviour);
+    void RefreshRunnable(GameObject& object);
+    template <typename Step>
+    void RunStep(std::size_t list, Step step);
+    void PushInvocation(std::unique_ptr<detail::Invocation> invocation);
+    void CancelInvocation(detail::Invocation& invocation);
+    void LinkRoutine(detail::RoutineEntry& entry, Behaviour& host);
+    void UnlinkRoutine(detail::RoutineEntry& entry);
+    void StopRoutineEntry(detail::RoutineEntry& entry);
+    void ResumeEntry(detail::RoutineEntry& entry);
+    void EraseFinishedRoutines();
     void CompactLists();
-    [[nodiscard]] bool IsWaitOver(const RoutineEntry& entry, WaitKind phase) const;
+    [[nodiscard]] bool IsWaitOver(const detail::RoutineEntry& entry, WaitKind phase) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> templates_;
-    std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation; null holes until compacted
+    // Behaviours by execution order; each group keeps creation order. Map nodes stay put while steps run.
+    std::map<int, std::unique_ptr<detail::StepGroup>> stepGroups_;
+    bool stepListsHaveHoles_ = false;
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<Ref<Behaviour>> pendingAwake_;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<std::pair<ObjectHandle, double>> delayedDestroys_;
-    std::vector<std::unique_ptr<Invocation>> invocations_;
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<detail::Invocation>> invocations_;  // a heap, earliest due (then first made) on top
+    std::size_t cancelledInHeap_ = 0;
+    std::uint64_t nextInvocationSequence_ = 1;
+    std::vector<std::unique_ptr<detail::RoutineEntry>> routines_;
+    std::unordered_map<std::uint64_t, detail::RoutineEntry*> routinesById_;
     std::vector<SceneInfo> scenes_;
     int activeScene_ = 0;
     int nextSceneHandle_ = 1;
     int loadingDepth_ = 0;
     std::uint64_t nextSequence_ = 1;
     std::uint64_t nextRoutineId_ = 1;
-    bool behavioursDirty_ = false;
     World* previous_ = nullptr;  // the world that was current before this one, restored when it goes
 };
 
