@@ -23,7 +23,13 @@ Engine::~Engine() {
     // Objects go before the systems they live in (physics, UI), so their last callbacks still find them.
     world_.reset();
     Assets::Clear();
+    // In order; a system going may still ask for the ones after it, and finds none of those before it.
+    for (SystemEntry& entry : systems_) {
+        std::replace(systemsByKey_.begin(), systemsByKey_.end(), entry.system.get(), static_cast<EngineSystem*>(nullptr));
+        entry.system.reset();
+    }
     systems_.clear();
+    systemsByKey_.clear();
     gCurrentEngine = previous_;
 }
 
@@ -36,7 +42,13 @@ Engine* Engine::TryCurrent() {
     return gCurrentEngine;
 }
 
-void Engine::InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index type) {
+void Engine::InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index type, std::uint32_t key) {
+    if (key >= systemsByKey_.size()) {
+        systemsByKey_.resize(key + 1, nullptr);
+    }
+    if (systemsByKey_[key] == nullptr) {
+        systemsByKey_[key] = system.get();
+    }
     int priority = system->GetPriority();
     auto position = std::find_if(systems_.begin(), systems_.end(),
                                  [priority](const SystemEntry& e) { return e.system->GetPriority() > priority; });

@@ -173,8 +173,43 @@ void World::EndLoading() {
     }
 }
 
+void World::ListComponent(Component& component) {
+    std::uint32_t index = component.GetTypeInfo() != nullptr ? component.GetTypeInfo()->classIndex + 1 : 0;
+    if (index >= componentsByClass_.size()) {
+        componentsByClass_.resize(index + 1);
+    }
+    std::vector<Component*>& list = componentsByClass_[index];
+    if (list.empty() && std::find(classesPresent_.begin(), classesPresent_.end(), index) == classesPresent_.end()) {
+        classesPresent_.push_back(index);
+    }
+    component.classSlot_ = static_cast<std::uint32_t>(list.size());
+    component.listed_ = true;
+    list.push_back(&component);
+}
+
+void World::UnlistComponent(Component& component) {
+    if (!component.listed_) {
+        return;
+    }
+    std::uint32_t index = component.GetTypeInfo() != nullptr ? component.GetTypeInfo()->classIndex + 1 : 0;
+    componentsByClass_[index][component.classSlot_] = nullptr;
+    component.listed_ = false;
+    if (index >= classHasHoles_.size()) {
+        classHasHoles_.resize(componentsByClass_.size(), 0);
+    }
+    if (classHasHoles_[index] == 0) {
+        classHasHoles_[index] = 1;
+        classesWithHoles_.push_back(index);
+    }
+}
+
 void World::OnComponentAttached(Component& component) {
+    component.creationOrder_ = nextSequence_;
+    if (!component.GetGameObject().IsTemplate()) {
+        ListComponent(component);
+    }
     if (!component.IsBehaviour()) {
+        ++nextSequence_;
         return;
     }
     auto& behaviour = static_cast<Behaviour&>(component);
@@ -342,6 +377,7 @@ void World::DestroyObjectNow(GameObject& object) {
     for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it) {
         Component& component = **it;
         component.destroyQueued_ = true;
+        UnlistComponent(component);
         if (component.IsBehaviour()) {
             auto& behaviour = static_cast<Behaviour&>(component);
             if (behaviour.awoken_) {
@@ -387,6 +423,7 @@ void World::DestroyComponentNow(Component& component) {
         }
         ForgetBehaviour(behaviour);
     }
+    UnlistComponent(component);
     auto& list = component.GetGameObject().components_;
     std::erase_if(list, [&component](const auto& c) { return c.get() == &component; });
 }
@@ -421,6 +458,21 @@ void World::CompactLists() {
             group->hasHoles = false;
         }
         stepListsHaveHoles_ = false;
+    }
+    if (!classesWithHoles_.empty()) {
+        for (std::uint32_t index : classesWithHoles_) {
+            classHasHoles_[index] = 0;
+            std::vector<Component*>& list = componentsByClass_[index];
+            std::size_t kept = 0;
+            for (Component* component : list) {
+                if (component != nullptr) {
+                    component->classSlot_ = static_cast<std::uint32_t>(kept);
+                    list[kept++] = component;
+                }
+            }
+            list.resize(kept);
+        }
+        classesWithHoles_.clear();
     }
     // Cancelled invocations wait in the heap until they come up; once they are most of it, rebuild it.
     if (cancelledInHeap_ > 64 && cancelledInHeap_ * 2 > invocations_.size()) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -91,6 +93,12 @@ public:
     [[nodiscard]] std::size_t GetObjectCount() const { return objects_.size(); }
     void ForEachBehaviour(const std::function<void(Behaviour&)>& visit) const;
 
+    // The live components of scene objects by class: one list per registered class, by class index + 1, and
+    // list 0 for classes nobody registered. Each list is in the order the components were added, with null
+    // holes until the end of the frame. `GetClassesPresent` names the lists that ever held one.
+    [[nodiscard]] const std::vector<std::vector<Component*>>& GetComponentsByClass() const { return componentsByClass_; }
+    [[nodiscard]] const std::vector<std::uint32_t>& GetClassesPresent() const { return classesPresent_; }
+
     // Templates: objects outside every scene, never awake, that Instantiate copies.
     GameObject& CreateTemplateObject(std::string name);
     void DestroyTemplate(GameObject& root);
@@ -107,6 +115,8 @@ private:
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void ForgetBehaviour(Behaviour& behaviour);
+    void ListComponent(Component& component);
+    void UnlistComponent(Component& component);
     void ListBehaviour(Behaviour& behaviour);
     void UnlistBehaviour(Behaviour& behaviour);
     void RefreshRunnable(Behaviour& behaviour);
@@ -128,6 +138,10 @@ private:
     // Behaviours by execution order; each group keeps creation order. Map nodes stay put while steps run.
     std::map<int, std::unique_ptr<detail::StepGroup>> stepGroups_;
     bool stepListsHaveHoles_ = false;
+    std::vector<std::vector<Component*>> componentsByClass_;
+    std::vector<std::uint32_t> classesPresent_;
+    std::vector<std::uint32_t> classesWithHoles_;
+    std::vector<std::uint8_t> classHasHoles_;
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<Ref<Behaviour>> pendingAwake_;
     std::vector<ObjectHandle> destroyQueue_;
@@ -146,32 +160,71 @@ private:
     World* previous_ = nullptr;  // the world that was current before this one, restored when it goes
 };
 
-// Finds the first live component of type T on an active object (or any object, with includeInactive).
+// Finds a live component of type T on an active object (or any object, with includeInactive); the earliest added
+// when there are several. Looks only at the classes present, and rules a registered class in or out by one object.
 template <typename T>
 [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) {
-    for (const auto& object : World::Current().GetObjects()) {
-        if (!includeInactive && !object->IsActiveInHierarchy()) {
-            continue;
-        }
-        if (T* found = object->GetComponent<T>()) {
-            return found;
+    const World& world = World::Current();
+    const auto& byClass = world.GetComponentsByClass();
+    T* best = nullptr;
+    std::uint64_t bestOrder = 0;
+    for (std::uint32_t index : world.GetClassesPresent()) {
+        bool registered = index != 0;
+        for (Component* component : byClass[index]) {
+            if (component == nullptr) {
+                continue;
+            }
+            T* cast = ComponentCast<T>(component);
+            if (cast == nullptr) {
+                if (registered) {
+                    break;
+                }
+                continue;
+            }
+            if (!includeInactive && !component->GetGameObject().IsActiveInHierarchy()) {
+                continue;
+            }
+            if (best == nullptr || component->GetCreationOrder() < bestOrder) {
+                best = cast;
+                bestOrder = component->GetCreationOrder();
+            }
+            break;  // the first match of a list is its earliest
         }
     }
-    return nullptr;
+    return best;
 }
 
+// Every live component of type T on active objects (or all, with includeInactive), earliest added first.
 template <typename T>
 [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> found;
-    for (const auto& object : World::Current().GetObjects()) {
-        if (!includeInactive && !object->IsActiveInHierarchy()) {
-            continue;
-        }
-        for (T* component : object->GetComponents<T>()) {
-            found.push_back(component);
+    const World& world = World::Current();
+    const auto& byClass = world.GetComponentsByClass();
+    std::vector<std::pair<std::uint64_t, T*>> found;
+    for (std::uint32_t index : world.GetClassesPresent()) {
+        bool registered = index != 0;
+        for (Component* component : byClass[index]) {
+            if (component == nullptr) {
+                continue;
+            }
+            T* cast = ComponentCast<T>(component);
+            if (cast == nullptr) {
+                if (registered) {
+                    break;
+                }
+                continue;
+            }
+            if (includeInactive || component->GetGameObject().IsActiveInHierarchy()) {
+                found.emplace_back(component->GetCreationOrder(), cast);
+            }
         }
     }
-    return found;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T*> result;
+    result.reserve(found.size());
+    for (const auto& [order, component] : found) {
+        result.push_back(component);
+    }
+    return result;
 }
 
 }  // namespace engine
