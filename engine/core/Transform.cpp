@@ -10,11 +10,23 @@ namespace engine {
 namespace {
 // One counter for all transforms, so a stamp compared across parents means "changed since".
 std::uint64_t gChangeCounter = 0;
+std::uint64_t gLayoutChanges = 0;
 }  // namespace
 
 void Transform::MarkChanged() {
     changeStamp_ = ++gChangeCounter;
     hasChanged_ = true;
+    if (drivesLayout_) {
+        ++gLayoutChanges;
+    }
+}
+
+std::uint64_t Transform::GetLayoutChangeCount() {
+    return gLayoutChanges;
+}
+
+void Transform::NoteLayoutChange() {
+    ++gLayoutChanges;
 }
 
 std::uint64_t Transform::GetChangeStamp() const {
