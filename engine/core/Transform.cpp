@@ -16,9 +16,6 @@ std::uint64_t gLayoutChanges = 0;
 void Transform::MarkChanged() {
     changeStamp_ = ++gChangeCounter;
     hasChanged_ = true;
-    if (drivesLayout_) {
-        ++gLayoutChanges;
-    }
 }
 
 std::uint64_t Transform::GetLayoutChangeCount() {
@@ -237,6 +234,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = parent != nullptr ? DivideByScale(lossy, parent->GetLossyScale()) : lossy;
     }
     MarkChanged();
+    if (drivesLayout_) {
+        ++gLayoutChanges;  // it now measures from another rectangle
+    }
     GameObject& object = GetGameObject();
     if (object.IsTemplate()) {
         return;

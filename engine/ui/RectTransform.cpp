@@ -183,7 +183,6 @@ void RectTransform::ChangeLayout(Change change) {
     Sync();
     change();
     ForceUpdateRectTransforms();
-    Transform::NoteLayoutChange();
 }
 
 void RectTransform::Sync() const {
