@@ -13,9 +13,13 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetLocomotionSegment());
     Append(script, GetAreaPowersSegment());
     Append(script, GetItemsSegment());
-    Append(script, GetMotorcycleSegment());
     Append(script, GetRagdollSegment());
     Append(script, GetHeroExtrasSegment());
+    Append(script, GetRidersSegment());
+    Append(script, GetTargetsSegment());
+    Append(script, GetMeleeSegment());
+    Append(script, GetAbilitiesSegment());
+    Append(script, GetVehicleWeaponsSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }

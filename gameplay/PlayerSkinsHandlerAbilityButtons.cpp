@@ -58,7 +58,7 @@ void ChooseEntry(const std::vector<Ref<GameObject>>& entries, int index) {
 }  // namespace
 
 void PlayerSkinsHandler::ApplyForwardForceToNearbyVehiclesButton() {
-    if (UsePower(ThunderClapCounter != 0, 0)) {
+    if (UsePower(ThunderClapCounter > 0, 0)) {
         if (SuperHero_CharacterController* hero = _SuperHeroController.Resolve()) {
             hero->ApplyForwardForceToNearbyVehiclesButton();
         }
@@ -67,7 +67,7 @@ void PlayerSkinsHandler::ApplyForwardForceToNearbyVehiclesButton() {
 }
 
 void PlayerSkinsHandler::ForceAppliedUpwardDirectionButton() {
-    if (UsePower(AtomicRushCounter != 0, 1)) {
+    if (UsePower(AtomicRushCounter > 0, 1)) {
         if (SuperHero_CharacterController* hero = _SuperHeroController.Resolve()) {
             hero->ForceAppliedUpwardDirectionButton();
         }
@@ -76,7 +76,7 @@ void PlayerSkinsHandler::ForceAppliedUpwardDirectionButton() {
 }
 
 void PlayerSkinsHandler::ApplyForForceToNearbyVehiclesButton() {
-    if (UsePower(AreaRageCounter != 0, 2)) {
+    if (UsePower(AreaRageCounter > 0, 2)) {
         if (SuperHero_CharacterController* hero = _SuperHeroController.Resolve()) {
             hero->ApplyForForceToNearbyVehiclesButton();
         }
@@ -85,14 +85,14 @@ void PlayerSkinsHandler::ApplyForForceToNearbyVehiclesButton() {
 }
 
 void PlayerSkinsHandler::PickUpStone() {
-    if (UsePower(ThrowStoneCounter != 0, 3)) {
+    if (UsePower(ThrowStoneCounter > 0, 3)) {
         CallHero("PickUpStone");
     }
     SendAbilityEvent("AbilititesButton");
 }
 
 void PlayerSkinsHandler::PicVehicleFollow() {
-    if (UsePower(ThrowVehicleCounter != 0, kVehicleThrowIndex)) {
+    if (UsePower(ThrowVehicleCounter > 0, kVehicleThrowIndex)) {
         CallHero("PicVehicleFollow");
     }
     SendAbilityEvent("AbilititesButton");

@@ -1,6 +1,7 @@
 // The saved prices and ability charges: seeded from the scene on the first run, read back on every run.
 #include "gameplay/PlayerSkinsHandler.h"
 
+#include "engine/core/Debug.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 
@@ -47,6 +48,17 @@ void LoadPrices(std::string_view prefix, std::vector<int>& prices) {
     }
 }
 
+// A charge below zero (an edited or damaged store) would work as an endless one, and the lowest int would overflow
+// on the next use.
+[[nodiscard]] int ReadStoredCharge(std::string_view key) {
+    int stored = PlayerPrefs::GetInt(key);
+    if (stored < 0) {
+        Debug::LogWarning("PlayerSkinsHandler.SetPlayerPref: stored charge '{}' is {}; using 0", key, stored);
+        return 0;
+    }
+    return stored;
+}
+
 }  // namespace
 
 void PlayerSkinsHandler::SetPlayerPref() {
@@ -63,7 +75,7 @@ void PlayerSkinsHandler::SetPlayerPref() {
     LoadPrices(kAbilityPriceKey, _AbilitiesButon.AbilititesPrice);
     LoadPrices(kGunPriceKey, GunPrice);
     for (const ChargeSlot& slot : kChargeSlots) {
-        this->*slot.counter = PlayerPrefs::GetInt(slot.key);
+        this->*slot.counter = ReadStoredCharge(slot.key);
         if (Text* text = (this->*slot.text).Resolve()) {
             text->SetText(std::to_string(this->*slot.counter));
         }

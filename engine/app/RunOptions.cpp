@@ -13,10 +13,11 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Plain decimal only: strtod would also take leading spaces, hexadecimal ("0x10") and the locale's decimal comma.
 bool ParseSeconds(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0;
 }
 
 // "1280x720": both at least 1.
@@ -50,6 +51,15 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             }
             return arguments[++i];
         };
+        // An empty folder, file or scene would quietly mean the default one.
+        auto nonEmptyValue = [&]() -> std::optional<std::string> {
+            std::optional<std::string> v = value();
+            if (v && v->empty()) {
+                parsed.errors.push_back(arg + " needs a value, got ''");
+                return std::nullopt;
+            }
+            return v;
+        };
         if (arg == "--help" || arg == "-h") {
             o.showHelp = true;
         } else if (arg == "--headless") {
@@ -71,7 +81,7 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
                 o.seconds = seconds;
             }
         } else if (arg == "--scene") {
-            if (auto v = value()) {
+            if (auto v = nonEmptyValue()) {
                 o.scene = *v;
             }
         } else if (arg == "--seed") {
@@ -82,11 +92,11 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
                 o.seed = seed;
             }
         } else if (arg == "--data-dir") {
-            if (auto v = value()) {
+            if (auto v = nonEmptyValue()) {
                 o.dataFolder = *v;
             }
         } else if (arg == "--assets") {
-            if (auto v = value()) {
+            if (auto v = nonEmptyValue()) {
                 o.assetsFolder = *v;
             }
         } else if (arg == "--window-size") {
@@ -99,7 +109,7 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
                 o.windowHeight = height;
             }
         } else if (arg == "--screenshot") {
-            if (auto v = value()) {
+            if (auto v = nonEmptyValue()) {
                 o.screenshotPath = *v;
             }
         } else if (arg == "--screenshot-every") {
@@ -110,7 +120,7 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
                 o.screenshotEverySeconds = seconds;
             }
         } else if (arg == "--screenshot-dir") {
-            if (auto v = value()) {
+            if (auto v = nonEmptyValue()) {
                 o.screenshotFolder = *v;
             }
         } else if (arg == "--log-level") {

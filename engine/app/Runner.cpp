@@ -1,8 +1,8 @@
 #include "engine/app/Runner.h"
 
+#include "engine/app/EngineTypes.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
@@ -61,6 +61,12 @@ void LoadStartScene(const std::string& scene) {
 
 enum class RunMode { Headless, Windowed };
 
+// The start scene is applied on the first frame. When it did not load (an unknown scene, a missing or empty
+// assets folder, a broken scene file) the objects made in code are all there is, and there is nothing to play.
+bool IsFirstSceneMissing(Engine& engine, int frames) {
+    return frames >= 1 && engine.GetWorld().GetActiveScene().buildIndex < 0;
+}
+
 bool ShouldStop(const RunOptions& options, int frames, RunMode mode) {
     if (options.frames && frames >= *options.frames) {
         return true;
@@ -101,7 +107,7 @@ void WriteScreenshot(const GameWindow& window, const std::filesystem::path& path
 
 int RunHeadless(Engine& engine, const RunOptions& options) {
     int frames = 0;
-    while (!ShouldStop(options, frames, RunMode::Headless)) {
+    while (!ShouldStop(options, frames, RunMode::Headless) && !IsFirstSceneMissing(engine, frames)) {
         engine.Tick(options.frameSeconds);
         ++frames;
     }
@@ -132,7 +138,7 @@ int RunWindowed(Engine& engine, GameWindow& window, const RunOptions& options) {
                 WriteScreenshot(window, *file);
             }
         }
-        if (ShouldStop(options, frames, RunMode::Windowed)) {
+        if (ShouldStop(options, frames, RunMode::Windowed) || IsFirstSceneMissing(engine, frames)) {
             break;
         }
         window.Present();
@@ -174,6 +180,7 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
     std::string sceneName;
     int buildIndex = -1;
     std::size_t objects = 0;
+    bool firstSceneMissing = false;
     {
         Engine engine;
         Random::InitState(static_cast<int>(options.seed));
@@ -190,6 +197,11 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
         sceneName = scene.name;
         buildIndex = scene.buildIndex;
         objects = engine.GetWorld().GetObjectCount();
+        firstSceneMissing = IsFirstSceneMissing(engine, frames);
+    }
+    if (firstSceneMissing) {
+        Debug::LogError("superhero: the first scene ({}) could not be loaded; there is nothing to play",
+                        options.scene.empty() ? std::string("build index 0") : "'" + options.scene + "'");
     }
     std::printf("%s\n", FormatRunSummary(frames, Time::unscaledTime(), sceneName, buildIndex, objects,
                                          Debug::GetWarningCount(), Debug::GetErrorCount())
@@ -197,7 +209,7 @@ int RunGame(const RunOptions& options, const GameHooks& hooks) {
     std::fflush(stdout);
     window.reset();
     Debug::RemoveSink(sink);
-    return 0;
+    return firstSceneMissing ? kExitFirstSceneMissing : 0;
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine. Check-fails when none runs and returns a fallback engine that is never current and
+    // never ticks, with a world of its own, so the caller's next step lands somewhere harmless.
     [[nodiscard]] static Engine& Current();
     [[nodiscard]] static Engine* TryCurrent();
 
@@ -61,10 +63,12 @@ public:
     static constexpr double kDefaultFrameSeconds = 1.0 / 60.0;
 
 private:
+    struct DetachedTag {};
     struct SystemEntry {
         std::unique_ptr<EngineSystem> system;
         std::type_index type;
     };
+    explicit Engine(DetachedTag);
     void InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index type, std::uint32_t key);
     template <typename Call>
     void ForEachSystem(Call call);
@@ -73,6 +77,7 @@ private:
     std::vector<EngineSystem*> systemsByKey_;  // by cast key; the first system added of each class
     std::unique_ptr<World> world_;
     Engine* previous_ = nullptr;
+    bool detached_ = false;
     bool inTick_ = false;
 };
 

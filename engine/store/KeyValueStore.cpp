@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/core/Debug.h"
+#include "engine/store/detail/StoreFiles.h"
 
 #include <sqlite3.h>
 
@@ -14,16 +15,20 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
+
+using namespace store_files;
 
 // Marks a database as ours ("SHPR"), so a file some other program wrote is not mistaken for a store.
 constexpr int kApplicationId = 0x53485052;
 constexpr int kSchemaVersion = 1;
 // Long enough to ride out a second copy of the game checkpointing, short enough not to freeze a frame for long.
 constexpr int kBusyTimeoutMilliseconds = 250;
-constexpr int kMaxDamagedCopies = 10000;
+// An error line names at most this many bad keys.
+constexpr std::size_t kMostKeysNamed = 20;
 
 // One row per key. kind is a ValueKind; an int row keeps its value in int_value, a float row its bits in
 // int_value (exact, -0 and NaN included) and its value in real_value, a string row its text in text_value.
@@ -81,13 +86,22 @@ struct OpenProblem {
     std::string reason;
 };
 
-[[nodiscard]] bool IsTransientError(int code) {
+// Errors from outside the file: the disk, the folder, the permissions, another process or the machine. The file
+// itself may be perfectly good, so it is left where it is.
+[[nodiscard]] bool IsErrorOutsideTheFile(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_FULL:
         case SQLITE_NOMEM:
         case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOLFS:
             return true;
         default:
             return false;
@@ -102,66 +116,60 @@ struct OpenProblem {
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
-[[nodiscard]] std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-    std::filesystem::path result = file;
-    result += std::string(suffix);
-    return result;
-}
-
-[[nodiscard]] bool PathExists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
-           !error;
-}
-
-// Columns 1..4 of a prefs row: kind, int_value, real_value, text_value. Only other programs write rows that fail.
+// Columns 0..4 of a prefs row: key, kind, int_value, real_value, text_value. Only other programs write rows that
+// fail: a value of the wrong type, a number out of range, an unknown kind.
 [[nodiscard]] std::optional<std::variant<int, float, std::string>> ReadValue(sqlite3_stmt* row) {
-    int kind = sqlite3_column_int(row, 1);
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+        return std::nullopt;
+    }
+    sqlite3_int64 kind = sqlite3_column_int64(row, 1);
+    bool integerValue = sqlite3_column_type(row, 2) == SQLITE_INTEGER;
+    sqlite3_int64 number = sqlite3_column_int64(row, 2);
     if (kind == static_cast<int>(ValueKind::Int)) {
-        sqlite3_int64 number = sqlite3_column_int64(row, 2);
-        if (sqlite3_column_type(row, 2) != SQLITE_INTEGER || number < INT_MIN || number > INT_MAX) {
+        if (!integerValue || number < INT_MIN || number > INT_MAX) {
             return std::nullopt;
         }
         return static_cast<int>(number);
     }
     if (kind == static_cast<int>(ValueKind::Float)) {
-        if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) {
+        if (!integerValue || number < 0 || number > std::numeric_limits<std::uint32_t>::max()) {
             return std::nullopt;
         }
-        return std::bit_cast<float>(static_cast<std::uint32_t>(sqlite3_column_int64(row, 2)));
+        return std::bit_cast<float>(static_cast<std::uint32_t>(number));
     }
     if (kind == static_cast<int>(ValueKind::Text)) {
+        if (sqlite3_column_type(row, 4) != SQLITE_TEXT) {
+            return std::nullopt;
+        }
         return std::string(ColumnText(row, 4));
     }
     return std::nullopt;
 }
 
-struct MoveResult {
-    std::filesystem::path destination;  // empty when the move failed
-    std::string error;
-};
-
-// Keeps the damaged file, and the write-ahead log and index that belong to it, under a new name next to it.
-// The log has to go too: left behind, SQLite would replay it into the fresh store.
-[[nodiscard]] MoveResult MoveAside(const std::filesystem::path& file) {
-    for (int copy = 1; copy <= kMaxDamagedCopies; ++copy) {
-        std::filesystem::path destination = WithSuffix(file, ".damaged-" + std::to_string(copy));
-        if (PathExists(destination)) {
-            continue;
+// Keys are any text; in a log line their control characters are spelled out so the line stays one line.
+[[nodiscard]] std::string ShownKey(std::string_view key) {
+    std::string shown = "'";
+    for (char c : key) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += fmt::format("\\x{:02x}", byte);
+        } else {
+            shown += c;
         }
-        std::error_code error;
-        std::filesystem::rename(file, destination, error);
-        if (error) {
-            return {{}, error.message()};
-        }
-        for (std::string_view sidecar : {"-wal", "-shm"}) {
-            if (PathExists(WithSuffix(file, sidecar))) {
-                std::filesystem::rename(WithSuffix(file, sidecar), WithSuffix(destination, sidecar), error);
-            }
-        }
-        return {destination, {}};
     }
-    return {{}, "too many damaged copies already"};
+    return shown + "'";
+}
+
+[[nodiscard]] std::string ShownKeys(const std::vector<std::string>& keys) {
+    std::string shown;
+    std::size_t listed = std::min(keys.size(), kMostKeysNamed);
+    for (std::size_t i = 0; i < listed; ++i) {
+        shown += (i == 0 ? "" : ", ") + ShownKey(keys[i]);
+    }
+    if (keys.size() > listed) {
+        shown += fmt::format(" and {} more", keys.size() - listed);
+    }
+    return shown;
 }
 
 }  // namespace
@@ -171,11 +179,22 @@ class KeyValueStore::Database final {
 public:
     struct Opening {
         std::unique_ptr<Database> database;  // null when the file could not be used
+        // What the file holds; also filled when the file was read but cannot be written.
         ValueMap values;
+        // Rows that hold no valid value: left out of `values`, still in the file.
+        std::vector<std::string> invalidKeys;
         OpenProblem problem;
     };
 
+    // Reads and checks the file. Nothing is written to it (unless it is new), so a file found damaged can be
+    // moved aside as it was; TryMakeWritable finishes the opening.
     [[nodiscard]] static Opening TryOpen(const std::filesystem::path& file);
+    // Switches a checked store to its write-ahead log and prepares the write path. With `replacement`, the rows
+    // of the file are replaced by those values, in one transaction.
+    [[nodiscard]] OpenProblem TryMakeWritable(const ValueMap* replacement);
+    // The store over a valid file, or the in-memory fallback with the file's values when it cannot be written.
+    [[nodiscard]] static std::unique_ptr<KeyValueStore> FinishOpening(const std::filesystem::path& file,
+                                                                      Opening opening);
 
     [[nodiscard]] bool TryUpsert(std::string_view key, const Value& value);
     [[nodiscard]] bool TryDelete(std::string_view key);
@@ -186,18 +205,22 @@ public:
 private:
     explicit Database(ConnectionHandle connection) : connection_(std::move(connection)) {}
 
-    [[nodiscard]] OpenProblem Validate();
+    [[nodiscard]] OpenProblem CreateOrCheckSchema(bool missingOrEmpty);
     [[nodiscard]] OpenProblem CheckSchema();
     [[nodiscard]] OpenProblem CheckColumns();
     [[nodiscard]] OpenProblem CheckIntegrity();
+    [[nodiscard]] OpenProblem CheckWritable();
     [[nodiscard]] OpenProblem Configure();
     [[nodiscard]] OpenProblem PrepareStatements();
+    [[nodiscard]] OpenProblem ReplaceAll(const ValueMap& values);
     struct Loading {
         ValueMap values;
+        std::vector<std::string> invalidKeys;
         OpenProblem problem;
     };
     [[nodiscard]] Loading LoadValues();
     [[nodiscard]] std::optional<long long> QueryInteger(const char* sql);
+    [[nodiscard]] bool TryExecute(const char* sql);
     [[nodiscard]] OpenProblem ProblemFromLastError() const;
     [[nodiscard]] bool TryStep(sqlite3_stmt* statement);
 
@@ -208,53 +231,81 @@ private:
 };
 
 KeyValueStore::Database::Opening KeyValueStore::Database::TryOpen(const std::filesystem::path& file) {
+    Opening opening;
+    bool missingOrEmpty = IsMissingOrEmpty(file);
+    // SQLite deletes the log of an empty file on opening; that log is all there is of the store.
+    if (missingOrEmpty && PathExists(file) && IsNonEmptyFile(WithSuffix(file, kSidecars[0]))) {
+        opening.problem = {OpenFailure::Damaged, "the file is empty but its write-ahead log is not"};
+        return opening;
+    }
+
     sqlite3* rawConnection = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &rawConnection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // SQLite hands back a connection even when opening fails; it still has to be closed.
     std::unique_ptr<Database> database(new Database(ConnectionHandle(rawConnection)));
-    Opening opening;
     if (code != SQLITE_OK) {
         opening.problem = database->ProblemFromLastError();
         return opening;
     }
+    // Closing would fold the log into the file and delete it: a file found damaged, or one that cannot be used
+    // now, must stay as it was. TryMakeWritable turns this back off.
+    sqlite3_db_config(rawConnection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(rawConnection, kBusyTimeoutMilliseconds);
 
-    opening.problem = database->Validate();
-    if (opening.problem.failure == OpenFailure::None) {
-        opening.problem = database->Configure();
-    }
-    if (opening.problem.failure == OpenFailure::None) {
-        opening.problem = database->PrepareStatements();
-    }
+    opening.problem = database->CreateOrCheckSchema(missingOrEmpty);
     if (opening.problem.failure != OpenFailure::None) {
         return opening;
     }
     Loading loading = database->LoadValues();
-    opening.problem = std::move(loading.problem);
+    if (loading.problem.failure != OpenFailure::None) {
+        opening.problem = std::move(loading.problem);
+        return opening;
+    }
+    opening.values = std::move(loading.values);
+    opening.invalidKeys = std::move(loading.invalidKeys);
+    opening.problem = database->CheckWritable();
     if (opening.problem.failure == OpenFailure::None) {
-        opening.values = std::move(loading.values);
         opening.database = std::move(database);
     }
     return opening;
 }
 
-// Checks run before anything is written, so a damaged file is moved aside as it was found.
-OpenProblem KeyValueStore::Database::Validate() {
-    sqlite3_busy_timeout(connection_.get(), kBusyTimeoutMilliseconds);
+OpenProblem KeyValueStore::Database::TryMakeWritable(const ValueMap* replacement) {
+    OpenProblem problem = Configure();
+    if (problem.failure == OpenFailure::None) {
+        problem = PrepareStatements();
+    }
+    if (problem.failure == OpenFailure::None && replacement != nullptr) {
+        problem = ReplaceAll(*replacement);
+    }
+    if (problem.failure == OpenFailure::None) {
+        sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+    return problem;
+}
+
+OpenProblem KeyValueStore::Database::CreateOrCheckSchema(bool missingOrEmpty) {
     std::optional<long long> objectCount = QueryInteger("SELECT count(*) FROM sqlite_schema");
     if (!objectCount) {
         return ProblemFromLastError();
     }
-    if (sqlite3_db_readonly(connection_.get(), "main") == 1) {
-        return {OpenFailure::Damaged, "the file cannot be written"};
+    if (*objectCount != 0) {
+        return CheckSchema();
     }
-    if (*objectCount == 0) {
-        // A new or empty file: make it a store.
-        if (sqlite3_exec(connection_.get(), kCreateSchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            return ProblemFromLastError();
-        }
-        return {};
+    // A schema that reads as empty in a file with bytes in it is a damaged store, not a new one.
+    if (!missingOrEmpty) {
+        return {OpenFailure::Damaged, "the file holds no preferences table"};
     }
-    return CheckSchema();
+    OpenProblem writable = CheckWritable();
+    if (writable.failure != OpenFailure::None) {
+        return writable;
+    }
+    if (!TryExecute(kCreateSchemaSql)) {
+        OpenProblem problem = ProblemFromLastError();
+        (void)TryExecute("ROLLBACK");
+        return problem;
+    }
+    return {};
 }
 
 OpenProblem KeyValueStore::Database::CheckSchema() {
@@ -305,7 +356,12 @@ OpenProblem KeyValueStore::Database::CheckColumns() {
     return {};
 }
 
+// The structure only: a row that breaks the kind check is one bad row, which LoadValues leaves out, not a damaged
+// file. The check pragma only skips CHECK constraints for this connection, and nothing is written meanwhile.
 OpenProblem KeyValueStore::Database::CheckIntegrity() {
+    if (!TryExecute("PRAGMA ignore_check_constraints = ON")) {
+        return ProblemFromLastError();
+    }
     sqlite3_stmt* rawStatement = nullptr;
     if (sqlite3_prepare_v2(connection_.get(), "PRAGMA integrity_check(1)", -1, &rawStatement, nullptr) !=
         SQLITE_OK) {
@@ -316,10 +372,22 @@ OpenProblem KeyValueStore::Database::CheckIntegrity() {
         return ProblemFromLastError();
     }
     std::string verdict(ColumnText(statement.get(), 0));
+    statement.reset();
+    if (!TryExecute("PRAGMA ignore_check_constraints = OFF")) {
+        return ProblemFromLastError();
+    }
     if (verdict != "ok") {
         // The report spans lines; the log gets one.
         std::replace(verdict.begin(), verdict.end(), '\n', ' ');
         return {OpenFailure::Damaged, fmt::format("integrity check failed: {}", verdict)};
+    }
+    return {};
+}
+
+// A read-only file or file system: SQLite quietly opens such a file for reading only.
+OpenProblem KeyValueStore::Database::CheckWritable() {
+    if (sqlite3_db_readonly(connection_.get(), "main") == 1) {
+        return {OpenFailure::Unavailable, "the file cannot be written"};
     }
     return {};
 }
@@ -339,7 +407,7 @@ OpenProblem KeyValueStore::Database::Configure() {
     }
     // A file system without shared memory keeps the rollback journal; commits still reach the file before the
     // setter returns, so the store stays usable.
-    if (sqlite3_exec(connection_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (!TryExecute("PRAGMA synchronous = NORMAL")) {
         return ProblemFromLastError();
     }
     return {};
@@ -362,10 +430,27 @@ OpenProblem KeyValueStore::Database::PrepareStatements() {
     return {};
 }
 
+// Rewriting every row drops the bad ones whatever their key is made of; a store is small enough for that.
+OpenProblem KeyValueStore::Database::ReplaceAll(const ValueMap& values) {
+    if (!TryExecute("BEGIN IMMEDIATE")) {
+        return ProblemFromLastError();
+    }
+    bool written = TryDeleteAll();
+    for (auto entry = values.begin(); written && entry != values.end(); ++entry) {
+        written = TryUpsert(entry->first, entry->second);
+    }
+    if (!written || !TryExecute("COMMIT")) {
+        OpenProblem problem = ProblemFromLastError();
+        (void)TryExecute("ROLLBACK");
+        return problem;
+    }
+    return {};
+}
+
 KeyValueStore::Database::Loading KeyValueStore::Database::LoadValues() {
     sqlite3_stmt* rawStatement = nullptr;
     if (sqlite3_prepare_v2(connection_.get(), kSelectAllSql, -1, &rawStatement, nullptr) != SQLITE_OK) {
-        return {{}, ProblemFromLastError()};
+        return {{}, {}, ProblemFromLastError()};
     }
     StatementHandle statement(rawStatement);
     Loading loading;
@@ -374,12 +459,13 @@ KeyValueStore::Database::Loading KeyValueStore::Database::LoadValues() {
         std::string key(ColumnText(statement.get(), 0));
         std::optional<Value> value = ReadValue(statement.get());
         if (!value) {
-            return {{}, {OpenFailure::Damaged, fmt::format("key '{}' holds no valid value", key)}};
+            loading.invalidKeys.push_back(std::move(key));
+            continue;
         }
         loading.values.insert_or_assign(std::move(key), std::move(*value));
     }
     if (code != SQLITE_DONE) {
-        return {{}, ProblemFromLastError()};
+        return {{}, {}, ProblemFromLastError()};
     }
     return loading;
 }
@@ -435,9 +521,13 @@ std::optional<long long> KeyValueStore::Database::QueryInteger(const char* sql) 
     return sqlite3_column_int64(statement.get(), 0);
 }
 
+bool KeyValueStore::Database::TryExecute(const char* sql) {
+    return sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 OpenProblem KeyValueStore::Database::ProblemFromLastError() const {
     int code = sqlite3_errcode(connection_.get());
-    OpenFailure failure = IsTransientError(code) ? OpenFailure::Unavailable : OpenFailure::Damaged;
+    OpenFailure failure = IsErrorOutsideTheFile(code) ? OpenFailure::Unavailable : OpenFailure::Damaged;
     return {failure, sqlite3_errmsg(connection_.get())};
 }
 
@@ -460,16 +550,16 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::filesystem::pa
 
     Database::Opening first = Database::TryOpen(file);
     if (first.database != nullptr) {
-        return std::unique_ptr<KeyValueStore>(
-            new KeyValueStore(file, std::move(first.database), std::move(first.values)));
+        return Database::FinishOpening(file, std::move(first));
     }
     if (first.problem.failure == OpenFailure::Unavailable || !PathExists(file)) {
-        Debug::LogError("KeyValueStore: cannot use '{}' ({}); preferences are kept in memory and will not be saved",
+        Debug::LogError("KeyValueStore: cannot use '{}' ({}); it is left as it is, and preferences are kept in "
+                        "memory and will not be saved",
                         shownFile, first.problem.reason);
-        return CreateInMemory();
+        return std::unique_ptr<KeyValueStore>(new KeyValueStore({}, nullptr, std::move(first.values)));
     }
 
-    MoveResult moved = MoveAside(file);
+    SetAsideResult moved = MoveAside(file);
     if (moved.destination.empty()) {
         Debug::LogError("KeyValueStore: '{}' is not a valid store ({}) and could not be moved aside ({}); "
                         "preferences are kept in memory and will not be saved",
@@ -477,15 +567,46 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::filesystem::pa
         return CreateInMemory();
     }
     Database::Opening fresh = Database::TryOpen(file);
-    if (fresh.database == nullptr) {
+    OpenProblem ready = fresh.database != nullptr ? fresh.database->TryMakeWritable(nullptr) : fresh.problem;
+    if (ready.failure != OpenFailure::None) {
         Debug::LogError("KeyValueStore: '{}' is not a valid store ({}); moved it to '{}', but a fresh store could "
                         "not be created ({}); preferences are kept in memory and will not be saved",
-                        shownFile, first.problem.reason, moved.destination.string(), fresh.problem.reason);
+                        shownFile, first.problem.reason, moved.destination.string(), ready.reason);
         return CreateInMemory();
     }
     Debug::LogError("KeyValueStore: '{}' is not a valid store ({}); moved it to '{}' and started a fresh store",
                     shownFile, first.problem.reason, moved.destination.string());
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(file, std::move(fresh.database), {}));
+}
+
+// The file is a valid store. Rows that hold no valid value are dropped from it only once a copy of the file as
+// found is kept; without a copy they stay in the file, and the game plays on without them.
+std::unique_ptr<KeyValueStore> KeyValueStore::Database::FinishOpening(const std::filesystem::path& file,
+                                                                      Opening opening) {
+    std::string shownFile = file.string();
+    SetAsideResult copy;
+    if (!opening.invalidKeys.empty()) {
+        copy = CopyAside(file);
+        if (copy.destination.empty()) {
+            Debug::LogError("KeyValueStore: '{}' holds rows with no valid value, left out: {}; a copy of the file "
+                            "could not be kept ({}), so they stay in it",
+                            shownFile, ShownKeys(opening.invalidKeys), copy.error);
+        } else {
+            Debug::LogError("KeyValueStore: '{}' holds rows with no valid value, left out: {}; the other values "
+                            "are kept, and a copy of the file as found is in '{}'",
+                            shownFile, ShownKeys(opening.invalidKeys), copy.destination.string());
+        }
+    }
+
+    OpenProblem ready = opening.database->TryMakeWritable(copy.destination.empty() ? nullptr : &opening.values);
+    if (ready.failure != OpenFailure::None) {
+        Debug::LogError("KeyValueStore: cannot use '{}' ({}); it is left as it is, and preferences are kept in "
+                        "memory and will not be saved",
+                        shownFile, ready.reason);
+        return std::unique_ptr<KeyValueStore>(new KeyValueStore({}, nullptr, std::move(opening.values)));
+    }
+    return std::unique_ptr<KeyValueStore>(
+        new KeyValueStore(file, std::move(opening.database), std::move(opening.values)));
 }
 
 KeyValueStore::KeyValueStore(std::filesystem::path file, std::unique_ptr<Database> database, ValueMap values)

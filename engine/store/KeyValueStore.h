@@ -20,9 +20,15 @@ public:
     // A store that lives only as long as this object: tests, and the fallback when no file can be used.
     [[nodiscard]] static std::unique_ptr<KeyValueStore> CreateInMemory();
 
-    // Opens the store at `file`, creating it and its folder when missing. Never fails: a file that is not a valid
-    // store is moved aside to "<file>.damaged-<n>" and a fresh store takes its place; when no file can be used at
-    // all the store stays in memory. Either case logs one error line.
+    // Opens the store at `file`, creating it and its folder when missing. Never fails, and each problem logs one
+    // error line:
+    // - a file that cannot be read or written for a reason outside it (a full disk, an I/O error, a read-only file
+    //   or folder, another process holding it) is left as it is; the store stays in memory, with whatever values
+    //   could be read, and saves nothing;
+    // - a file with bytes in it that is not a valid store (only a missing or zero-length file is new) is moved
+    //   aside to "<file>.damaged-<n>", with its write-ahead log, as it was found; a fresh store takes its place;
+    // - rows that hold no valid value are left out and named; a copy of the file as found is kept under the same
+    //   name, and the other values are kept.
     [[nodiscard]] static std::unique_ptr<KeyValueStore> OpenFile(const std::filesystem::path& file);
 
     ~KeyValueStore();

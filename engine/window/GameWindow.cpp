@@ -2,7 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/window/SceneDrawList.h"
 #include "engine/window/SceneRenderer.h"
 #include "engine/window/SdlKeyMap.h"
@@ -46,6 +46,7 @@ struct GameWindow::State {
     int height = 0;
     float pointScale = 1.0f;  // drawable pixels per window point
     Uint64 lastFrame = 0;
+    int lastDrawCalls = 0;
 
     ~State() {
         if (imguiRendererReady) {
@@ -189,9 +190,7 @@ bool GameWindow::PumpEvents() {
 void GameWindow::Draw() {
     State& s = *state_;
     SceneDrawList scene = SceneDrawListBuilder::Build();
-    if (s.sceneReady) {
-        s.scene->Draw(scene, s.width, s.height);
-    }
+    s.lastDrawCalls = s.sceneReady ? s.scene->Draw(scene, s.width, s.height) : 0;
     UiDrawList ui = UiDrawListBuilder::Build(s.looks);
 
     Uint64 now = SDL_GetPerformanceCounter();
@@ -204,7 +203,40 @@ void GameWindow::Draw() {
     s.ui.Draw(ui, scene.labels);
     ImGui::Render();
     glViewport(0, 0, s.width, s.height);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData* drawData = ImGui::GetDrawData();
+    ImGui_ImplOpenGL3_RenderDrawData(drawData);
+    for (int i = 0; i < drawData->CmdListsCount; ++i) {
+        s.lastDrawCalls += drawData->CmdLists[i]->CmdBuffer.Size;
+    }
+}
+
+void GameWindow::QueueMouseMove(Vector2 windowPoint) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(state_->window);
+    event.motion.x = static_cast<Sint32>(windowPoint.x);
+    event.motion.y = static_cast<Sint32>(windowPoint.y);
+    SDL_PushEvent(&event);
+}
+
+void GameWindow::QueueMouseButton(int button, bool down, Vector2 windowPoint) {
+    static constexpr Uint8 kSdlButtons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+    if (button < 0 || button > 2) {
+        return;
+    }
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(state_->window);
+    event.button.button = kSdlButtons[button];
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(windowPoint.x);
+    event.button.y = static_cast<Sint32>(windowPoint.y);
+    SDL_PushEvent(&event);
+}
+
+int GameWindow::GetLastDrawCalls() const {
+    return state_->lastDrawCalls;
 }
 
 ImageRgba GameWindow::ReadPixels() const {

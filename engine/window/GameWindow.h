@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
 #include "engine/window/ImageRgba.h"
 
 #include <memory>
@@ -37,6 +38,14 @@ public:
     [[nodiscard]] ImageRgba ReadPixels() const;
     // Shows the frame (waiting for the display's refresh with vsync).
     void Present();
+
+    // Queues mouse events as the player's hand would make them (window points, top-left origin; buttons 0 left,
+    // 1 right, 2 middle): the next PumpEvents takes them with the rest, so tests and tools drive the real path.
+    void QueueMouseMove(Vector2 windowPoint);
+    void QueueMouseButton(int button, bool down, Vector2 windowPoint);
+
+    // The OpenGL draw calls of the last Draw: the scene's and the UI's.
+    [[nodiscard]] int GetLastDrawCalls() const;
 
     [[nodiscard]] int GetWidth() const;
     [[nodiscard]] int GetHeight() const;

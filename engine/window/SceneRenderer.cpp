@@ -325,7 +325,8 @@ struct SceneRenderer::Resources {
         glBindVertexArray(0);
     }
 
-    void DrawShapes(const SceneDrawList& list, UnitShape shape) {
+    // Returns the draw calls it made: 0 or 1.
+    int DrawShapes(const SceneDrawList& list, UnitShape shape) {
         staging.clear();
         for (const ShapeInstance& instance : list.shapes) {
             if (instance.shape != shape) {
@@ -342,7 +343,7 @@ struct SceneRenderer::Resources {
             staging.push_back(gpu);
         }
         if (staging.empty()) {
-            return;
+            return 0;
         }
         ShapeMesh& mesh = shapes[static_cast<std::size_t>(shape)];
         glBindVertexArray(mesh.vao);
@@ -351,11 +352,12 @@ struct SceneRenderer::Resources {
                      GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(staging.size()));
+        return 1;
     }
 
-    void DrawTriangles(const std::vector<SceneVertex>& vertices) {
+    int DrawTriangles(const std::vector<SceneVertex>& vertices) {
         if (vertices.empty()) {
-            return;
+            return 0;
         }
         glBindVertexArray(triangleVao);
         glBindBuffer(GL_ARRAY_BUFFER, triangleBuffer);
@@ -367,6 +369,7 @@ struct SceneRenderer::Resources {
             glVertexAttrib4fv(kModelSlot + column, identity);
         }
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        return 1;
     }
 
     void SetUniforms(const SceneDrawList& list) {
@@ -404,16 +407,17 @@ bool SceneRenderer::TryInitialize(std::string& error) {
     return true;
 }
 
-void SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
+int SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(list.skyColor.r, list.skyColor.g, list.skyColor.b, 1.0f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!list.hasCamera || resources_ == nullptr) {
-        return;
+        return 0;
     }
     Resources& r = *resources_;
+    int calls = 0;
     glViewport(static_cast<GLint>(list.viewport.x), static_cast<GLint>(list.viewport.y),
                static_cast<GLsizei>(list.viewport.width), static_cast<GLsizei>(list.viewport.height));
     glEnable(GL_DEPTH_TEST);
@@ -424,21 +428,22 @@ void SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
     glUseProgram(r.program);
     r.SetUniforms(list);
     glUniform1i(r.lit, 1);
-    r.DrawShapes(list, UnitShape::Box);
-    r.DrawShapes(list, UnitShape::Sphere);
-    r.DrawShapes(list, UnitShape::Cylinder);
-    r.DrawTriangles(list.litTriangles);
+    calls += r.DrawShapes(list, UnitShape::Box);
+    calls += r.DrawShapes(list, UnitShape::Sphere);
+    calls += r.DrawShapes(list, UnitShape::Cylinder);
+    calls += r.DrawTriangles(list.litTriangles);
 
     glUniform1i(r.lit, 0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    r.DrawTriangles(list.flatTriangles);
+    calls += r.DrawTriangles(list.flatTriangles);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
+    return calls;
 }
 
 }  // namespace engine

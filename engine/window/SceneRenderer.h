@@ -20,7 +20,8 @@ public:
     // False (with `error` filled) when the shaders would not build: the window then draws only the UI.
     [[nodiscard]] bool TryInitialize(std::string& error);
     // Clears the framebuffer of `width` x `height` pixels to the sky and draws the scene in the list's viewport.
-    void Draw(const SceneDrawList& list, int width, int height);
+    // Returns the draw calls it took.
+    int Draw(const SceneDrawList& list, int width, int height);
 
 private:
     struct Resources;

@@ -14,6 +14,7 @@
 //
 // Values registered with Redact (ad unit ids, keys) are written as their label instead, so no setting that
 // must stay private reaches the file. The file sits in the engine's data folder unless SetFolder names another.
+// Each run's first line starts on a new line, even after a run that was cut off in the middle of one.
 class AnalyticsJournal final : public engine::EngineSystem {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
@@ -47,4 +48,6 @@ private:
     std::vector<Redaction> redactions_;
     std::vector<std::string> lines_;
     bool writeFailureReported_ = false;
+    // This run has written to the file; its first line starts on a line of its own.
+    bool fileStarted_ = false;
 };

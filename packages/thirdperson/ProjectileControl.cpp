@@ -102,6 +102,9 @@ void ProjectileControl::OnHit(const RaycastHit& hit) {
 }
 
 void ProjectileControl::DestroyProjectile(const RaycastHit& hit) {
+    if (destroyed_) {
+        return;
+    }
     destroyed_ = true;
     if (Rigidbody* body = _rigidbody.Resolve()) {
         body->SetVelocity(Vector3::zero);

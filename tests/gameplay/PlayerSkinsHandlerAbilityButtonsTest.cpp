@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -86,8 +87,16 @@ const PowerRow kPowerRows[] = {
      &PlayerSkinsHandler::ThunderClapCounter, 0, true, 0, true, false},
     {"thunder clap, charged", &PlayerSkinsHandler::ApplyForwardForceToNearbyVehiclesButton,
      &PlayerSkinsHandler::ThunderClapCounter, 2, false, 0, false, true},
-    {"thunder clap below zero still runs", &PlayerSkinsHandler::ApplyForwardForceToNearbyVehiclesButton,
-     &PlayerSkinsHandler::ThunderClapCounter, -1, false, 0, false, true},
+    {"thunder clap below zero opens the refill", &PlayerSkinsHandler::ApplyForwardForceToNearbyVehiclesButton,
+     &PlayerSkinsHandler::ThunderClapCounter, -1, true, 0, true, false},
+    {"atomic rush at the lowest int opens the refill", &PlayerSkinsHandler::ForceAppliedUpwardDirectionButton,
+     &PlayerSkinsHandler::AtomicRushCounter, INT_MIN, true, 1, true, false},
+    {"area rage below zero opens the refill", &PlayerSkinsHandler::ApplyForForceToNearbyVehiclesButton,
+     &PlayerSkinsHandler::AreaRageCounter, -1, true, 2, true, false},
+    {"stone below zero opens the refill", &PlayerSkinsHandler::PickUpStone, &PlayerSkinsHandler::ThrowStoneCounter,
+     -1, true, 3, true, false},
+    {"vehicle throw below zero opens the refill", &PlayerSkinsHandler::PicVehicleFollow,
+     &PlayerSkinsHandler::ThrowVehicleCounter, -1, true, 4, false, false},
     {"atomic rush, empty", &PlayerSkinsHandler::ForceAppliedUpwardDirectionButton,
      &PlayerSkinsHandler::AtomicRushCounter, 0, true, 1, true, false},
     {"atomic rush, charged", &PlayerSkinsHandler::ForceAppliedUpwardDirectionButton,

@@ -2,6 +2,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameplaySceneBuilder.h"
 #include "tests/support/TempFolder.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,6 +93,38 @@ TEST_F(PlayerSkinsHandlerPrefsTest, AKillDuringTheFirstRunSeedingLosesNoChargeOr
         EXPECT_EQ(hub.GunPrice, options.gunPrices);
         EXPECT_EQ(PlayerPrefs::GetInt("SetPlayerPref"), 1);
         PlayerPrefs::UseStore(KeyValueStore::CreateInMemory());
+    }
+}
+
+struct StoredChargeCase {
+    const char* Name;
+    int Stored;
+    int Expected;
+    bool ExpectWarning;
+};
+
+const StoredChargeCase kStoredCharges[] = {
+    {"a charge left as it is", 3, 3, false},
+    {"zero", 0, 0, false},
+    {"below zero would be endless", -1, 0, true},
+    {"the lowest int would overflow on use", INT_MIN, 0, true},
+};
+
+TEST_F(PlayerSkinsHandlerPrefsTest, StoredChargesBelowZeroReadAsZeroWithAWarning) {
+    GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load();
+    PlayerSkinsHandler& hub = *scene.hub;
+    for (const StoredChargeCase& c : kStoredCharges) {
+        SCOPED_TRACE(c.Name);
+        log().Clear();
+        PlayerPrefs::SetInt("AreaRageCounter", c.Stored);
+        PlayerPrefs::SetInt("PunchFollowCounter", 2);
+
+        hub.SetPlayerPref();
+
+        EXPECT_EQ(hub.AreaRageCounter, c.Expected);
+        EXPECT_EQ(hub.PunchFollowCounter, 2);
+        EXPECT_EQ(hub.AreaRageText->text, std::to_string(c.Expected));
+        EXPECT_EQ(log().HasWarning("'AreaRageCounter'"), c.ExpectWarning) << log().Dump();
     }
 }
 

@@ -1,7 +1,8 @@
 #include "engine/store/KeyValueStore.h"
 
-#include "tests/support/TempFolder.h"
+#include "tests/engine/store/ScopedDiskFault.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ namespace {
 
 using engine::KeyValueStore;
 using engine::LogLevel;
+using testing_support::DiskFault;
+using testing_support::ScopedDiskFault;
 
 enum class Backend { InMemory, File };
 
@@ -50,6 +54,23 @@ void RunSql(const std::filesystem::path& file, const char* sql) {
     ASSERT_EQ(code, SQLITE_OK) << message;
 }
 
+// Like RunSql, but the connection leaves its write-ahead log behind, as a killed process does.
+void RunSqlKeepingTheLog(const std::filesystem::path& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    char* error = nullptr;
+    int code = sqlite3_exec(connection, sql, nullptr, nullptr, &error);
+    std::string message = error != nullptr ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(connection);
+    ASSERT_EQ(code, SQLITE_OK) << message;
+}
+
+std::filesystem::path LogOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
 // Every test gets its own folder and a captured log; an error line the test did not ask for fails it.
 class StoreFixture : public ::testing::Test {
 protected:
@@ -58,6 +79,11 @@ protected:
     [[nodiscard]] std::filesystem::path StorePath() const { return folder_.Path() / "prefs.sqlite"; }
     [[nodiscard]] std::filesystem::path DamagedPath(int copy) const {
         return folder_.Path() / ("prefs.sqlite.damaged-" + std::to_string(copy));
+    }
+    void ClearFolder() const {
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder_.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
     }
 
     testing_support::TempFolder folder_;
@@ -296,19 +322,30 @@ const std::vector<DamageCase>& DamageCases() {
              RunSql(file, "ALTER TABLE prefs RENAME COLUMN int_value TO number;");
          },
          "wrong columns"},
-        {"a row of an unknown kind",
+        {"a schema page that reads as empty",
+         [](const std::filesystem::path& file) {
+             MakeValidStore(file, 3);
+             std::string bytes = ReadFileBytes(file);
+             // The cell count of the first page's table tree: zero entries in the schema.
+             bytes[103] = '\0';
+             bytes[104] = '\0';
+             WriteFileBytes(file, bytes);
+         },
+         "holds no preferences table"},
+        {"a file cut short",
+         [](const std::filesystem::path& file) {
+             MakeValidStore(file, 300);
+             std::string bytes = ReadFileBytes(file);
+             WriteFileBytes(file, bytes.substr(0, bytes.size() / 2));
+         },
+         "malformed"},
+        {"an empty file beside a write-ahead log with commits",
          [](const std::filesystem::path& file) {
              MakeValidStore(file, 1);
-             RunSql(file, "PRAGMA ignore_check_constraints = ON;"
-                          "INSERT INTO prefs VALUES ('Strange', 7, NULL, NULL, NULL);");
+             RunSqlKeepingTheLog(file, "INSERT INTO prefs VALUES ('Late', 0, 1, NULL, NULL);");
+             WriteFileBytes(file, "");
          },
-         "integrity check failed"},
-        {"an int value beyond 32 bits",
-         [](const std::filesystem::path& file) {
-             MakeValidStore(file, 1);
-             RunSql(file, "INSERT INTO prefs VALUES ('Huge', 0, 10000000000, NULL, NULL);");
-         },
-         "'Huge' holds no valid value"},
+         "write-ahead log is not"},
         {"a page overwritten with garbage",
          [](const std::filesystem::path& file) {
              MakeValidStore(file, 300);
@@ -325,8 +362,7 @@ const std::vector<DamageCase>& DamageCases() {
 TEST_F(KeyValueStoreFileTest, ADamagedFileIsMovedAsideReportedOnceAndReplacedByAFreshStore) {
     for (const DamageCase& c : DamageCases()) {
         SCOPED_TRACE(c.Name);
-        std::filesystem::remove_all(StorePath());
-        std::filesystem::remove_all(DamagedPath(1));
+        ClearFolder();
         c.Damage(StorePath());
         std::string damagedBytes = ReadFileBytes(StorePath());
         log_.Clear();
@@ -351,6 +387,149 @@ TEST_F(KeyValueStoreFileTest, ADamagedFileIsMovedAsideReportedOnceAndReplacedByA
         EXPECT_EQ(store->GetInt("CharacterCounter"), 3);
         EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
     }
+}
+
+TEST_F(KeyValueStoreFileTest, ADamagedFileGoesAsideTogetherWithItsWriteAheadLogAsTheyWereFound) {
+    MakeValidStore(StorePath(), 5);
+    // A later version of the game left its last commits in the log and was killed.
+    RunSqlKeepingTheLog(StorePath(), "INSERT INTO prefs VALUES ('Late', 0, 7, NULL, NULL); PRAGMA user_version = 9;");
+    ASSERT_TRUE(std::filesystem::exists(LogOf(StorePath())));
+    const std::string fileBytes = ReadFileBytes(StorePath());
+    const std::string logBytes = ReadFileBytes(LogOf(StorePath()));
+    ASSERT_FALSE(logBytes.empty());
+
+    std::unique_ptr<KeyValueStore> store = KeyValueStore::OpenFile(StorePath());
+
+    ASSERT_EQ(log_.Count(LogLevel::Error, "unknown store version 9"), 1) << log_.Dump();
+    EXPECT_EQ(ReadFileBytes(DamagedPath(1)), fileBytes);
+    EXPECT_EQ(ReadFileBytes(LogOf(DamagedPath(1))), logBytes);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(store->HasKey("Late"));
+    log_.Clear();
+}
+
+TEST_F(KeyValueStoreFileTest, RowsWithNoValidValueAreLeftOutNamedOnceAndTheRestIsKept) {
+    MakeValidStore(StorePath(), 3);
+    RunSql(StorePath(),
+           "PRAGMA ignore_check_constraints = ON;"
+           "INSERT INTO prefs VALUES ('Unknown kind', 7, 1, NULL, NULL);"
+           "INSERT INTO prefs VALUES ('Beyond 32 bits', 0, 10000000000, NULL, NULL);"
+           "INSERT INTO prefs VALUES ('Int as text', 0, 'many', NULL, NULL);"
+           "INSERT INTO prefs VALUES ('Float bits beyond 32 bits', 1, -1, -1.0, NULL);"
+           "INSERT INTO prefs VALUES ('String without text', 2, NULL, NULL, NULL);"
+           "INSERT INTO prefs VALUES ('Line' || char(10) || 'break', 0, 'x', NULL, NULL);"
+           "INSERT INTO prefs VALUES ('Coins', 0, 250, NULL, NULL);"
+           "INSERT INTO prefs VALUES ('Volume', 1, 1061158912, 0.75, NULL);");
+    const std::string foundBytes = ReadFileBytes(StorePath());
+
+    std::unique_ptr<KeyValueStore> store = KeyValueStore::OpenFile(StorePath());
+
+    ASSERT_EQ(log_.Count(LogLevel::Error), 1) << log_.Dump();
+    const std::string& line = log_.Entries().back().message;
+    for (const char* key : {"'Unknown kind'", "'Beyond 32 bits'", "'Int as text'", "'Float bits beyond 32 bits'",
+                            "'String without text'", "'Line\\x0abreak'"}) {
+        EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
+    }
+    EXPECT_NE(line.find(DamagedPath(1).string()), std::string::npos) << line;
+    EXPECT_EQ(line.find("'Key0'"), std::string::npos) << line;
+    EXPECT_EQ(ReadFileBytes(DamagedPath(1)), foundBytes);
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetString("Key0"), std::string(40, 'a'));
+    EXPECT_EQ(store->GetString("Key2"), std::string(40, 'c'));
+    EXPECT_EQ(store->GetInt("Coins"), 250);
+    EXPECT_EQ(store->GetFloat("Volume"), 0.75f);
+    EXPECT_FALSE(store->HasKey("Unknown kind"));
+    EXPECT_FALSE(store->HasKey("Int as text"));
+
+    // The bad rows are gone from the file, so the next start is a clean one.
+    store->SetInt("Coins", 300);
+    store.reset();
+    log_.Clear();
+    store = KeyValueStore::OpenFile(StorePath());
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
+    EXPECT_EQ(store->GetInt("Coins"), 300);
+    EXPECT_EQ(store->GetString("Key1"), std::string(40, 'b'));
+    EXPECT_FALSE(std::filesystem::exists(DamagedPath(2)));
+}
+
+// A fault outside the file: what it does to a good store's file, and what the game still has.
+struct OutsideFaultCase {
+    const char* Name;
+    std::optional<DiskFault> Fault;  // none: another program holds the file
+    const char* ReasonFragment;
+    bool ValuesReadable;  // the saved values could still be read and play on in memory
+};
+
+const OutsideFaultCase kOutsideFaultCases[] = {
+    {"a full disk", DiskFault::Full, "disk I/O error", false},
+    {"an I/O error on reading", DiskFault::ReadError, "disk I/O error", false},
+    {"a read-only file", DiskFault::ReadOnlyFile, "cannot be written", true},
+    {"a read-only folder", DiskFault::ReadOnlyFolder, "unable to open", false},
+    {"another program holding it", std::nullopt, "locked", false},
+};
+
+TEST_F(KeyValueStoreFileTest, AFaultOutsideTheFileLeavesItAsItIsAndPlaysOnInMemory) {
+    for (const OutsideFaultCase& c : kOutsideFaultCases) {
+        SCOPED_TRACE(c.Name);
+        ClearFolder();
+        {
+            std::unique_ptr<KeyValueStore> store = KeyValueStore::OpenFile(StorePath());
+            store->SetInt("TotalCoins", 250);
+            store->SetString("Name", "Hero");
+        }
+        const std::string fileBytes = ReadFileBytes(StorePath());
+        log_.Clear();
+
+        {
+            std::optional<ScopedDiskFault> fault;
+            sqlite3* holder = nullptr;
+            if (c.Fault) {
+                fault.emplace(*c.Fault);
+            } else {
+                ASSERT_EQ(sqlite3_open(StorePath().c_str(), &holder), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                                       nullptr, nullptr),
+                          SQLITE_OK);
+            }
+
+            std::unique_ptr<KeyValueStore> store = KeyValueStore::OpenFile(StorePath());
+
+            ASSERT_EQ(log_.Count(LogLevel::Error), 1) << log_.Dump();
+            EXPECT_TRUE(log_.HasError(c.ReasonFragment)) << log_.Dump();
+            EXPECT_TRUE(log_.HasError("left as it is")) << log_.Dump();
+            EXPECT_FALSE(store->IsPersistent());
+            EXPECT_EQ(store->GetInt("TotalCoins"), c.ValuesReadable ? 250 : 0);
+            store->SetInt("TotalCoins", 5);
+            EXPECT_EQ(store->GetInt("TotalCoins"), 5);
+            store.reset();
+            sqlite3_close(holder);
+        }
+
+        EXPECT_EQ(ReadFileBytes(StorePath()), fileBytes);
+        EXPECT_FALSE(std::filesystem::exists(DamagedPath(1)));
+        log_.Clear();
+        std::unique_ptr<KeyValueStore> store = KeyValueStore::OpenFile(StorePath());
+        EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->GetInt("TotalCoins"), 250);
+        EXPECT_EQ(store->GetString("Name"), "Hero");
+    }
+}
+
+TEST_F(KeyValueStoreFileTest, ANewFileThatCannotBeWrittenStaysEmptyAndIsStillNewLater) {
+    {
+        ScopedDiskFault fault(DiskFault::Full);
+        std::unique_ptr<KeyValueStore> store = KeyValueStore::OpenFile(StorePath());
+        ASSERT_EQ(log_.Count(LogLevel::Error, "left as it is"), 1) << log_.Dump();
+        EXPECT_FALSE(store->IsPersistent());
+    }
+    log_.Clear();
+
+    std::unique_ptr<KeyValueStore> store = KeyValueStore::OpenFile(StorePath());
+    store->SetInt("StartGame", 1);
+
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(std::filesystem::exists(DamagedPath(1)));
 }
 
 TEST_F(KeyValueStoreFileTest, EachDamagedCopyIsKeptUnderItsOwnName) {
