@@ -17,6 +17,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetRagdollSegment());
     Append(script, GetHeroExtrasSegment());
     Append(script, GetVehicleWeaponsSegment());
+    Append(script, GetHubSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }
