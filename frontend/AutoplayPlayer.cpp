@@ -219,6 +219,9 @@ bool AutoplayPlayer::StepWalk(double now) {
 void AutoplayPlayer::FinishStep() {
     readySince_.reset();
     ++nextStep_;
+    if (IsFinished()) {
+        Debug::Log("Autoplay: the script is done after {:.1f} s", Time::realtimeSinceStartupAsDouble());
+    }
 }
 
 std::optional<Vector2> AutoplayPlayer::FindWalkPush(const std::string& target, float arriveDistance, bool& arrived) {

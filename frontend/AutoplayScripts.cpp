@@ -13,9 +13,12 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetLocomotionSegment());
     Append(script, GetAreaPowersSegment());
     Append(script, GetItemsSegment());
-    Append(script, GetMotorcycleSegment());
     Append(script, GetRagdollSegment());
     Append(script, GetHeroExtrasSegment());
+    Append(script, GetRidersSegment());
+    Append(script, GetTargetsSegment());
+    Append(script, GetMeleeSegment());
+    Append(script, GetAbilitiesSegment());
     Append(script, GetVehicleWeaponsSegment());
     Append(script, GetHubSegment());
     Append(script, GetAbilityPanelsSegment());

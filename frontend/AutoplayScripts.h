@@ -18,9 +18,12 @@ public:
     [[nodiscard]] static std::vector<Step> GetLocomotionSegment();
     [[nodiscard]] static std::vector<Step> GetAreaPowersSegment();
     [[nodiscard]] static std::vector<Step> GetItemsSegment();
-    [[nodiscard]] static std::vector<Step> GetMotorcycleSegment();
     [[nodiscard]] static std::vector<Step> GetRagdollSegment();
     [[nodiscard]] static std::vector<Step> GetHeroExtrasSegment();
+    [[nodiscard]] static std::vector<Step> GetRidersSegment();
+    [[nodiscard]] static std::vector<Step> GetTargetsSegment();
+    [[nodiscard]] static std::vector<Step> GetMeleeSegment();
+    [[nodiscard]] static std::vector<Step> GetAbilitiesSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
     // The weapon wheel, a rewarded gun, the phone's gun shop, pause and flight.
     [[nodiscard]] static std::vector<Step> GetHubSegment();

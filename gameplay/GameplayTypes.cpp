@@ -9,6 +9,7 @@
 #include "gameplay/FishModeController.h"
 #include "gameplay/HelicopterModeController.h"
 #include "gameplay/PlayerSkinsHandler.h"
+#include "gameplay/colliiondetection.h"
 
 void RegisterGameplayTypes(engine::TypeRegistry& registry) {
     registry.Add<PlayerSkinsHandler>("PlayerSkinsHandler");
@@ -19,4 +20,5 @@ void RegisterGameplayTypes(engine::TypeRegistry& registry) {
     registry.Add<FishModeController>("FishModeController");
     registry.Add<BottleShootingGameManager>("BottleShootingGameManager");
     registry.Add<DuckShootingGameManager>("DuckShootingGameManager");
+    registry.Add<colliiondetection>("colliiondetection");
 }

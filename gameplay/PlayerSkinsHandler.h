@@ -532,6 +532,10 @@ public:
     void GetAllButton();
     void AbilititesButtonState(bool state);
     void StartShootingCar();
+    // The motorcycle's answer to its rider leaving (by key, by a crash or a fall): the hero's controls and
+    // canvas come back, the bike's engine stops. Called by the motorcycle by name.
+    void CrashMotorCycle();
+    void SpwanBikeButtonDelay();  // spelling fixed by design
     // Hides every action button of the ability group (entering a car).
     void DisableGamePlayButtons();
     // The periodic interstitial behind the loading panel; invoked by name from the start step.

@@ -432,6 +432,8 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Operation("GetAllButton", &PlayerSkinsHandler::GetAllButton);
     table.Operation("AbilititesButtonState", &PlayerSkinsHandler::AbilititesButtonState);
     table.Operation("StartShootingCar", &PlayerSkinsHandler::StartShootingCar);
+    table.Operation("CrashMotorCycle", &PlayerSkinsHandler::CrashMotorCycle);
+    table.Operation("SpwanBikeButtonDelay", &PlayerSkinsHandler::SpwanBikeButtonDelay);
     table.Operation("DisableGamePlayButtons", &PlayerSkinsHandler::DisableGamePlayButtons);
     table.Operation("WaitingLoadingPannel", &PlayerSkinsHandler::WaitingLoadingPannel);
     table.Operation("ApplyForwardForceToNearbyVehiclesButton",

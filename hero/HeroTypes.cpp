@@ -6,6 +6,8 @@
 #include "hero/PlayerIKController.h"
 #include "hero/PlayerRotation.h"
 #include "hero/PlayerWallRun.h"
+#include "hero/PowerStonePunch.h"
+#include "hero/StonePhysics.h"
 #include "hero/SuperHero_CharacterController.h"
 #include "hero/SwingingDone.h"
 #include "hero/TornadoAbility.h"
@@ -15,6 +17,8 @@
 void RegisterHeroTypes(engine::TypeRegistry& registry) {
     registry.Add<TouchJoystick>("TouchJoystick");
     registry.Add<FootCollider>("FootCollider");
+    registry.Add<StonePhysics>("StonePhysics");
+    registry.Add<PowerStonePunch>("PowerStonePunch");
     registry.Add<SuperHero_CharacterController>("SuperHero_CharacterController");
     registry.Add<SwingingDone>("SwingingDone");
     registry.Add<TornadoAbility>("TornadoAbility");

@@ -327,31 +327,6 @@ void SuperHero_CharacterController::StopPlayerMovement() {
     StopWatchdog();
 }
 
-// The cancels of the punch and vehicle runs: the runs' own work (body, camera and hub buttons) arrives with the
-// melee and vehicle powers; what every cancel shares is here.
-void SuperHero_CharacterController::CancelPunchVehicle() {
-    attackbool = false;
-    PickVehicleBool = false;
-    PunchAttackBool = false;
-    currentTarget.Reset();
-    StopWatchdog();
-}
-
-void SuperHero_CharacterController::CancelVehiclePick() {
-    attackbool = false;
-    PickVehicleBool = false;
-    PunchAttackBool = false;
-    currentTarget.Reset();
-    StopWatchdog();
-}
-
-// Open question until the melee and vehicle powers land: the run steps and the focus ray are theirs.
-void SuperHero_CharacterController::MoveTowardVehicle() {}
-
-void SuperHero_CharacterController::ForwardToPunch() {}
-
-void SuperHero_CharacterController::VehicleFocusUpdate() {}
-
 void SuperHero_CharacterController::StopWatchdog() {
     CancelInvoke("CheckPlayerMovement");
     isMovementStopped = true;
@@ -401,6 +376,7 @@ void SuperHero_CharacterController::Describe(TypeTable<SuperHero_CharacterContro
     table.Field("hitPosition", &SuperHero_CharacterController::hitPosition);
     table.Field("currentTarget", &SuperHero_CharacterController::currentTarget);
     table.Field("heldVehicle", &SuperHero_CharacterController::heldVehicle);
+    table.Field("lastPowerDummy", &SuperHero_CharacterController::lastPowerDummy);
     table.Field("heldVehicles", &SuperHero_CharacterController::heldVehicles);
     table.Field("currentStone", &SuperHero_CharacterController::currentStone);
     table.Field("attackbool", &SuperHero_CharacterController::attackbool);
@@ -423,6 +399,7 @@ void SuperHero_CharacterController::Describe(TypeTable<SuperHero_CharacterContro
     table.Field("colliders", &SuperHero_CharacterController::colliders);
     table.Field("hitColliders", &SuperHero_CharacterController::hitColliders);
     table.Field("renderers", &SuperHero_CharacterController::renderers);
+    table.Field("materialsList", &SuperHero_CharacterController::materialsList);
     table.Field("TrafficCarTag", &SuperHero_CharacterController::TrafficCarTag);
     table.Field("maxLockDistance", &SuperHero_CharacterController::maxLockDistance);
     table.Field("rotationSpeed", &SuperHero_CharacterController::rotationSpeed);
@@ -459,11 +436,43 @@ void SuperHero_CharacterController::Describe(TypeTable<SuperHero_CharacterContro
     table.Operation("CreateLaser", &SuperHero_CharacterController::CreateLaser);
     table.Operation("UpdateLaser", &SuperHero_CharacterController::UpdateLaser);
     table.Operation("DestroyLaser", &SuperHero_CharacterController::DestroyLaser);
-    table.Operation("CancelPunchVehicle", &SuperHero_CharacterController::CancelPunchVehicle);
-    table.Operation("CancelVehiclePick", &SuperHero_CharacterController::CancelVehiclePick);
-    table.Operation("MoveTowardVehicle", &SuperHero_CharacterController::MoveTowardVehicle);
-    table.Operation("ForwardToPunch", &SuperHero_CharacterController::ForwardToPunch);
     table.Operation("VehicleFocusUpdate", &SuperHero_CharacterController::VehicleFocusUpdate);
+    table.Operation("PunchBoolFollow", &SuperHero_CharacterController::PunchBoolFollow);
+    table.Operation("ForwardToPunch", &SuperHero_CharacterController::ForwardToPunch);
+    table.Operation("k_OnCollisionEnter", &SuperHero_CharacterController::k_OnCollisionEnter);
+    table.Operation("k_OnCollisionStay", &SuperHero_CharacterController::k_OnCollisionStay);
+    table.Operation("k_OnTriggerExit", &SuperHero_CharacterController::k_OnTriggerExit);
+    table.Operation("ChooseAttak", &SuperHero_CharacterController::ChooseAttak);
+    table.Operation("PushBackPunch", &SuperHero_CharacterController::PushBackPunch);
+    table.Operation("PushUpPunch", &SuperHero_CharacterController::PushUpPunch);
+    table.Operation("PushBackKick", &SuperHero_CharacterController::PushBackKick);
+    table.Operation("PushupKick", &SuperHero_CharacterController::PushupKick);
+    table.Operation("PushRollPunch", &SuperHero_CharacterController::PushRollPunch);
+    table.Operation("DisableHandAndFootCollider", &SuperHero_CharacterController::DisableHandAndFootCollider);
+    table.Operation("CancelPunchVehicle", &SuperHero_CharacterController::CancelPunchVehicle);
+    table.Operation("PicVehicleFollow", &SuperHero_CharacterController::PicVehicleFollow);
+    table.Operation("MoveTowardVehicle", &SuperHero_CharacterController::MoveTowardVehicle);
+    table.Operation("PickNearestVehicle", &SuperHero_CharacterController::PickNearestVehicle);
+    table.Operation("PickNearestVehicleOnStand", &SuperHero_CharacterController::PickNearestVehicleOnStand);
+    table.Operation("PickUpNearestVehicleOnStand", &SuperHero_CharacterController::PickUpNearestVehicleOnStand);
+    table.Operation("PickUpNearestVehicle", &SuperHero_CharacterController::PickUpNearestVehicle);
+    table.Operation("PickUpNearestVehicleAreaCheck", &SuperHero_CharacterController::PickUpNearestVehicleAreaCheck);
+    table.Operation("DropVehicleWithDrag", &SuperHero_CharacterController::DropVehicleWithDrag);
+    table.Operation("CancelVehiclePick", &SuperHero_CharacterController::CancelVehiclePick);
+    table.Operation("ThrowVehcileButton", &SuperHero_CharacterController::ThrowVehcileButton);
+    table.Operation("ThrowHeldVehicle", &SuperHero_CharacterController::ThrowHeldVehicle);
+    table.Operation("ThrowRopeToPullVehicle", &SuperHero_CharacterController::ThrowRopeToPullVehicle);
+    table.Operation("PullObject", &SuperHero_CharacterController::PullObject);
+    table.Operation("RotateObject", &SuperHero_CharacterController::RotateObject);
+    table.Operation("ThrowObject", &SuperHero_CharacterController::ThrowObject);
+    table.Operation("UpdateRopePosition", &SuperHero_CharacterController::UpdateRopePosition);
+    table.Operation("PickUpStone", &SuperHero_CharacterController::PickUpStone);
+    table.Operation("DropStoneWithDrag", &SuperHero_CharacterController::DropStoneWithDrag);
+    table.Operation("ThrowStone", &SuperHero_CharacterController::ThrowStone);
+    table.Operation("ApplyPhysicsMaterialToStone", &SuperHero_CharacterController::ApplyPhysicsMaterialToStone);
+    table.Operation("DelayedThrowStone", &SuperHero_CharacterController::DelayedThrowStone);
+    table.Operation("StopDelayStonePick", &SuperHero_CharacterController::StopDelayStonePick);
+    table.Operation("PickStoneButtonEnable", &SuperHero_CharacterController::PickStoneButtonEnable);
     table.Operation("ApplyForForceToNearbyVehiclesButton",
                     &SuperHero_CharacterController::ApplyForForceToNearbyVehiclesButton);
     table.Operation("ApplyForceToNearbyVehicles", &SuperHero_CharacterController::ApplyForceToNearbyVehicles);

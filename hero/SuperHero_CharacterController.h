@@ -13,6 +13,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class Collider;
 class GameObject;
 class LineRenderer;
@@ -25,6 +26,7 @@ class Transform;
 }  // namespace engine
 
 class PlayerSkinsHandler;
+class TrafficVehicle;
 class UIManager;
 class qvThirdPersonController;
 class qvThirdPersonMotor;
@@ -94,7 +96,10 @@ public:
 
     // State.
     engine::Ref<engine::GameObject> currentTarget;  // locked target
-    engine::Ref<engine::GameObject> heldVehicle;    // in the hands, or the last dummy a power made
+    engine::Ref<engine::GameObject> heldVehicle;    // the vehicle in the hands (being lifted or held)
+    // The last dummy car (or wreck explosion) a power, a laser kill or a sprint hit made. Kept apart from
+    // heldVehicle so that making one never replaces the car in the hands.
+    engine::Ref<engine::GameObject> lastPowerDummy;
     std::vector<engine::Ref<engine::GameObject>> heldVehicles;  // dummies awaiting timed destruction
     engine::Ref<engine::GameObject> currentStone;
     bool attackbool = false;      // a run, attack window or sprint is under way; blocks target focus
@@ -158,12 +163,73 @@ public:
     void CreateLaser();
     void UpdateLaser();
     void DestroyLaser();
-    void CancelPunchVehicle();
-    void CancelVehiclePick();
-    // The runs to a vehicle or a target and the target focus, one step each frame.
-    void MoveTowardVehicle();
-    void ForwardToPunch();
+
+    // Target focus, punch run and melee attacks (SuperHero_CharacterControllerMelee.cpp).
+    static constexpr float kRunSpeed = 25.0f;          // meters per second while running to a target
+    static constexpr float kRunInputMagnitude = 1.5f;  // "InputMagnitude" while running
+    static constexpr float kPunchArriveDistance = 4.0f;  // meters
+    static constexpr float kSprintHitUpwardForce = 1000.0f;
+    static constexpr float kSprintHitRemovalDelay = 1.0f;  // seconds
     void VehicleFocusUpdate();
+    void PunchBoolFollow();
+    void ForwardToPunch();
+    // The trigger router's contacts (its volume moves with the hero).
+    void k_OnCollisionEnter(engine::Ref<engine::Collider> collision);
+    void k_OnCollisionStay(engine::Ref<engine::Collider> collision);
+    void k_OnTriggerExit(engine::Ref<engine::Collider> collision);
+    void ChooseAttak();  // spelling fixed by design
+    void PushBackPunch();
+    void PushUpPunch();
+    void PushBackKick();
+    void PushupKick();
+    void PushRollPunch();
+    void DisableHandAndFootCollider();
+    void CancelPunchVehicle();
+
+    // Lifting and throwing vehicles, the rope pull (SuperHero_CharacterControllerVehicles.cpp).
+    static constexpr float kStandReach = 10.0f;        // meters around the hero a stand lift looks
+    static constexpr float kStandDummyHeight = 8.0f;   // meters above the hero a made dummy appears
+    static constexpr int kStandDummyCount = 12;        // the hub's dummy templates a stand lift picks from
+    static constexpr float kThrowAtTargetForce = 3000.0f;
+    static constexpr float kThrowFreeForce = 25000.0f;
+    static constexpr float kThrowRemovalDelay = 1.0f;  // seconds
+    static constexpr float kDropRemovalDelay = 2.0f;
+    static constexpr int kHeldVehicleLayer = 2;
+    void PicVehicleFollow();
+    void MoveTowardVehicle();
+    void PickNearestVehicle();
+    void PickNearestVehicleOnStand();
+    // The lift animation's attach events: one for a lift from a stand, one for a lift at the target. The lift
+    // state carries both; each acts only on a lift of its own kind.
+    void PickUpNearestVehicleOnStand();
+    void PickUpNearestVehicle();
+    void PickUpNearestVehicleAreaCheck();
+    void DropVehicleWithDrag();
+    void CancelVehiclePick();
+    void ThrowVehcileButton();  // spelling fixed by design
+    void ThrowHeldVehicle();
+    void ThrowRopeToPullVehicle();
+    void PullObject();
+    void RotateObject(float distance);
+    void ThrowObject();
+    void UpdateRopePosition();
+
+    // Stones (SuperHero_CharacterControllerStones.cpp).
+    static constexpr float kStoneRaise = 0.7f;  // meters above the hand a picked stone appears
+    static constexpr float kStoneMass = 0.5f;
+    static constexpr float kStoneDrag = 0.5f;
+    static constexpr float kStoneAngularDrag = 2.0f;
+    static constexpr float kStoneAtTargetForce = 7.0f;
+    static constexpr float kStoneFreeForce = 70.0f;
+    static constexpr float kStoneAimForce = 4.0f;
+    static constexpr float kPickStoneButtonDelay = 2.0f;  // seconds after a drop or throw
+    void PickUpStone();
+    void DropStoneWithDrag();
+    void ThrowStone();
+    void ApplyPhysicsMaterialToStone(engine::Ref<engine::GameObject> stone);
+    engine::Routine DelayedThrowStone();
+    void StopDelayStonePick();
+    void PickStoneButtonEnable();
 
     // Area powers and laser targets (SuperHero_CharacterControllerAreaPowers.cpp). Each "...Button" operation is
     // the hub button's half (animation, particle, buttons off); the other half runs from the animation's event
@@ -201,6 +267,10 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // World triggers the hero's body touches: the matching enter buttons and reward or mission panels
+    // (SuperHero_CharacterControllerTriggers.cpp).
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
 private:
     void BindBones();
@@ -211,6 +281,52 @@ private:
     void LaserKeyStep(bool down, bool held, bool up);
     void SetRotateWithCamera(bool rotate);
     void StopWatchdog();
+
+    // Shared by the runs, lifts, throws and cancels (SuperHero_CharacterControllerControls.cpp).
+    [[nodiscard]] PlayerSkinsHandler* Hub() const;
+    void SetHubObjectShown(engine::Ref<engine::GameObject> PlayerSkinsHandler::*object, bool shown) const;
+    void SetHubButtonInteractable(engine::Ref<engine::Button> PlayerSkinsHandler::*button, bool on) const;
+    void SetCarEnterButtonsShown(bool shown) const;
+    [[nodiscard]] bool IsFlying() const;
+    // MotorbikeBool follows Flying: the bike may be called again once the hero is back on foot.
+    void SetMotorbikeFromFlying() const;
+    void SetControlsEnabled(bool enabled);
+    void SetInputMagnitude(float magnitude) const;
+    void StopHeroBody();
+    void SetTargetKinematic(bool kinematic) const;
+    // Turns the hero toward `to` and runs there at kRunSpeed.
+    void RunToward(engine::Vector3 to);
+    // Keeps the heading, drops any pitch a run or a lift left.
+    void LevelHero();
+    void SetOutline(engine::Ref<engine::GameObject> object, bool on) const;
+    void PlayAnimatorBool(const char* parameter, bool value) const;
+
+    // Target focus.
+    void LockTarget(engine::GameObject& target);
+    void ReleaseTarget();
+    [[nodiscard]] bool IsRunUnderWay() const { return PunchAttackBool || PickVehicleBool; }
+    void OpenHandHitWindow(const char* attack, float animationTime);
+    // An attack has opened the hand box and the attack animation has not ended yet.
+    [[nodiscard]] bool IsHandWindowOpen() const;
+    void SprintHit(engine::Collider& collider);
+    [[nodiscard]] static bool IsBelow(const engine::Collider& collider, const engine::GameObject& target, int levels);
+
+    // Vehicles.
+    enum class LiftSource { None, Stand, Target };
+    // Replaces a traffic car by its dummy in the world (not in the hands); nullptr when it has none.
+    engine::GameObject* MakeDummyOf(TrafficVehicle& vehicle);
+    void AttachVehicle(engine::GameObject* candidate, LiftSource source);
+    void SaveAndHideMaterials(engine::GameObject& vehicle);
+    void RestoreMaterials();
+    // What drops and throws share once the car has left the hands.
+    void ReleaseHeldVehicle(engine::GameObject& vehicle, float removalDelay);
+    [[nodiscard]] engine::Vector3 FreeThrowDirection(engine::Vector3 from) const;
+    void SetCameraLimits(float yMin, float yMax) const;
+    void SetCameraDistance(float distance) const;
+    void SetCameraCulling(int mask) const;
+
+    // Stones: what a drop and a throw share once the stone has left the hand.
+    void ReleaseStone();
 
     // Area powers. Area rage and atomic rush name each enemy they hit in the log; the clap does not.
     enum class HitLog { Quiet, NameTheEnemy };
@@ -236,5 +352,6 @@ private:
     void PlayClap() const;
 
     std::string pendingPowerState_;  // the power animation whose event has not run yet; empty when none
+    LiftSource liftSource_ = LiftSource::None;  // the lift whose attach event has not run yet
     engine::RoutineHandle powerStateWatch_;
 };

@@ -2,7 +2,6 @@
 #include "hero/SuperHero_CharacterController.h"
 
 #include "addon/core/qvThirdPersonMotor.h"
-#include "addon/vehicles/qvVWDeadExplosion.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -16,13 +15,12 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PlayerSkinsHandler.h"
+#include "hero/TrafficCarWreck.h"
 #include "packages/thirdperson/DamageDelivery.h"
 #include "packages/thirdperson/DamageRecord.h"
 #include "packages/thirdperson/vGenericAnimation.h"
 #include "packages/thirdperson/vHealthController.h"
 #include "packages/traffic/TrafficVehicle.h"
-#include "world/TrafficCarSpawner.h"
-#include "world/UIManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +100,7 @@ void SuperHero_CharacterController::ApplyForceToNearbyVehicles() {
         const Vector3 toBody = body->GetPosition() - origin;
         const float push = BlastForce * attackForceMultipier / (toBody.magnitude() + 1.0f);
         body->AddForce(toBody.normalized() * push + Vector3::up * upwardForce, ForceMode::Impulse);
-        StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, kBlastRemovalDelay));
+        StartRoutine(DestroyHeldVehicleAfterSeconds(lastPowerDummy, kBlastRemovalDelay));
     }
 
     StartRoutine(DisableCameraRotate());
@@ -145,7 +143,7 @@ void SuperHero_CharacterController::ApplyForwardForceToObjectsInArea() {
         if (angle <= triangleAngle && height <= triangleHeight && body != nullptr) {
             body->AddForce(toTarget.normalized() * forceMagnitude, ForceMode::Impulse);
         }
-        StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, kBlastRemovalDelay));
+        StartRoutine(DestroyHeldVehicleAfterSeconds(lastPowerDummy, kBlastRemovalDelay));
     }
 
     PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve();
@@ -197,7 +195,7 @@ void SuperHero_CharacterController::ForceAppliedUpwardDirection() {
             continue;
         }
         body->AddForce(Vector3::up * kAtomicRushForce, ForceMode::Impulse);
-        StartRoutine(DestroyHeldVehicleAfterSeconds(heldVehicle, kRushRemovalDelay));
+        StartRoutine(DestroyHeldVehicleAfterSeconds(lastPowerDummy, kRushRemovalDelay));
     }
 
     StartRoutine(DisableCameraRotate());
@@ -228,20 +226,13 @@ void SuperHero_CharacterController::InstantiateDummyCar() {
         Debug::LogWarning("SuperHero_CharacterController.InstantiateDummyCar: the target is not a traffic car");
         return;
     }
-    GameObject& car = vehicle->GetGameObject();
-    Debug::Log("{}", car.GetName());
-    const TrafficCarSpawner* spawner = car.GetComponent<TrafficCarSpawner>();
-    const GameObject* dummy = spawner != nullptr ? spawner->DummyCar.Resolve() : nullptr;
-    const qvVWDeadExplosion* wreck = dummy != nullptr ? dummy->GetComponent<qvVWDeadExplosion>() : nullptr;
-    const GameObject* fx = wreck != nullptr ? wreck->explosionFx.Resolve() : nullptr;
-
-    if (fx != nullptr) {
-        const Transform& pose = car.GetTransform();
-        GameObject& explosion = Instantiate(*fx, pose.GetPosition(), pose.GetRotation());
-        explosion.SetActive(true);
-        heldVehicle = Ref<GameObject>(explosion);
+    if (vehicle->isRemoved) {
+        return;
     }
-    vehicle->RemoveVehicle();
+
+    if (GameObject* explosion = TrafficCarWreck::BlowUp(*vehicle)) {
+        lastPowerDummy = Ref<GameObject>(explosion);
+    }
 }
 
 void SuperHero_CharacterController::DestroyVehicleWithLaser() {
@@ -266,6 +257,7 @@ void SuperHero_CharacterController::FireUpPedestrian(Ref<GameObject> enemy) {
         Object::Destroy(Ref<Object>(&burning), fireEffectDuration);
     }
     GiveDamage(*target);
+    SetOutline(currentTarget, false);
 }
 
 void SuperHero_CharacterController::ApplyFireEffect(Vector3 position) {
@@ -286,22 +278,11 @@ Routine SuperHero_CharacterController::DestroyHeldVehicleAfterSeconds(Ref<GameOb
     const auto held = std::find(heldVehicles.begin(), heldVehicles.end(), vehicle);
     GameObject* dummy = vehicle.Resolve();
     if (held != heldVehicles.end() && dummy != nullptr) {
-        const qvVWDeadExplosion* wreck = dummy->GetComponent<qvVWDeadExplosion>();
-        if (const GameObject* fx = wreck != nullptr ? wreck->explosionFx.Resolve() : nullptr) {
-            const Transform& pose = dummy->GetTransform();
-            Instantiate(*fx, pose.GetPosition(), pose.GetRotation()).SetActive(true);
-        }
+        TrafficCarWreck::SpawnExplosion(*dummy, dummy->GetTransform());
         heldVehicles.erase(held);
         Object::Destroy(Ref<Object>(dummy));
     }
-    if (UIManager* cars = UIManager::instance.Resolve()) {
-        if (GameObject* button = cars->TraficCarEnterButton.Resolve()) {
-            button->SetActive(false);
-        }
-        if (GameObject* button = cars->DCCCarEnterButton.Resolve()) {
-            button->SetActive(false);
-        }
-    }
+    SetCarEnterButtonsShown(false);
 }
 
 // The controller package's motor knows best when it is there; without one, anything under the feet other than
@@ -357,21 +338,8 @@ Rigidbody* SuperHero_CharacterController::PowerBodyOf(const Collider& collider, 
     if (vehicle == nullptr || vehicle->isRemoved) {
         return vehicle == nullptr ? body : nullptr;
     }
-    GameObject& car = vehicle->GetGameObject();
-    Debug::Log("{}", car.GetName());
-    const TrafficCarSpawner* spawner = car.GetComponent<TrafficCarSpawner>();
-    const GameObject* dummyTemplate = spawner != nullptr ? spawner->DummyCar.Resolve() : nullptr;
-    if (dummyTemplate == nullptr) {
-        Debug::LogWarning("SuperHero_CharacterController: traffic car '{}' has no dummy car", car.GetName());
-        return body;
-    }
-    const Transform& pose = car.GetTransform();
-    GameObject& dummy = Instantiate(*dummyTemplate, pose.GetPosition(), pose.GetRotation());
-    dummy.SetActive(true);
-    heldVehicle = Ref<GameObject>(dummy);
-    heldVehicles.push_back(heldVehicle);
-    vehicle->RemoveVehicle();
-    return dummy.GetComponent<Rigidbody>();
+    GameObject* dummy = MakeDummyOf(*vehicle);
+    return dummy != nullptr ? dummy->GetComponent<Rigidbody>() : body;
 }
 
 void SuperHero_CharacterController::DamageEnemy(const Collider& collider, HitLog hitLog) const {

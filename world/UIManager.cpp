@@ -1,5 +1,7 @@
 #include "world/UIManager.h"
 
+#include "addon/vehicles/qvVehicleAssistant.h"
+#include "addon/vehicles/qvVehicleRider.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -136,6 +138,8 @@ void UIManager::enter() {
     SetObjectActive(hub->VehicleRewardPannel, false);
     ApplyCarSettings(*car, *hub);
 
+    SeatHeroInCar(*hub, *car);
+
     Transform& carTransform = car->GetTransform();
     PointFollowersAt(*hub, carTransform);
     if (DistanceTracker* tracker = hub->_DistanceTracker.Resolve()) {
@@ -147,6 +151,9 @@ void UIManager::enter() {
 void UIManager::ExitCurrentVehicle() {
     // Leaving before the entry's hand-over: the hand-over must not put the player back in the car afterwards.
     CancelInvoke("enter");
+    if (qvVehicleRider* rider = FindSeatedHero()) {
+        rider->ExitVehicle();
+    }
     EnterCarBool = false;
     SetObjectActive(DCCCarExitButton, false);
     if (PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve()) {
@@ -172,6 +179,10 @@ void UIManager::DelayVehicleExit() {
             marker->PickedUp = false;
         }
     }
+    // The walk out of the seat takes about as long as the hand-over delay; whatever is left of it ends here.
+    if (qvVehicleRider* rider = FindSeatedHero(); rider != nullptr && rider->VehicleRiderState() != qvVehicleRider::RiderState::None) {
+        rider->Interrupt();
+    }
     GameObject* hero = hub->SelectedPlayer.Resolve();
     if (CheckDistance* culling = hub->_CheckDistance.Resolve(); culling != nullptr && hero != nullptr) {
         culling->player = Ref<Transform>(hero->GetTransform());
@@ -191,6 +202,23 @@ void UIManager::DelayVehicleExit() {
 }
 
 void UIManager::StartShooting() {}
+
+void UIManager::SeatHeroInCar(PlayerSkinsHandler& hub, GameObject& car) {
+    qvVehicleAssistant* assistant = car.GetComponent<qvVehicleAssistant>();
+    const GameObject* hero = hub.SelectedPlayer.Resolve();
+    qvVehicleRider* rider = hero != nullptr ? hero->GetComponent<qvVehicleRider>() : nullptr;
+    // A car without seats, or a hero without the car rider, keeps the old way: the hero stands beside it.
+    if (assistant == nullptr || rider == nullptr) {
+        return;
+    }
+    if (rider->EnterVehicle(Ref<qvVehicleAssistant>(assistant))) {
+        seatedRider_ = Ref<qvVehicleRider>(rider);
+    }
+}
+
+qvVehicleRider* UIManager::FindSeatedHero() const {
+    return seatedRider_.Resolve();
+}
 
 bool UIManager::IsRewardCarWithoutVideo(const Transform& car) const {
     return !RewardVideo_SpawnCar && car.GetGameObject().GetComponent<CarHandler>() != nullptr;

@@ -13,14 +13,16 @@ class Transform;
 
 class CarCamera;
 class PlayerSkinsHandler;
+class qvVehicleRider;
 
 // Lets the hero take over a traffic car and keeps the vehicle HUD. One in the gameplay scene; instance is set
 // at its creation step, which runs before the hub's creation step and the hero's start step (both cache it).
 //
 // Entering: the touched car goes off and out of traffic, a drivable copy of it stands in its place, and half a
 // second later the copy becomes the current car that the followers (culling, distance count, pedestrians, reward
-// vehicles) measure from. Leaving hands them back to the hero half a second after the exit button. So far the
-// hero stays on foot beside the copy: the car camera, car controls and seating arrive with the traffic-car work.
+// vehicles) measure from, and a hero with a car rider takes the copy's seat when the copy has one. Leaving gets
+// the hero out of the seat at once and hands the followers back to it half a second after the exit button. The
+// car camera and car controls arrive with the traffic-car work.
 class UIManager final : public engine::Behaviour {
 public:
     static constexpr float kEnterDelay = 0.5f;  // seconds between the enter button and the hand-over
@@ -77,6 +79,11 @@ private:
     void ApplyCarSettings(engine::GameObject& car, PlayerSkinsHandler& hub);
     // The culling, the pedestrians and the reward-vehicle spawner measure from `target`.
     void PointFollowersAt(PlayerSkinsHandler& hub, engine::Transform& target);
+    // The selected hero's car rider boards `car` when it has seats.
+    void SeatHeroInCar(PlayerSkinsHandler& hub, engine::GameObject& car);
+    // The rider seated by the last entry, nullptr when none.
+    [[nodiscard]] qvVehicleRider* FindSeatedHero() const;
 
     bool carEntered_ = false;  // an entry changed the touch pads, focus and followers; its exit gives them back
+    engine::Ref<qvVehicleRider> seatedRider_;
 };

@@ -11,4 +11,9 @@ struct ChainedAction final {
     static void InterruptGrapplingHook(const engine::Component& starting);
     static void InterruptGrapplingRope(const engine::Component& starting);
     static void EndSoftFlying(const engine::Component& starting);
+    static void InterruptVehicleRider(const engine::Component& starting);
+    // Puts the rider off the motorcycle at once, as a chained action (not by damage).
+    static void ExitMotorcycle(const engine::Component& starting);
+    // A climb ends whenever the hero is holding on.
+    static void InterruptFreeClimb(const engine::Component& starting);
 };

@@ -1,25 +1,47 @@
 #pragma once
 
 #include "addon/core/qvBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeTable.h"
+#include "engine/ui/UIEvent.h"
 
-// The landing roll: a roll that catches a fall just before touchdown. Lives on the hero; the motor starts it
-// from its air-control step. So far only what the motor reads of it; the roll comes with its own design.
+class qvThirdPersonInput;
+
+// The landing roll: a hard fall turns into a roll just before touchdown. It spends stamina, damps the fall and
+// plays "LandingRoll"; while it runs the motor ignores damage and active ragdoll as its flags say. Lives on the
+// hero; the motor's air-control step starts it, the roll animation ends it (FinishAction).
 class qvLandingRoll : public qvBehaviour {
 public:
-    // Set by the ability's start routine once what it needs is there; until that routine is built the ability
-    // stays unavailable, so placing it on the hero changes nothing.
-    bool isAvailable = false;
-    bool isOnAction = false;
+    float maxActionGroundDistance = 2.5f;  // meters above the ground below which a falling hero rolls
     bool noDamageWhileAction = true;
     bool noActiveRagdollWhileAction = true;
-    float maxActionGroundDistance = 2.5f;  // meters above the ground below which a falling hero may roll
+    float stamina = 50.0f;  // spent at once per roll
+    float staminaRecoveryDelay = 2.5f;
+    engine::UIEvent<> OnStartAction;
+    engine::UIEvent<> OnFinishAction;
+    bool debugMode = false;
+
+    bool isAvailable = false;
+    bool isOnAction = false;
 
     [[nodiscard]] virtual bool IsAvailable() const { return isAvailable; }
-    // Starts the roll. Placeholder until the roll is designed: it only marks the action on.
+    virtual void SetIsAvailable(bool value) { isAvailable = value; }
+    // Starts the roll; a second start during a roll changes nothing.
     virtual void StartAction();
+    // Ends the roll (the roll animation's end calls it).
+    virtual void FinishAction();
     // As the roll takes over: a running wall run always ends.
     virtual void CheckChainedAction();
 
+    static constexpr const char* kRollState = "LandingRoll";
+
     static void Describe(engine::TypeTable<qvLandingRoll>& table);
+
+protected:
+    void Start() override;
+    virtual engine::Routine StartAbilityRoutine();
+
+private:
+    engine::Ref<qvThirdPersonInput> tpInput_;
 };

@@ -1,7 +1,6 @@
 #include "addon/vehicles/VehicleTypes.h"
 
 #include "addon/vehicles/ExplosionFuse.h"
-#include "addon/vehicles/MotorcycleStandInRider.h"
 #include "addon/vehicles/ProjectileImpactSpawner.h"
 #include "addon/vehicles/qvBoostExplostionPlayer.h"
 #include "addon/vehicles/qvBoostOneShotPlayer.h"
@@ -15,6 +14,9 @@
 #include "addon/vehicles/qvMotorcycleInput.h"
 #include "addon/vehicles/qvMotorcycleRearAxle.h"
 #include "addon/vehicles/qvMotorcycleRider.h"
+#include "addon/vehicles/qvMotorcycleRiderBasic.h"
+#include "addon/vehicles/qvMotorcycleRiderMelee.h"
+#include "addon/vehicles/qvMotorcycleRiderShooter.h"
 #include "addon/vehicles/qvMotorcycleShockAbsorber.h"
 #include "addon/vehicles/qvMotorcycleWheel.h"
 #include "addon/vehicles/qvSpeedometer.h"
@@ -38,14 +40,23 @@
 #include "addon/vehicles/qvVehicleAmmoItem.h"
 #include "addon/vehicles/qvVehicleAssistant.h"
 #include "addon/vehicles/qvVehicleLight.h"
+#include "addon/vehicles/qvVehicleGetOnOff.h"
 #include "addon/vehicles/qvVehicleRider.h"
+#include "addon/vehicles/qvVehicleRiderMelee.h"
+#include "addon/vehicles/qvVehicleRiderShooter.h"
 #include "addon/vehicles/qvVehicleStatus.h"
 #include "engine/core/TypeInfo.h"
 
 void RegisterAddonVehicleTypes(engine::TypeRegistry& registry) {
     registry.Add<qvVehicleAssistant>("qvVehicleAssistant");
     registry.Add<qvVehicleRider>("qvVehicleRider");
+    registry.Add<qvVehicleRiderMelee>("qvVehicleRiderMelee");
+    registry.Add<qvVehicleRiderShooter>("qvVehicleRiderShooter");
+    registry.Add<qvVehicleGetOnOff>("qvVehicleGetOnOff");
     registry.Add<qvMotorcycleRider>("qvMotorcycleRider");
+    registry.Add<qvMotorcycleRiderBasic>("qvMotorcycleRiderBasic");
+    registry.Add<qvMotorcycleRiderMelee>("qvMotorcycleRiderMelee");
+    registry.Add<qvMotorcycleRiderShooter>("qvMotorcycleRiderShooter");
     registry.Add<qvVWDeadExplosion>("qvVWDeadExplosion");
     registry.Add<qvVWLauncher>("qvVWLauncher");
     registry.Add<qvVWRocketLauncher>("qvVWRocketLauncher");
@@ -84,5 +95,4 @@ void RegisterAddonVehicleTypes(engine::TypeRegistry& registry) {
     registry.Add<qvHeadLight>("qvHeadLight");
     registry.Add<qvSpeedometer>("qvSpeedometer");
     registry.Add<qvVehicleStatus>("qvVehicleStatus");
-    registry.Add<MotorcycleStandInRider>("MotorcycleStandInRider");
 }

@@ -7,13 +7,8 @@
 
 using namespace engine;
 
-void qvCarAssistantDCC::Start() {
-    qvVehicleAssistant::Start();
-    isAvailable = true;
-}
-
 void qvCarAssistantDCC::SetDriven(bool driven) {
-    isOnAction = isAvailable && driven;
+    SetIsOnAction(IsAvailable() && driven);
     Ref<Transform> car(&GetTransform());
     Ref<Rigidbody> body(GetComponent<Rigidbody>());
     if (qvVWGunLauncher* gun = gunLauncher.Resolve()) {
@@ -22,6 +17,10 @@ void qvCarAssistantDCC::SetDriven(bool driven) {
     if (qvVWRocketLauncher* rockets = rocketLauncher.Resolve()) {
         rockets->SetEnable(car, body, isOnAction);
     }
+}
+
+void qvCarAssistantDCC::SetVehicleController(Ref<qvVehicleRider> /*rider*/, bool enable, bool /*autoDrive*/) {
+    SetDriven(enable);
 }
 
 void qvCarAssistantDCC::Describe(TypeTable<qvCarAssistantDCC>& table) {

@@ -13,6 +13,7 @@
 #include "packages/thirdperson/vCharacter.h"
 #include "packages/thirdperson/vThirdPersonMotor.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace engine;
@@ -38,18 +39,24 @@ void Ragdoll::OnDestroy() {
 }
 
 // Every body below the root is a limb; a parent comes before its children, so the hips lead. The pose they have
-// now is the animated pose a reset goes back to.
+// now is the animated pose a reset goes back to. A body with only trigger volumes (a sensor that rides with the
+// character) is no limb: falling with the rest it would drop through the ground and never let the limbs settle.
 void Ragdoll::FindLimbs() {
     limbs.clear();
     animatedPose_.clear();
     for (Rigidbody* body : GetGameObject().GetComponentsInChildren<Rigidbody>(true)) {
-        if (&body->GetGameObject() == &GetGameObject()) {
+        if (&body->GetGameObject() == &GetGameObject() || !HasSolidCollider(*body)) {
             continue;
         }
         limbs.emplace_back(body);
         Transform& transform = body->GetTransform();
         animatedPose_.push_back(LimbPose{&transform, transform.GetLocalPosition(), transform.GetLocalRotation()});
     }
+}
+
+bool Ragdoll::HasSolidCollider(const Rigidbody& body) {
+    const std::vector<Collider*> parts = body.GetGameObject().GetComponents<Collider>();
+    return parts.empty() || std::any_of(parts.begin(), parts.end(), [](const Collider* part) { return !part->IsTrigger(); });
 }
 
 // The limbs sit inside the character's capsule while they follow the animation.

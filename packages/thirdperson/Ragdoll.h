@@ -62,6 +62,7 @@ private:
     };
 
     void FindLimbs();
+    [[nodiscard]] static bool HasSolidCollider(const engine::Rigidbody& body);
     void SetLimbsPhysical(bool physical, engine::Vector3 velocity);
     void SetCharacterBody(bool enabled);
     void IgnoreCapsuleContacts();

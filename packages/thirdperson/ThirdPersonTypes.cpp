@@ -67,5 +67,7 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<qvFreeClimb>("qvFreeClimb");
 
     registry.Add<vGenericAnimation>("vGenericAnimation");
+
     RegisterThirdPersonShooterAndItemTypes(registry);
+    RegisterThirdPersonAITypes(registry);
 }

@@ -10,5 +10,9 @@ class TypeRegistry;
 void RegisterThirdPersonTypes(engine::TypeRegistry& registry);
 
 // The shooter, item and action components (guns and projectiles, items and the inventory, action triggers,
-// ladders); called by RegisterThirdPersonTypes.
+// ladders, with the add-on's layers over them); called by RegisterThirdPersonTypes.
 void RegisterThirdPersonShooterAndItemTypes(engine::TypeRegistry& registry);
+// The AI characters (motor, controller, combat, melee and shooter AI, with the add-on's layers between them),
+// their gun handling, companion, head track and state machine, and waypoints; called by RegisterThirdPersonTypes
+// after the shooter types.
+void RegisterThirdPersonAITypes(engine::TypeRegistry& registry);

@@ -66,6 +66,8 @@ public:
 
     engine::Event<> onShot;
     engine::Event<> onEmptyClip;
+    engine::Event<> onEnableAim;   // the carrier raised it to aim
+    engine::Event<> onDisableAim;  // the carrier lowered it
     engine::Event<engine::Ref<engine::GameObject>> onInstantiateProjectile;  // each projectile, before it flies
 
     // Fires along the muzzle (at a point 100 m ahead). `shooter` may be empty: the weapon then counts as the

@@ -1,13 +1,20 @@
+#include "addon/core/qvThirdPersonController.h"
 #include "addon/vehicles/qvMotorcycle.h"
+#include "addon/vehicles/qvMotorcycleRider.h"
+#include "addon/vehicles/qvVehicleAssistant.h"
+#include "addon/vehicles/qvVehicleGetOnOff.h"
+#include "addon/vehicles/qvVehicleRider.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "frontend/AutoplayPlayer.h"
 #include "frontend/AutoplayScripts.h"
 #include "frontend/MainMenuHandler.h"
+#include "gameplay/PlayerSkinsHandler.h"
 #include "hero/PlayerWallRun.h"
 #include "hero/TornadoAbility.h"
 #include "tests/frontend/RoadFixture.h"
@@ -156,36 +163,54 @@ TEST_F(AutoplayGamePlayTest, TheHeroExtrasSegmentSwingsRunsOnAWallMovesTheClimbe
 
 namespace {
 
-class AutoplayMotorcycleTest : public testing_support::RoadFixture {};
+class AutoplayRidersTest : public testing_support::RoadFixture {};
 
-TEST_F(AutoplayMotorcycleTest, TheStickRidesThePlacedMotorbikeOffTurnsItAndBrakesIt) {
+// The scripted player walks the hero to the hub's motorbike, mounts it, rides, gets off; then takes the parked
+// car's driver's seat and gets out again, on foot and free to move at the end.
+TEST_F(AutoplayRidersTest, TheHeroRidesTheMotorbikeAndSitsInTheParkedCar) {
     SceneManager::LoadScene("GamePlay");
     RunUntil(1.0);
+    const PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve();
+    ASSERT_NE(hub, nullptr) << log().Dump();
+    GameObject* hero = hub->SelectedPlayer.Resolve();
     GameObject* bikeObject = GameObject::Find("Motorbike");
-    ASSERT_NE(bikeObject, nullptr) << log().Dump();
-    qvMotorcycle* bike = bikeObject->GetComponent<qvMotorcycle>();
-    ASSERT_NE(bike, nullptr);
-    const Vector3 start = bikeObject->GetTransform().GetPosition();
-    const float heading = bikeObject->GetTransform().GetEulerAngles().y;
-    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::GetMotorcycleSegment());
+    GameObject* car = GameObject::Find("RiderCar");
+    ASSERT_TRUE(hero != nullptr && bikeObject != nullptr && car != nullptr) << log().Dump();
+    qvMotorcycleRider* rider = hero->GetComponent<qvMotorcycleRider>();
+    qvVehicleRider* carRider = hero->GetComponent<qvVehicleRider>();
+    const qvVehicleAssistant* assistant = car->GetComponent<qvVehicleAssistant>();
+    ASSERT_TRUE(rider != nullptr && carRider != nullptr && assistant != nullptr);
+    const Vector3 bikeStart = bikeObject->GetTransform().GetPosition();
+    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::GetRidersSegment());
 
-    float topSpeed = 0.0f;
-    bool braked = false;
-    bool turned = false;
-    for (double t = 1.0; t < 12.0; t += 0.1) {
+    bool rode = false;
+    float bikeTravel = 0.0f;
+    bool seatedInCar = false;
+    for (double t = 1.0; t < 60.0 && !player.IsFinished(); t += 0.1) {
         RunUntil(t);
-        topSpeed = std::max(topSpeed, bike->localVelocityZ);
-        braked = braked || bike->brakeInput > 0.5f;
-        turned = turned || std::fabs(Mathf::DeltaAngle(heading, bikeObject->GetTransform().GetEulerAngles().y)) > 20.0f;
+        if (rider->riderState == qvMotorcycleRider::MotorcycleRidingState::Riding) {
+            rode = true;
+            EXPECT_EQ(hero->GetTransform().GetParent(), rider->GetEntryPoint()->seat.Resolve());
+            bikeTravel = std::max(bikeTravel, (bikeObject->GetTransform().GetPosition() - bikeStart).magnitude());
+        }
+        if (carRider->VehicleRiderState() == qvVehicleRider::RiderState::Riding) {
+            seatedInCar = true;
+            EXPECT_TRUE(assistant->IsOnAction());
+        }
     }
 
     EXPECT_TRUE(player.IsFinished());
-    EXPECT_TRUE(bike->isEngineOn);
-    EXPECT_GT(topSpeed, 3.0f);
-    EXPECT_TRUE(turned);
-    EXPECT_TRUE(braked);
-    EXPECT_GT((bikeObject->GetTransform().GetPosition() - start).magnitude(), 5.0f);
-    EXPECT_GT(bikeObject->GetTransform().GetUp().y, 0.95f);
+    EXPECT_TRUE(rode);
+    EXPECT_GT(bikeTravel, 3.0f);
+    EXPECT_TRUE(seatedInCar);
+    EXPECT_EQ(rider->riderState, qvMotorcycleRider::MotorcycleRidingState::None);
+    EXPECT_EQ(carRider->VehicleRiderState(), qvVehicleRider::RiderState::None);
+    EXPECT_EQ(hero->GetTransform().GetParent(), nullptr);
+    EXPECT_FALSE(assistant->IsOnAction());
+    const qvThirdPersonController* controller = hero->GetComponent<qvThirdPersonController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(controller->lockMovement);
+    EXPECT_FALSE(hero->GetComponent<Rigidbody>()->IsKinematic());
     EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
 }
 

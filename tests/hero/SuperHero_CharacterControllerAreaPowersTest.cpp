@@ -95,7 +95,8 @@ TEST_F(AreaPowersTest, ABlastSwapsATrafficCarForItsDummyWhichBlowsUpASecondLater
 
     ASSERT_EQ(hero.heldVehicles.size(), 1u);
     Ref<GameObject> dummy = hero.heldVehicles[0];
-    EXPECT_EQ(hero.heldVehicle, dummy);
+    EXPECT_EQ(hero.lastPowerDummy, dummy);
+    EXPECT_FALSE(hero.heldVehicle.IsValid()) << "a blasted car is not a car in the hands";
     EXPECT_TRUE(dummy->IsActiveSelf());
     EXPECT_EQ(dummy->GetTransform().GetPosition(), Vector3(0.0f, 1.0f, 2.0f));
     Tick(kPhysicsStep);
@@ -227,10 +228,11 @@ TEST_F(AreaPowersTest, TheLaserBlowsUpItsTargetCarOnlyWhileItIsOn) {
     hero.LaserBool = true;
     hero.DestroyVehicleWithLaser();
     EXPECT_TRUE(log().Has(LogLevel::Info, "Laser Target Destroyyyyyyyyyyyyyyyyyyyy"));
-    ASSERT_TRUE(hero.heldVehicle.IsValid());
-    EXPECT_EQ(hero.heldVehicle->GetName(), "Explosion(Clone)");
-    EXPECT_TRUE(hero.heldVehicle->IsActiveSelf());
-    EXPECT_EQ(hero.heldVehicle->GetTransform().GetPosition(), Vector3(0.0f, 1.0f, 10.0f));
+    EXPECT_FALSE(hero.heldVehicle.IsValid()) << "a laser kill is not a car in the hands";
+    ASSERT_TRUE(hero.lastPowerDummy.IsValid());
+    EXPECT_EQ(hero.lastPowerDummy->GetName(), "Explosion(Clone)");
+    EXPECT_TRUE(hero.lastPowerDummy->IsActiveSelf());
+    EXPECT_EQ(hero.lastPowerDummy->GetTransform().GetPosition(), Vector3(0.0f, 1.0f, 10.0f));
     Tick();
     EXPECT_FALSE(car.car.IsValid()) << "removed from traffic";
 }

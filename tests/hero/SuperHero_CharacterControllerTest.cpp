@@ -145,6 +145,7 @@ TEST_F(SuperHero_CharacterControllerTest, TheWatchdogStopsAStuckRunAndNeverAMovi
         hero._rigidbody->SetIsKinematic(true);
         hero.PunchAttackBool = true;
         hero.attackbool = true;
+        hero.currentTarget = Ref<GameObject>(GameObject::Create("Van"));
         log().Clear();
 
         hero.ChekMovmentDelay();

@@ -1,4 +1,4 @@
-// What the gameplay scene sets for the motorbike the hub hands out and the stand-in that rides it on the stick.
+// What the gameplay scene sets for the motorbike the hub hands out.
 #include "tests/support/SceneWiring.h"
 
 namespace {
@@ -24,7 +24,6 @@ const testing_support::SceneWiring kMotorcycleWiring{
         {"GamePlay", "Motorbike/Body/Exhaust", "qvExhaustManager", {}},
         {"GamePlay", "Motorbike/Speedometer", "qvSpeedometer",
          {"speedometerBG", "needleTransform", "speedText", "gearText", "healthSlider", "staminaSlider"}},
-        {"GamePlay", "MotorbikeStandInRider", "MotorcycleStandInRider", {"motorcycleInput"}},
     }};
 
 }  // namespace

@@ -139,6 +139,20 @@ void MakeButtons(PlayerSkinsHandler& hub, GameObject& canvas) {
     hub.PunchFollow_Button = MakeButton("PunchFollowButton", canvas, hub.PunchFollowButton);
     hub._AbilitiesButon.AbilititesButtons = {hub.PickStoneButton, hub.LazerEyeButton, hub.ThunderClapButton,
                                              hub.AtomicRushButton, hub.AreaDamage};
+    // The buttons a run, a lift or a stone brings up, hidden until then; flying and jumping are on.
+    for (auto [name, field] : std::array<std::pair<const char*, Ref<GameObject> PlayerSkinsHandler::*>, 6>{{
+             {"CancelPunchButton", &PlayerSkinsHandler::CancelPunchButton},
+             {"CancelVehicleButton", &PlayerSkinsHandler::CancelVehicleButton},
+             {"ThrowVehicleButton", &PlayerSkinsHandler::ThrowVehicleButton},
+             {"DropVehicleButton", &PlayerSkinsHandler::DropVehicleButton},
+             {"ThrowStoneButton", &PlayerSkinsHandler::ThrowStoneButton},
+             {"DragStoneButton", &PlayerSkinsHandler::DragStoneButton},
+         }}) {
+        hub.*field = Ref<GameObject>(MakeElement(name, canvas));
+        (hub.*field)->SetActive(false);
+    }
+    hub.FlyButton = Ref<GameObject>(MakeElement("FlyButton", canvas));
+    hub.JumpButton = Ref<GameObject>(MakeElement("JumpButton", canvas));
 }
 
 std::vector<Ref<Text>> MakeChargeTexts(PlayerSkinsHandler& hub, GameObject& canvas) {

@@ -4,7 +4,7 @@
 #include "addon/abilities/qvSoftFlying.h"
 #include "addon/abilities/qvSwimming.h"
 #include "addon/abilities/qvWallRun.h"
-#include "addon/vehicles/qvMotorcycleRider.h"
+#include "addon/vehicles/qvMotorcycleRiderBasic.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
@@ -48,14 +48,15 @@ const std::vector<ChainCase>& Cases() {
     static const std::vector<ChainCase> cases = {
         {"landing roll ends a wall run always", [](Running& r) { Add<qvLandingRoll>(*r.hero).StartAction(); },
          {false, true, true, true}},
-        {"hook without its allow flag leaves the wall run",
-         [](Running& r) { r.hook->CheckChainedAction(); }, {true, true, true, true}},
-        {"hook allowed from the wall run ends it",
+        {"hook without its allow flags leaves the wall run and the flight",
          [](Running& r) {
-             r.hook->allowFromWallRun = true;
+             r.hook->allowFromWallRun = false;
+             r.hook->allowFromSoftFlying = false;
              r.hook->CheckChainedAction();
          },
-         {false, true, true, true}},
+         {true, true, true, true}},
+        {"hook by default ends the wall run and the flight", [](Running& r) { r.hook->CheckChainedAction(); },
+         {false, true, true, false}},
         {"flight allowed from the wall run ends it",
          [](Running& r) {
              r.flying->allowFromWallRun = true;
@@ -78,8 +79,16 @@ const std::vector<ChainCase>& Cases() {
              r.wallRun->CheckChainedAction();
          },
          {true, true, false, true}},
-        {"a ride cuts the hook, and the wall run only when allowed",
-         [](Running& r) { Add<qvMotorcycleRider>(*r.hero).CheckChainedAction(); }, {true, false, true, true}},
+        {"a ride cuts everything it is allowed from, and by default that is all of them",
+         [](Running& r) { Add<qvMotorcycleRiderBasic>(*r.hero).CheckChainedAction(); }, {false, false, false, false}},
+        {"a ride not allowed from the wall run and the rope leaves them",
+         [](Running& r) {
+             Add<qvMotorcycleRiderBasic>(*r.hero, [](qvMotorcycleRiderBasic& rider) {
+                 rider.allowFromWallRun = false;
+                 rider.allowFromGrapplingRope = false;
+             }).CheckChainedAction();
+         },
+         {true, false, true, false}},
     };
     return cases;
 }
@@ -99,6 +108,9 @@ TEST_F(ChainedActionTest, AStartingAbilityEndsWhatItTakesOverFromAndNothingElse)
                                &running.flying->isOnAction}) {
             *onAction = true;
         }
+        // The hook and the rope only let go of a move that is really under way.
+        running.hook->SetGrapplingHookState(qvGrapplingHook::GrapplingHookStateType::GrapplingMove);
+        running.rope->SetGrapplingRopeState(qvGrapplingRope::GrapplingRopeStateType::GrapplingMove);
 
         c.Start(running);
 

@@ -2,7 +2,7 @@
 #include "addon/abilities/qvWallRun.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "addon/core/qvThirdPersonInput.h"
-#include "addon/vehicles/qvMotorcycleRider.h"
+#include "addon/vehicles/qvMotorcycleRiderBasic.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "tests/support/EngineFixture.h"
@@ -56,9 +56,9 @@ protected:
 };
 
 TEST_F(qvThirdPersonInputTest, TheMotorcycleKeepsTheBasicInputLock) {
-    qvMotorcycleRider* rider = nullptr;
+    qvMotorcycleRiderBasic* rider = nullptr;
     OpenInput& input = MakeHero([&](GameObject& hero) {
-        rider = &hero.AddComponent<qvMotorcycleRider>();
+        rider = &hero.AddComponent<qvMotorcycleRiderBasic>();
         rider->isAvailable = true;
     });
 
@@ -109,9 +109,12 @@ TEST_F(qvThirdPersonInputTest, AnUnavailableWallRunIsNotAsked) {
 }
 
 TEST_F(qvThirdPersonInputTest, TheMultiJumpReadsTheJumpItself) {
-    MakeHero([](GameObject& hero) { hero.AddComponent<qvMultiJump>().isAvailable = true; });
+    qvMultiJump* multiJump = nullptr;
+    MakeHero([&](GameObject& hero) { multiJump = &hero.AddComponent<qvMultiJump>(); });
+    RunFrames(2);
     PressJump();
-    EXPECT_FALSE(controller_->isJumping);
+    EXPECT_TRUE(controller_->isJumping);
+    EXPECT_EQ(multiJump->maxJumpCount.current, 1) << "the jump was the multi-jump's, counted as its first";
 }
 
 struct RollCase {

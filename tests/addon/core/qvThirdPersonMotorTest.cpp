@@ -8,7 +8,7 @@
 #include "addon/abilities/qvWallRun.h"
 #include "addon/core/qvFreeClimb.h"
 #include "addon/core/qvThirdPersonMotor.h"
-#include "addon/vehicles/qvMotorcycleRider.h"
+#include "addon/vehicles/qvMotorcycleRiderBasic.h"
 #include "addon/vehicles/qvVehicleAssistant.h"
 #include "addon/vehicles/qvVehicleRider.h"
 #include "engine/core/GameObject.h"
@@ -66,6 +66,8 @@ T* AddAbility(GameObject& object, AbilityState state) {
     }
     T& ability = object.AddComponent<T>();
     ability.isAvailable = state != AbilityState::Unavailable;
+    // Only the flags count here: an ability's own steps would end an action that has no character under it.
+    ability.SetEnabled(false);
     return &ability;
 }
 
@@ -123,7 +125,7 @@ const std::vector<QueryCase>& QueryCases() {
          [](const qvThirdPersonMotor& m) { return m.IsLockOnHasTarget(); }},
         {"motorcycle rider",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvMotorcycleRider>(o, s)) a->isOnAction = IsOn(s);
+             if (auto* a = AddAbility<qvMotorcycleRiderBasic>(o, s)) a->isOnAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsRiderAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsRiderOnAction(); }},
@@ -212,8 +214,8 @@ TEST_F(qvThirdPersonMotorTest, AbilitiesAreTakenOnceAtTheStartStep) {
     EXPECT_FALSE(motor.IsWallRunAvailable()) << "an ability added after the start step is not seen";
 }
 
-// The abilities not built yet sit on the hero as stand-ins: until their start routines exist none of them is
-// available, so the motor never hands them the character.
+// On an object without the controller's input and body none of the abilities finds what it needs, so none
+// becomes available and the motor never hands them the character.
 TEST_F(qvThirdPersonMotorTest, StandInAbilitiesOnTheHeroAreNeverAvailable) {
     hero_.AddComponent<qvGrapplingHook>();
     hero_.AddComponent<qvGrapplingRope>();
@@ -224,7 +226,7 @@ TEST_F(qvThirdPersonMotorTest, StandInAbilitiesOnTheHeroAreNeverAvailable) {
     hero_.AddComponent<qvSwimming>();
     hero_.AddComponent<qvWallRun>();
     hero_.AddComponent<qvVehicleRider>();
-    hero_.AddComponent<qvMotorcycleRider>();
+    hero_.AddComponent<qvMotorcycleRiderBasic>();
     qvThirdPersonMotor& motor = StartMotor();
     RunFrames(3);
 
@@ -322,9 +324,15 @@ TEST_F(qvThirdPersonMotorTest, DamageMatrix) {
     for (const DamageCase& c : kDamageCases) {
         SCOPED_TRACE(c.name);
         GameObject& hero = GameObject::Create("Hero");
-        hero.AddComponent<qvLandingRoll>().isAvailable = true;
-        hero.AddComponent<qvGrapplingHook>().isAvailable = true;
-        hero.AddComponent<qvGrapplingRope>().isAvailable = true;
+        // Only the flags count: the abilities' own steps stay off (their start would find no character).
+        for (qvBehaviour* ability : std::initializer_list<qvBehaviour*>{&hero.AddComponent<qvLandingRoll>(),
+                                                                        &hero.AddComponent<qvGrapplingHook>(),
+                                                                        &hero.AddComponent<qvGrapplingRope>()}) {
+            ability->SetEnabled(false);
+        }
+        hero.GetComponent<qvLandingRoll>()->isAvailable = true;
+        hero.GetComponent<qvGrapplingHook>()->isAvailable = true;
+        hero.GetComponent<qvGrapplingRope>()->isAvailable = true;
         qvThirdPersonMotor& motor = hero.AddComponent<qvThirdPersonMotor>();
         Tick();
         c.setup(hero, motor);
@@ -374,6 +382,7 @@ TEST_F(qvThirdPersonMotorTest, AirControlStartsTheLandingRollOnlyInsideItsBand) 
         SCOPED_TRACE(c.name);
         GameObject& hero = GameObject::Create("Hero");
         qvLandingRoll& roll = hero.AddComponent<qvLandingRoll>();
+        roll.SetEnabled(false);  // only its flags count here
         roll.isAvailable = c.rollAvailable;
         OpenMotor& motor = hero.AddComponent<OpenMotor>();
         Tick();

@@ -31,7 +31,9 @@ const char* const kTypeNames[] = {
     "qvEngineSound", "qvSkidmark", "qvSkidmarkManager", "qvMotorcycle", "qvMotorcycleWheel", "qvMotorcycleRearAxle",
     "qvMotorcycleShockAbsorber", "qvMotorcycleInput", "qvBoostPlayer", "qvBoostOneShotPlayer",
     "qvBoostExplostionPlayer", "qvExhaustManager", "qvGroundSmokeEmitter", "qvBrakeLight", "qvHeadLight",
-    "qvSpeedometer", "qvVehicleStatus", "MotorcycleStandInRider", "WheelCollider", "MeshFilter",
+    "qvSpeedometer", "qvVehicleStatus", "qvVehicleGetOnOff", "qvMotorcycleRiderBasic", "qvMotorcycleRiderMelee",
+    "qvMotorcycleRiderShooter", "qvVehicleAssistant", "qvVehicleRider", "qvVehicleRiderMelee", "qvVehicleRiderShooter",
+    "qvDrawHideShooterWeapons", "WheelCollider", "MeshFilter",
 };
 
 TEST_F(VehiclesReflectionTest, EveryTableCarriesAFreshComponentThroughSceneData) {

@@ -1,7 +1,7 @@
 #include "addon/core/qvEngineSound.h"
 #include "addon/vehicles/qvMotorcycle.h"
 #include "addon/vehicles/qvMotorcycleInput.h"
-#include "addon/vehicles/qvMotorcycleRider.h"
+#include "addon/vehicles/qvMotorcycleRiderBasic.h"
 #include "addon/vehicles/qvMotorcycleWheel.h"
 #include "addon/vehicles/qvSpeedometer.h"
 #include "engine/ui/Slider.h"
@@ -20,17 +20,17 @@ using namespace engine;
 namespace {
 
 // A rider that counts how often it is thrown off.
-class CountingRider final : public qvMotorcycleRider {
+class CountingRider final : public qvMotorcycleRiderBasic {
 public:
     int exitEntries = 0;
     int exitActions = 0;
     void ExitEntry(bool byRagdoll) override {
         ++exitEntries;
-        qvMotorcycleRider::ExitEntry(byRagdoll);
+        qvMotorcycleRiderBasic::ExitEntry(byRagdoll);
     }
     void ExitActionState(bool byRagdoll) override {
         ++exitActions;
-        qvMotorcycleRider::ExitActionState(byRagdoll);
+        qvMotorcycleRiderBasic::ExitActionState(byRagdoll);
     }
 };
 

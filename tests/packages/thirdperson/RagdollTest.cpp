@@ -121,6 +121,23 @@ TEST_F(RagdollTest, FollowsTheAnimationUntilAHitKnocksItIntoAFallAsOneLinkedBody
     EXPECT_NEAR(hero_->GetTransform().GetPosition().z, knockedAt, 0.01f) << "the capsule stays where it was hit";
 }
 
+TEST_F(RagdollTest, ASensorVolumeRidingWithTheCharacterIsNoLimb) {
+    GameObject& sensor = GameObject::Create("Sensor");
+    sensor.GetTransform().SetParent(&hero_->GetTransform(), false);
+    Rigidbody& body = sensor.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetUseGravity(false);
+    SphereCollider& volume = sensor.AddComponent<SphereCollider>();
+    volume.SetIsTrigger(true);
+    volume.SetRadius(1.2f);
+    Ragdoll& fresh = hero_->AddComponent<Ragdoll>();
+    Tick();
+
+    EXPECT_EQ(fresh.limbs.size(), 3u);
+    EXPECT_TRUE(std::none_of(fresh.limbs.begin(), fresh.limbs.end(),
+                             [&](const Ref<Rigidbody>& limb) { return limb.Resolve() == &body; }));
+}
+
 TEST_F(RagdollTest, SettlesThenStandsUpWhereTheHipsLieInTheAnimatedPose) {
     Vector3 headPose = head_->GetTransform().GetLocalPosition();
     Vector3 legPose = leg_->GetTransform().GetLocalPosition();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "addon/abilities/qvLockOn.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeTable.h"
+
+class MeleeManager;
+class vThirdPersonCamera;
+class qvMeleeCombatInput;
+
+// The lock-on of a melee fighter: while a melee attack runs and the registry has a current target, the camera
+// keeps turned toward the target's character and the hero turns to face it at once (not while riding the
+// motorcycle); between attacks the camera is free. Lives on the hero with the melee input and manager.
+class qvLockOnMelee : public qvLockOn {
+public:
+    bool rotateTowardsTarget = true;
+    float lockCameraSpeed = 5.0f;  // per second: how fast the camera turns toward the target
+    engine::Ref<qvMeleeCombatInput> meleeCombatInput;  // the owner's input, when it is a melee input
+    engine::Ref<MeleeManager> meleeManager;
+
+    // A melee manager with a weapon shown in either hand.
+    [[nodiscard]] bool HasWeapon() const override;
+
+    static void Describe(engine::TypeTable<qvLockOnMelee>& table);
+
+protected:
+    void Update() override;
+    engine::Routine StartStepRoutine() override;
+
+    // The third-person camera the lock turns.
+    [[nodiscard]] vThirdPersonCamera* FindCamera() const;
+
+private:
+    void FollowTargetWhileAttacking();
+};
