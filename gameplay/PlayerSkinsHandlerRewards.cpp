@@ -125,7 +125,8 @@ void PlayerSkinsHandler::ReloadBikeGunBullets() {
 void PlayerSkinsHandler::ReloadRobotGunBullets() {
     SetShown(RobotBulletRewardPannel, false);
     GameObject* robot = InstantiatedRobot.Resolve();
-    const RobotController* controller = robot != nullptr ? robot->GetComponentInChildren<RobotController>(true) : nullptr;
+    const RobotController* controller =
+        robot != nullptr ? robot->GetComponentInChildren<RobotController>(true) : nullptr;
     GameObject* model = controller != nullptr ? controller->robot.Resolve() : nullptr;
     ReloadLauncherWeapons(model != nullptr ? model->GetComponentInChildren<qvVWLauncher>(true) : nullptr);
 }
