@@ -161,6 +161,7 @@ void UIManager::EnterTraficCar() {
     SetBodyKinematic(copy, true);
     copy.SetActive(true);
     LastInstantiatedTrafficCarModel = Ref<GameObject>(copy);
+    enteringCar_ = LastInstantiatedTrafficCarModel;
 
     HideCarEntryButtons(*hub);
     TakeCarOutOfTraffic(touched);
@@ -173,7 +174,9 @@ void UIManager::EnterTraficCar() {
 }
 
 void UIManager::enter() {
-    GameObject* car = LastInstantiatedTrafficCarModel.Resolve();
+    // The copy stands where the hero touched the car, so his trigger touches it too, and touching a drivable car
+    // points LastInstantiatedTrafficCarModel elsewhere; the entry keeps its own hold on the copy.
+    GameObject* car = enteringCar_.Resolve();
     if (car == nullptr) {
         // Blown up or removed in the half second: the player is put back on foot rather than left with no car.
         Debug::LogWarning("UIManager.enter: the car made on entry no longer exists, so the hero stays on foot");
@@ -187,7 +190,9 @@ void UIManager::enter() {
     }
 
     EnterCarBool = true;
-    CurrentDccCar = LastInstantiatedTrafficCarModel;
+    LastInstantiatedTrafficCarModel = enteringCar_;
+    CurrentDccCar = enteringCar_;
+    HideCarEntryButtons(*hub);
     SetBodyKinematic(*car, false);
     SetObjectActive(DCCCarExitButton, true);
     SetObjectActive(hub->VehicleRewardPannel, false);
@@ -267,8 +272,9 @@ void UIManager::DelayVehicleExit() {
     carEntered_ = false;
     // A granted reward car is one ride: the next reward car asks for its video again.
     RewardVideo_SpawnCar = false;
-    DropInstantiatedTrafficCarModel =
-        DropInstantiatedTrafficCarModel.IsValid() ? CurrentDccCar : LastInstantiatedTrafficCarModel;
+    // The driven car, also when a touch of the seated hero's trigger has pointed LastInstantiatedTrafficCarModel
+    // elsewhere.
+    DropInstantiatedTrafficCarModel = CurrentDccCar.IsValid() ? CurrentDccCar : LastInstantiatedTrafficCarModel;
     if (GameObject* dropped = DropInstantiatedTrafficCarModel.Resolve()) {
         ParkCar(*dropped);
     }

@@ -120,5 +120,6 @@ private:
 
     bool carEntered_ = false;  // an entry changed the touch pads, focus and followers; its exit gives them back
     engine::Ref<qvVehicleRider> seatedRider_;
+    engine::Ref<engine::GameObject> enteringCar_;  // the copy made by the last EnterTraficCar
     bool heroStowed_ = false;  // the hero was switched off inside the car by the last entry
 };
