@@ -75,8 +75,11 @@ Vector3 CharacterController::Slide(Vector3 position, Vector3 motion, CollisionFl
     for (int slide = 0; slide < kMaxSlides && remaining.magnitude() > kMinSweep; ++slide) {
         const float distance = remaining.magnitude();
         const Vector3 direction = remaining / distance;
+        // The swept capsule is skinWidth thinner than the walker, so a walker standing on the ground does not
+        // start the sweep overlapping it (a sweep skips what it starts inside, and would fall through).
         const Capsule capsule = GetCapsuleAt(position);
-        const std::optional<RaycastHit> hit = Physics::CapsuleCast(capsule.top, capsule.bottom, radius, direction,
+        const float castRadius = Mathf::Max(radius - skinWidth, 0.01f);
+        const std::optional<RaycastHit> hit = Physics::CapsuleCast(capsule.top, capsule.bottom, castRadius, direction,
                                                                    distance + skinWidth, layerMask,
                                                                    QueryTriggerInteraction::Ignore);
         if (!hit) {
@@ -84,6 +87,16 @@ Vector3 CharacterController::Slide(Vector3 position, Vector3 motion, CollisionFl
         }
         const float travel = Mathf::Max(hit->distance - skinWidth, 0.0f);
         position += direction * travel;
+        // Met on the level above the step height, even a surface that faces up is in the way (the edge of a
+        // ledge reports its top): the walk slides along it rather than over it.
+        const float bottom = GetCapsuleAt(position).bottom.y - castRadius;
+        if (motion.y == 0.0f && hit->point.y > bottom + stepOffset + skinWidth) {
+            Vector3 wall = Horizontal(hit->normal);
+            wall = wall.sqrMagnitude() > kMinSweep ? wall.normalized() : -direction;
+            flags = flags | CollisionFlags::Sides;
+            remaining = Horizontal(Vector3::ProjectOnPlane(direction * (distance - travel), wall));
+            continue;
+        }
         if (IsWalkable(hit->normal)) {
             flags = flags | CollisionFlags::Below;
         } else if (hit->normal.y < -0.5f) {
@@ -112,14 +125,19 @@ std::optional<Vector3> CharacterController::TryStep(Vector3 position, Vector3 mo
     CollisionFlags ignored = CollisionFlags::None;
     const Vector3 raised = Slide(position, Vector3::up * stepOffset, ignored);
     const float climbed = raised.y - position.y;
+    // Far enough to get the capsule's middle over the edge; a shorter probe would leave it on the edge, from which
+    // the next move slides it back down.
+    const float probe = Mathf::Max(motion.magnitude(), radius);
     CollisionFlags across = CollisionFlags::None;
-    const Vector3 forward = Slide(raised, motion, across);
+    const Vector3 forward = Slide(raised, motion.normalized() * probe, across);
     if (Horizontal(forward - raised).magnitude() <= kMinSweep) {
         return std::nullopt;
     }
     CollisionFlags landing = CollisionFlags::None;
     const Vector3 lowered = Slide(forward, Vector3::down * (climbed + skinWidth * 2.0f), landing);
-    if (!HasCollisionFlag(landing, CollisionFlags::Below)) {
+    // Only a step that ends higher than it started counts: set down on the step's top or its edge (the next moves
+    // slide it onto the top). Back down on the old level, the capsule could be left against the face it met.
+    if (landing == CollisionFlags::None || lowered.y <= position.y + skinWidth) {
         return std::nullopt;
     }
     return lowered;

@@ -23,7 +23,8 @@ enum class CollisionFlags { None = 0, Sides = 1, Above = 2, Below = 4 };
 // A walker that is moved by code rather than by forces: an upright capsule swept through the world that slides
 // along what it meets, climbs steps up to stepOffset and slopes up to slopeLimit, and knows whether it stands on
 // the ground. It is not a rigid body: nothing pushes it, and it pushes nothing. It moves its own transform; the
-// capsule is `center`, `height` and `radius` in the object's space, kept skinWidth clear of every surface.
+// capsule is `center`, `height` and `radius` in the object's space; it is swept skinWidth thinner, so it may
+// touch surfaces but never starts a move inside one.
 class CharacterController final : public Behaviour {
 public:
     static constexpr int kMaxSlides = 4;  // surfaces met in one move before the rest of it is dropped
