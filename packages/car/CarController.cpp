@@ -118,8 +118,10 @@ void CarController::ApplyWheels(float deltaSeconds) {
         // Forward pedal while rolling backwards brakes first.
         if (speed < -kReverseSwitchSpeed * kKmhPerMeterPerSecond) {
             brake = throttleInput * brakeTorque;
-        } else if (speed < maxspeed) {
-            motor = throttleInput * engineTorque * 0.5f;
+        } else {
+            // The pull fades over the last few km/h, so the car settles at its top speed instead of overshooting it.
+            const float pull = Mathf::Clamp01((maxspeed - speed) / kTopSpeedFade);
+            motor = throttleInput * engineTorque * 0.5f * pull;
         }
     }
     if (brakeInput > 0.0f) {

@@ -21,6 +21,7 @@ public:
     static constexpr float kKmhPerMeterPerSecond = 3.6f;
     // Meters per second of forward speed below which the brake pedal turns into reverse and back.
     static constexpr float kReverseSwitchSpeed = 1.0f;
+    static constexpr float kTopSpeedFade = 8.0f;  // km/h below maxspeed over which the motor's pull fades out
 
     bool canControl = true;       // takes the player's input
     bool engineRunning = false;

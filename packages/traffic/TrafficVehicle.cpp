@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -49,7 +50,11 @@ void TrafficVehicle::FixedUpdate() {
     const float yawRate = turn ? Mathf::Clamp(*turn * kSteerGain, -turnRate, turnRate) : 0.0f;
     // Standing cars do not turn on the spot.
     const float yawShare = Mathf::Clamp01(currentSpeed / 2.0f);
-    body->SetAngularVelocity(Vector3(0.0f, yawRate * yawShare * Mathf::Deg2Rad, 0.0f));
+    // Turned by its heading rather than by a spin, so it stays level and the turn reads in the engine's own
+    // degrees.
+    const float yaw = GetTransform().GetEulerAngles().y + yawRate * yawShare * dt;
+    body->SetAngularVelocity(Vector3::zero);
+    body->SetRotation(Quaternion::Euler(0.0f, yaw, 0.0f));
     body->SetVelocity(forward * currentSpeed + Vector3(0.0f, body->GetVelocity().y, 0.0f));
 }
 
