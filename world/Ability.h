@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 
 #include <vector>
 
@@ -25,17 +25,17 @@ struct Ability {
 template <>
 struct engine::FieldCodec<AbilityCollision> {
     static bool Read(const Value& data, AbilityCollision& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "an ability collision record");
+        return engine::record_codec::Read(data, out, ctx, "an ability collision record");
     }
     static Value Write(const AbilityCollision& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };
 
 template <>
 struct engine::FieldCodec<Ability> {
     static bool Read(const Value& data, Ability& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "an ability record");
+        return engine::record_codec::Read(data, out, ctx, "an ability record");
     }
-    static Value Write(const Ability& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const Ability& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };

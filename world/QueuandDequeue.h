@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 
@@ -57,9 +57,9 @@ protected:
 template <>
 struct engine::FieldCodec<QueuandDequeue::Freezer> {
     static bool Read(const Value& data, QueuandDequeue::Freezer& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a freezer record");
+        return engine::record_codec::Read(data, out, ctx, "a freezer record");
     }
     static Value Write(const QueuandDequeue::Freezer& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };

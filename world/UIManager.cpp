@@ -216,7 +216,7 @@ void UIManager::enter() {
         tracker->carTransform = Ref<Transform>(carTransform);
         tracker->StartDistanceCount();
     }
-    hub->GetGameObject().SendMessage("PlayNextAudio", {}, false);
+    hub->PlayNextAudio();
     StowHero(*hub, *car);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -28,7 +28,7 @@ struct UIOnOff {
 template <>
 struct engine::FieldCodec<UIOnOff> {
     static bool Read(const Value& data, UIOnOff& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a HUD group record");
+        return engine::record_codec::Read(data, out, ctx, "a HUD group record");
     }
-    static Value Write(const UIOnOff& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const UIOnOff& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };
