@@ -1,4 +1,5 @@
 #include "packages/thirdperson/ThirdPersonTypes.h"
+#include "packages/thirdperson/ThirdPersonCameraStateSet.h"
 
 #include "addon/core/qvCharacter.h"
 #include "addon/core/qvFreeClimb.h"
@@ -61,6 +62,7 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<qvShooterMeleeInput>("qvShooterMeleeInput");
 
     registry.Add<vThirdPersonCamera>("vThirdPersonCamera");
+    registry.Add<ThirdPersonCameraStateSet>("ThirdPersonCameraStateSet");
     registry.Add<qvThirdPersonCamera>("qvThirdPersonCamera");
 
     registry.Add<vFreeClimb>("vFreeClimb");
