@@ -462,8 +462,7 @@ void qvSwimming::FixedUpdate() {
     UpdateGroundDetection();
     UpdateCharacterWaterDepth();
     if (water || inWater) {
-        FixedStepInWater();
-        if (!isOnAction && swimMode_ == SwimModeAnimatorState::None) {
+        if (!FixedStepInWater()) {
             return;
         }
     } else if (swimMode_ == SwimModeAnimatorState::AboveWater || swimMode_ == SwimModeAnimatorState::UnderWater) {
@@ -494,26 +493,26 @@ void qvSwimming::FixedUpdate() {
 }
 
 // The fixed step in water: drowning, the band tests, the fall damping and leaving the action.
-void qvSwimming::FixedStepInWater() {
+bool qvSwimming::FixedStepInWater() {
     qvThirdPersonController* controller = Controller();
     Rigidbody* body = Body();
     if (controller == nullptr || body == nullptr) {
-        return;
+        return false;
     }
     float dt = Time::fixedDeltaTime();
     if (swimState_ == SwimStateAnimatorState::Drown) {
         if (groundCaster.isDetected && groundCaster.distance < controller->groundMaxDistance) {
             body->SetIsKinematic(true);
-            return;
+            return false;
         }
         if (useDeadGravity && !body->IsKinematic()) {
             body->AddForce(Vector3::up * (deadExtraGravity * dt), ForceMode::VelocityChange);
         }
-        return;
+        return false;
     }
     if (controller->isDead) {
         SetDrowning();
-        return;
+        return false;
     }
     if (swimMode_ == SwimModeAnimatorState::DivingAboveWater && !divingAboveWaterTriggered) {
         divingAboveWaterTriggered = true;
@@ -561,12 +560,13 @@ void qvSwimming::FixedStepInWater() {
         bool reachesShore = IsCapsuleLying() && groundCaster.isDetected && groundCaster.distance <= radius * 2.0f;
         if (standsUp || reachesShore) {
             ExitActionState();
-            return;
+            return false;
         }
     }
     if (swimMode_ != SwimModeAnimatorState::None && !isOnAction && StartSwimmingCondition()) {
         EnterActionState(swimMode_, SwimStateAnimatorState::None);
     }
+    return true;
 }
 
 // Only the band tests in water end a dive, so a diving jump that misses the water or never leaves its jetty, a

@@ -333,7 +333,8 @@ protected:
 private:
     void WaterTest(engine::Collider& other);
     [[nodiscard]] bool IsOwnCollider(const engine::Collider& other) const;
-    void FixedStepInWater();
+    // False when the rest of the fixed step is skipped.
+    [[nodiscard]] bool FixedStepInWater();
     void SurfacingBreath();
     void PlayEntrySplash();
     // The feet on the ground, by a short ray under them that skips the hero's own colliders.

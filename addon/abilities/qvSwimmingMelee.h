@@ -40,6 +40,8 @@ public:
     float waterWalkDepthRatio = 0.0f;
 
     [[nodiscard]] virtual bool HasWeapon() const;
+    // The walk speeds of `saved` scaled for the current depth ratio (waterWalkDepthRatio).
+    [[nodiscard]] MovementSpeed WaterWalkSpeed(const MovementSpeed& saved) const;
     void SetTargetSpeed() override;
     void SetDrowning() override;
     void EnterActionState(SwimModeAnimatorState targetSwimMode, SwimStateAnimatorState targetSwimState) override;
@@ -51,8 +53,6 @@ protected:
     void SetUp() override;
     void Update() override;
 
-    // The walk speeds of `saved` scaled for the current depth ratio.
-    [[nodiscard]] MovementSpeed WaterWalkSpeed(const MovementSpeed& saved) const;
     void UpdateWaterWalk();
     void ApplySwimMoveLock();
 

@@ -111,7 +111,8 @@ bool qvSwimming::ConsumeStamina(float amount) {
     if (controller == nullptr) {
         return false;
     }
-    controller->ReduceStamina(amount, true);
+    // Per fixed step even when the frame step pays, as the sprint and dash costs are set.
+    controller->ReduceStamina(amount * Time::fixedDeltaTime(), false);
     controller->currentStaminaRecoveryDelay = staminaRecoveryDelay;
     return controller->currentStamina > 0.0f;
 }

@@ -67,6 +67,7 @@ const std::vector<ChainCase>& Cases() {
          [](Running& r) { Add<qvSwimming>(*r.hero).CheckChainedAction(); }, {false, false, false, false}},
         {"a wall run cuts the rope it is allowed from",
          [](Running& r) {
+             r.wallRun->allowFromGrapplingHook = false;
              r.wallRun->allowFromGrapplingRope = true;
              r.wallRun->CheckChainedAction();
          },
