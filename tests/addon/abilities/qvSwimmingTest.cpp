@@ -1,4 +1,5 @@
 #include "addon/abilities/qvMSwimmingDivingTrigger.h"
+#include "addon/abilities/qvParticleSizeAdjuster.h"
 #include "addon/abilities/qvSwimming.h"
 #include "addon/abilities/qvWallRun.h"
 #include "addon/core/qvThirdPersonController.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace engine;
 using Mode = qvSwimming::SwimModeAnimatorState;
@@ -327,6 +330,57 @@ TEST_F(qvSwimmingTest, EnteringTheWaterEndsAWallRunThatIsOn) {
     RunFor(0.1);
     EXPECT_TRUE(swimmer->isOnAction);
     EXPECT_FALSE(wallRun->isOnAction);
+}
+
+struct SplashCase {
+    const char* Name;
+    float Threshold;
+    float FallSpeed;
+    bool Splashes;
+    float SizeRatio;
+};
+
+const SplashCase kSplashCases[] = {
+    {"slower than the threshold", -10.0f, -9.9f, false, 0.0f},
+    {"twice the threshold", -10.0f, -20.0f, true, 2.0f},
+    {"a threshold of 0 keeps the splash's own size", 0.0f, -5.0f, true, 1.0f},
+};
+
+TEST_F(qvSwimmingTest, AHardFallIntoTheWaterSplashesSizedByItsSpeed) {
+    for (const SplashCase& c : kSplashCases) {
+        SCOPED_TRACE(c.Name);
+        GameObject& splash = GameObject::Create("Splash");
+        splash.SetActive(false);
+        splash.SetTag("Splash");
+        splash.AddComponent<qvParticleSizeAdjuster>();
+        qvSwimming& swim = MakeSwimmer(Vector3(0.0f, 10.0f, 0.0f), [&](qvSwimming& s) {
+            s.divingWaterSplashFXPrefab = &splash;
+            s.waterSplashVelocity = c.Threshold;
+        });
+        // A steady fall: the motor reads the body's speed every step.
+        body->SetUseGravity(false);
+        body->SetVelocity(Vector3(0.0f, c.FallSpeed, 0.0f));
+        RunFrames(3);
+        GameObject& volume = MakeWater(Vector3::zero, 12.0f);
+        RunFrames(3);
+        ASSERT_TRUE(swim.water);
+        std::vector<qvParticleSizeAdjuster*> made;
+        for (GameObject* object : GameObject::FindGameObjectsWithTag("Splash")) {
+            if (object != &splash && object->IsActiveSelf()) {
+                made.push_back(object->GetComponent<qvParticleSizeAdjuster>());
+            }
+        }
+        ASSERT_EQ(made.size(), c.Splashes ? 1u : 0u);
+        if (c.Splashes) {
+            EXPECT_NEAR(made.front()->sizeRatio, c.SizeRatio, 0.001f);
+            EXPECT_TRUE(std::isfinite(made.front()->GetTransform().GetLocalScale().x));
+            Object::DestroyImmediate(&made.front()->GetGameObject());
+        }
+        Object::DestroyImmediate(hero);
+        Object::DestroyImmediate(&volume);
+        Object::DestroyImmediate(&splash);
+        RunFrames(1);
+    }
 }
 
 }  // namespace
