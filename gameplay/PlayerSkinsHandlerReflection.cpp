@@ -26,7 +26,7 @@
 #include "gameplay/DuckShootingGameManager.h"
 #include "gameplay/FishModeController.h"
 #include "gameplay/HelicopterModeController.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "hero/SuperHero_CharacterController.h"
 #include "packages/minimap/bl_MiniMap.h"
 #include "packages/thirdperson/vCheckItemIsEquipped.h"
@@ -66,24 +66,24 @@ void ForEachAbilitiesButonField(Self& self, Fn&& fn) {
 
 bool FieldCodec<PlayerSkinsHandler::PlayerHandler>::Read(const Value& data, PlayerSkinsHandler::PlayerHandler& out,
                                                         FieldContext& ctx) {
-    return engine::object_record_codec::Read(data, out, ctx, "a character entry",
+    return engine::record_codec::ReadWith(data, out, ctx, "a character entry",
                                   [](auto& self, auto&& fn) { ForEachPlayerHandlerField(self, fn); });
 }
 
 Value FieldCodec<PlayerSkinsHandler::PlayerHandler>::Write(const PlayerSkinsHandler::PlayerHandler& value,
                                                           FieldContext& ctx) {
-    return engine::object_record_codec::Write(value, ctx, [](auto& self, auto&& fn) { ForEachPlayerHandlerField(self, fn); });
+    return engine::record_codec::WriteWith(value, ctx, [](auto& self, auto&& fn) { ForEachPlayerHandlerField(self, fn); });
 }
 
 bool FieldCodec<PlayerSkinsHandler::AbilitiesButon>::Read(const Value& data, PlayerSkinsHandler::AbilitiesButon& out,
                                                          FieldContext& ctx) {
-    return engine::object_record_codec::Read(data, out, ctx, "a button group",
+    return engine::record_codec::ReadWith(data, out, ctx, "a button group",
                                   [](auto& self, auto&& fn) { ForEachAbilitiesButonField(self, fn); });
 }
 
 Value FieldCodec<PlayerSkinsHandler::AbilitiesButon>::Write(const PlayerSkinsHandler::AbilitiesButon& value,
                                                            FieldContext& ctx) {
-    return engine::object_record_codec::Write(value, ctx, [](auto& self, auto&& fn) { ForEachAbilitiesButonField(self, fn); });
+    return engine::record_codec::WriteWith(value, ctx, [](auto& self, auto&& fn) { ForEachAbilitiesButonField(self, fn); });
 }
 
 void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
@@ -461,4 +461,99 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Operation("EnableAbilityIntracton", &PlayerSkinsHandler::EnableAbilityIntracton);
     table.Operation("DisableAbilityAnimator", &PlayerSkinsHandler::DisableAbilityAnimator);
     table.Operation("EnableAbilityAnimator", &PlayerSkinsHandler::EnableAbilityAnimator);
+    table.Operation("EquipGunGeneric", &PlayerSkinsHandler::EquipGunGeneric);
+    table.Operation("Equip_Gun", &PlayerSkinsHandler::Equip_Gun);
+    table.Operation("UnequipWeapon", &PlayerSkinsHandler::UnequipWeapon);
+    table.Operation("Unequip", &PlayerSkinsHandler::Unequip);
+    table.Operation("UnquipWeapons_Reference", &PlayerSkinsHandler::UnquipWeapons_Reference);
+    table.Operation("EnableWeaponsPannel", &PlayerSkinsHandler::EnableWeaponsPannel);
+    table.Operation("CloseWheel", &PlayerSkinsHandler::CloseWheel);
+    table.Operation("Gun_AimCamera", &PlayerSkinsHandler::Gun_AimCamera);
+    table.Operation("ResetCameraAfterGun", &PlayerSkinsHandler::ResetCameraAfterGun);
+    table.Operation("ResetCameraRotation", &PlayerSkinsHandler::ResetCameraRotation);
+    table.Operation("ResetControl", &PlayerSkinsHandler::ResetControl);
+    table.Operation("WeaponEnable", &PlayerSkinsHandler::WeaponEnable);
+    table.Operation("WeaponDisable", &PlayerSkinsHandler::WeaponDisable);
+    table.Operation("ThrowRope", &PlayerSkinsHandler::ThrowRope);
+    table.Operation("EnableFlying", &PlayerSkinsHandler::EnableFlying);
+    table.Operation("FlyingButtonDelay", &PlayerSkinsHandler::FlyingButtonDelay);
+    table.Operation("EnableFlyingButton", &PlayerSkinsHandler::EnableFlyingButton);
+    table.Operation("FlyingOne", &PlayerSkinsHandler::FlyingOne);
+    table.Operation("FlyingTwo", &PlayerSkinsHandler::FlyingTwo);
+    table.Operation("FlyingThree", &PlayerSkinsHandler::FlyingThree);
+    table.Operation("DisableFlying", &PlayerSkinsHandler::DisableFlying);
+    table.Operation("EnterHome", &PlayerSkinsHandler::EnterHome);
+    table.Operation("EnterHomeWait", &PlayerSkinsHandler::EnterHomeWait);
+    table.Operation("EnterHome_Exit", &PlayerSkinsHandler::EnterHome_Exit);
+    table.Operation("ChekMovmentDelay", &PlayerSkinsHandler::ChekMovmentDelay);
+    table.Operation("WatchVideoReward", &PlayerSkinsHandler::WatchVideoReward);
+    table.Operation("MobileVideoReward", &PlayerSkinsHandler::MobileVideoReward);
+    table.Operation("ShowRewardVideo", &PlayerSkinsHandler::ShowRewardVideo);
+    table.Operation("AbiltitesRecount_Reward", &PlayerSkinsHandler::AbiltitesRecount_Reward);
+    table.Operation("ReloadGunBullets", &PlayerSkinsHandler::ReloadGunBullets);
+    table.Operation("ReloadBikeGunBullets", &PlayerSkinsHandler::ReloadBikeGunBullets);
+    table.Operation("ReloadRobotGunBullets", &PlayerSkinsHandler::ReloadRobotGunBullets);
+    table.Operation("ReloadVehicleGunBullets", &PlayerSkinsHandler::ReloadVehicleGunBullets);
+    table.Operation("ReloadTankGunRockets", &PlayerSkinsHandler::ReloadTankGunRockets);
+    table.Operation("ReloadHelicopterGunBullets", &PlayerSkinsHandler::ReloadHelicopterGunBullets);
+    table.Operation("Enable_GunBullet_Reload", &PlayerSkinsHandler::Enable_GunBullet_Reload);
+    table.Operation("Enable_VehicleBullet_Reload", &PlayerSkinsHandler::Enable_VehicleBullet_Reload);
+    table.Operation("Enable_HelicopterBullet_Reload", &PlayerSkinsHandler::Enable_HelicopterBullet_Reload);
+    table.Operation("Enable_TankBullet_Reload", &PlayerSkinsHandler::Enable_TankBullet_Reload);
+    table.Operation("Enable_BikeBullet_Reload", &PlayerSkinsHandler::Enable_BikeBullet_Reload);
+    table.Operation("Enable_RobotBullet_Reload", &PlayerSkinsHandler::Enable_RobotBullet_Reload);
+    table.Operation("RobotGunBulletsCount", &PlayerSkinsHandler::RobotGunBulletsCount);
+    table.Operation("CarGunBulletsCount", &PlayerSkinsHandler::CarGunBulletsCount);
+    table.Operation("BikeGunBulletsCount", &PlayerSkinsHandler::BikeGunBulletsCount);
+    table.Operation("HelicopterGunBulletsCount", &PlayerSkinsHandler::HelicopterGunBulletsCount);
+    table.Operation("ShowRewardVideoHelicopter", &PlayerSkinsHandler::ShowRewardVideoHelicopter);
+    table.Operation("ShowRewardVideoCrocodile", &PlayerSkinsHandler::ShowRewardVideoCrocodile);
+    table.Operation("ShowRewardVideoBoat", &PlayerSkinsHandler::ShowRewardVideoBoat);
+    table.Operation("ShowGunsVideoGuns", &PlayerSkinsHandler::ShowGunsVideoGuns);
+    table.Operation("ShowGunsVideoAbilities", &PlayerSkinsHandler::ShowGunsVideoAbilities);
+    table.Operation("RemoveAdsInapp", &PlayerSkinsHandler::RemoveAdsInapp);
+    table.Operation("ActiveMobilePannel", &PlayerSkinsHandler::ActiveMobilePannel);
+    table.Operation("DeActiveMobilePannel", &PlayerSkinsHandler::DeActiveMobilePannel);
+    table.Operation("MobileVehiclePannel", &PlayerSkinsHandler::MobileVehiclePannel);
+    table.Operation("MobileGunPannel", &PlayerSkinsHandler::MobileGunPannel);
+    table.Operation("MobileHelicopterPannel", &PlayerSkinsHandler::MobileHelicopterPannel);
+    table.Operation("MobileBikePannel", &PlayerSkinsHandler::MobileBikePannel);
+    table.Operation("MobileMobileAbilitesPannel", &PlayerSkinsHandler::MobileMobileAbilitesPannel);
+    table.Operation("DisableMobileVehiclePannel", &PlayerSkinsHandler::DisableMobileVehiclePannel);
+    table.Operation("DisableMobileBikeePannel", &PlayerSkinsHandler::DisableMobileBikeePannel);
+    table.Operation("DisableMobileGunPannel", &PlayerSkinsHandler::DisableMobileGunPannel);
+    table.Operation("DisableMobileHelicopterPannel", &PlayerSkinsHandler::DisableMobileHelicopterPannel);
+    table.Operation("DisableMobileAbilitiesPannel", &PlayerSkinsHandler::DisableMobileAbilitiesPannel);
+    table.Operation("SelectMobileCars", &PlayerSkinsHandler::SelectMobileCars);
+    table.Operation("ShowRewardVideoCars", &PlayerSkinsHandler::ShowRewardVideoCars);
+    table.Operation("SelectMobileBikes", &PlayerSkinsHandler::SelectMobileBikes);
+    table.Operation("ShowRewardVideoBikes", &PlayerSkinsHandler::ShowRewardVideoBikes);
+    table.Operation("SelectMobileGuns", &PlayerSkinsHandler::SelectMobileGuns);
+    table.Operation("SelectMobileHelicopter", &PlayerSkinsHandler::SelectMobileHelicopter);
+    table.Operation("SelectMobileCrocodile", &PlayerSkinsHandler::SelectMobileCrocodile);
+    table.Operation("SelectMobileBoat", &PlayerSkinsHandler::SelectMobileBoat);
+    table.Operation("SelectMobileAbilities", &PlayerSkinsHandler::SelectMobileAbilities);
+    table.Operation("MobileRobotCount", &PlayerSkinsHandler::MobileRobotCount);
+    table.Operation("PauseGame", &PlayerSkinsHandler::PauseGame);
+    table.Operation("ResumeGame", &PlayerSkinsHandler::ResumeGame);
+    table.Operation("DisableLoading", &PlayerSkinsHandler::DisableLoading);
+    table.Operation("MainMenu", &PlayerSkinsHandler::MainMenu);
+    table.Operation("RestartGame", &PlayerSkinsHandler::RestartGame);
+    table.Operation("RestartLoading", &PlayerSkinsHandler::RestartLoading);
+    table.Operation("Restart", &PlayerSkinsHandler::Restart);
+    table.Operation("WaitRestart", &PlayerSkinsHandler::WaitRestart);
+    table.Operation("EnableMobileBikePannel", &PlayerSkinsHandler::EnableMobileBikePannel);
+    table.Operation("EnableMobileCarPannel", &PlayerSkinsHandler::EnableMobileCarPannel);
+    table.Operation("StartScroll", &PlayerSkinsHandler::StartScroll);
+    table.Operation("StopScrolling", &PlayerSkinsHandler::StopScrolling);
+    table.Operation("ShootContinuously", &PlayerSkinsHandler::ShootContinuously);
+    table.Operation("StopShootingCar", &PlayerSkinsHandler::StopShootingCar);
+    table.Operation("HandleAnimations", &PlayerSkinsHandler::HandleAnimations);
+    table.Operation("ToggleSound", &PlayerSkinsHandler::ToggleSound);
+    table.Operation("LockAudioClip", &PlayerSkinsHandler::LockAudioClip);
+    table.Operation("UnlockAudioClip", &PlayerSkinsHandler::UnlockAudioClip);
+    table.Operation("PlayRandomClip", &PlayerSkinsHandler::PlayRandomClip);
+    table.Operation("StopCurrentClip", &PlayerSkinsHandler::StopCurrentClip);
+    table.Operation("PlaySequentialClip", &PlayerSkinsHandler::PlaySequentialClip);
+    table.Operation("PlayNextAudio", &PlayerSkinsHandler::PlayNextAudio);
 }

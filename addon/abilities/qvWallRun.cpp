@@ -1,6 +1,6 @@
 #include "addon/abilities/qvWallRun.h"
 
-#include "addon/abilities/ChainedAction.h"
+#include "addon/core/ChainedAction.h"
 #include "addon/core/qvAnimatorParameters.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "addon/core/qvThirdPersonInput.h"

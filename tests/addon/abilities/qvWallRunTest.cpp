@@ -1,4 +1,4 @@
-#include "addon/abilities/ChainedAction.h"
+#include "addon/core/ChainedAction.h"
 #include "addon/abilities/qvWallRun.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "engine/core/GameObject.h"
