@@ -1,7 +1,7 @@
 #pragma once
 
 #include "addon/core/qvScriptableObject.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 
 // How a hero disturbs a water surface, idle and swimming. An asset ("<assets>/WaveInteractionData/<name>.json");
 // kept for water surfaces that ripple around a swimmer: nothing reads it yet.
