@@ -20,6 +20,9 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetMeleeSegment());
     Append(script, GetAbilitiesSegment());
     Append(script, GetVehicleWeaponsSegment());
+    Append(script, GetTrafficSegment());
+    Append(script, GetSwimmingSegment());
+    Append(script, GetHubSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }
