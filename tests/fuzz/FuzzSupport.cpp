@@ -1,7 +1,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "engine/core/TypeInfo.h"
 #include "game/GameTypes.h"
 
