@@ -10,8 +10,9 @@ seconds=${1:-60}
 build=${2:-build-fuzz}
 cxx=${FUZZ_CXX:-clang++-16}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
-    -DSUPERHERO_FUZZ=ON -DSUPERHERO_BENCH=OFF >/dev/null
+# -O1 with line tables: quick to build, fast enough to fuzz, and reports still name file and line.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DSUPERHERO_FUZZ=ON -DSUPERHERO_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzzers
 
 findings="$build/fuzz-findings"
