@@ -3,8 +3,10 @@
 #include "engine/core/TypeTable.h"
 #include "world/BuffaloController.h"
 #include "world/CarHandler.h"
+#include "world/CrocodileController.h"
 #include "world/DolphinController.h"
 #include "world/DummyRobots.h"
+#include "world/FollowCamera.h"
 #include "world/HelicopterController.h"
 #include "world/PedestrianManager.h"
 #include "world/RobotController.h"
@@ -23,4 +25,6 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<PedestrianManager>("PedestrianManager");
     registry.Add<CarHandler>("CarHandler");
     registry.Add<DummyRobots>("DummyRobots");
+    registry.Add<CrocodileController>("CrocodileController");
+    registry.Add<FollowCamera>("FollowCamera");
 }
