@@ -123,7 +123,7 @@ void PlayerSkinsHandler::SpawnBull() {
     if (!RewardVideo_SpawnBull) {
         SetShown(BuffaloRewardPannel, true);
         RewardCount = 3;
-        CallHubOperation("PlayNextAudio");
+        PlayNextAudio();
         return;
     }
     if (!Buffalo) {
@@ -150,7 +150,7 @@ void PlayerSkinsHandler::SpawnBull() {
     TakeMarker(EnviormentBull);
     SetShown(MotorCycleSpwanButton, false);
     SetShown(PlayerJoystick, true);
-    CallHubOperation("PlayNextAudio");
+    PlayNextAudio();
     if (GameObject* bull = InstantiatedBuffalo.Resolve()) {
         PointBodyFollowersAt(&bull->GetTransform());
     }
@@ -206,7 +206,7 @@ void PlayerSkinsHandler::SpawnGorilla() {
     SetCameraLockAndStartSmooth(false);
     Invoke("SpawnGorillaCamera", kBodyCameraDelay);
     PointBodyFollowersAt(&gorilla->GetTransform());
-    CallHubOperation("PlayNextAudio");
+    PlayNextAudio();
     SendHubEvent("Gorilla");
 }
 
@@ -449,7 +449,7 @@ void PlayerSkinsHandler::FinishRobotOrDinoSpawn(const Ref<GameObject>& live, con
     }
     SetCameraLockAndStartSmooth(false);
     Invoke(cameraCall, kBodyCameraDelay);
-    CallHubOperation("PlayNextAudio");
+    PlayNextAudio();
 }
 
 void PlayerSkinsHandler::LeaveMount(Ref<GameObject>& live, bool& activeFlag, const Ref<GameObject>& canvas,

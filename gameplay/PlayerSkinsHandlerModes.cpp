@@ -115,7 +115,7 @@ void PlayerSkinsHandler::MobilePanelOpen() {
         panel->SetActive(true);
         scrollRect = FindPanelScroll(*panel);
         if (MobilePanelOpenCounter == 0) {
-            CallHubOperation("StartScroll");
+            StartScroll();
         }
     }
     MobilePanelOpenCounter = MobilePanelOpenCounter < kLastPhonePanel ? MobilePanelOpenCounter + 1 : 0;
@@ -191,7 +191,7 @@ void PlayerSkinsHandler::Teleport(int index) {
 
     body->SetPosition(place->GetPosition());
     body->SetRotation(place->GetRotation());
-    CallHubOperation("DeActiveMobilePannel");
+    DeActiveMobilePannel();
     if (vThirdPersonCamera* camera = _vThirdPersonCamera.Resolve()) {
         camera->autoBehindTarget = true;
     }
@@ -214,7 +214,7 @@ void PlayerSkinsHandler::EnterBottleShootingMode() {
     BottleShootingBool = true;
     SetShown(MobileCanvas, false);
     GunsCounter = kBottleGun;
-    CallHubOperation("ShowGunsVideoGuns");
+    ShowGunsVideoGuns();
     if (BottleShootingGameManager* bottles = _BottleShootingGameManager.Resolve()) {
         bottles->AcceptLevel();
     }
@@ -226,7 +226,7 @@ void PlayerSkinsHandler::EnterDuckShootingMode() {
     DuckShootingBool = true;
     SetShown(MobileCanvas, false);
     GunsCounter = kDuckGun;
-    CallHubOperation("ShowGunsVideoGuns");
+    ShowGunsVideoGuns();
     if (DuckShootingGameManager* ducks = _DuckShootingGameManager.Resolve()) {
         ducks->AcceptLevel();
     }
@@ -240,7 +240,7 @@ void PlayerSkinsHandler::EnterHeliCopterMode() {
     if (HelicopterModeController* mission = _HelicopterModeController.Resolve()) {
         mission->EnterHelicopterMode();
     }
-    CallHubOperation("ShowRewardVideoHelicopter");
+    ShowRewardVideoHelicopter();
     SetShown(MobileCanvas, false);
     ShowAdd();
 }

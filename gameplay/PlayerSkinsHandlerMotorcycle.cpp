@@ -87,7 +87,7 @@ void PlayerSkinsHandler::EnterMotoBike() {
         SetShown(GorillaCanvas, false);
     }
     if (EquipGunBool) {
-        CallHubOperation("UnequipWeapon");
+        UnequipWeapon();
     }
 
     Invoke("BikeInputEnter", kBikeInputDelay);
@@ -101,7 +101,7 @@ void PlayerSkinsHandler::EnterMotoBike() {
     if (qvMotorcycle* motorcycle = FindMotorcycle(MotorbikePrefab)) {
         motorcycle->LaunchGun();
     }
-    CallHubOperation("PlayNextAudio");
+    PlayNextAudio();
 }
 
 // Timed calls run after the frame's updates, when the rider has already read its buttons: it is asked to read

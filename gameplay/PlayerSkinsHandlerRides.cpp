@@ -72,7 +72,7 @@ void PlayerSkinsHandler::SpawnHelicopter() {
     if (!RewardVideo_SpawnHelicopter && !free) {
         SetShown(HelicopterRewardPannel, true);
         RewardCount = 13;
-        CallHubOperation("PlayNextAudio");
+        PlayNextAudio();
         return;
     }
     GameObject* helicopter = EntryAt(Helicopter, HelicopterCount).Resolve();
@@ -112,7 +112,7 @@ void PlayerSkinsHandler::SpawnHelicopter() {
     KeepFirstGunOf(*helicopter);
     HideCanvasesForRide(free);
 
-    CallHubOperation("PlayNextAudio");
+    PlayNextAudio();
     PointFollowersAt(&helicopter->GetTransform());
     if (Transform* body = GetSelectedTransform()) {
         body->SetParent(&helicopter->GetTransform());
@@ -166,7 +166,7 @@ void PlayerSkinsHandler::SpawnCrocodile() {
         SetShown(CrocodileRewardPannel, true);
         RewardCount = 15;
     }
-    CallHubOperation("PlayNextAudio");
+    PlayNextAudio();
     if (CrocodileCount >= 0 && static_cast<std::size_t>(CrocodileCount) < kCreatureEvents.size()) {
         SendHubEvent(kCreatureEvents[static_cast<std::size_t>(CrocodileCount)]);
     }
@@ -258,7 +258,7 @@ void PlayerSkinsHandler::SpawnBoat() {
         SetShown(BoatRewardPannel, true);
         RewardCount = 16;
     }
-    CallHubOperation("PlayNextAudio");
+    PlayNextAudio();
     SendHubEvent("Boat" + std::to_string(BoatCount));
 }
 

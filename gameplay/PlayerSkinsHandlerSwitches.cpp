@@ -21,16 +21,12 @@
 using namespace engine;
 using hub_switches::SetShown;
 
-void PlayerSkinsHandler::CallHubOperation(std::string_view operation) {
-    GetGameObject().SendMessage(operation, {}, false);
-}
-
 void PlayerSkinsHandler::PutGunAway(MeleeControls melee) {
     if (!EquipGunBool) {
         return;
     }
-    CallHubOperation("UnequipWeapon");
-    CallHubOperation("Unequip");
+    UnequipWeapon();
+    Unequip();
     SetShown(UnequipWeapnsButton, false);
     SetHeroControllerEnabled(true);
     if (SuperHero_CharacterController* hero = _SuperHeroController.Resolve()) {
