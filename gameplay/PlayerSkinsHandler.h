@@ -848,6 +848,7 @@ private:
     void FollowMiniMapAndTraffic(engine::Transform* target);
     [[nodiscard]] const engine::Transform* FindBoatPose() const;
     void SetCarCameraOn(engine::GameObject* car);
+    void PlaceBodyAt(engine::GameObject& body, engine::Vector3 position);
     // Ads pacing and mode entries.
     void ShowRunOffer();
     [[nodiscard]] bool IsRideInUseOutsideRuns() const;

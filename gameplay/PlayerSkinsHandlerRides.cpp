@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "gameplay/BoatModeController.h"
 #include "gameplay/FishModeController.h"
@@ -129,9 +130,10 @@ void PlayerSkinsHandler::DisableSpwanHelicopter() {
         SetShown(canvas, false);
     }
     if (GameObject* body = SelectedPlayer.Resolve()) {
+        // Shown before it is moved: the body's physics takes the landing place, not where it was hidden.
         body->GetTransform().SetParent(nullptr);
-        body->GetTransform().SetPosition(helicopter->GetTransform().GetPosition());
         body->SetActive(true);
+        PlaceBodyAt(*body, helicopter->GetTransform().GetPosition());
     }
     SetCameraObjectShown(true);
     for (const Ref<GameObject>& hidden : {HelicopterCanvas, HelicopterCamera, HelicopterButton}) {
@@ -357,6 +359,15 @@ void PlayerSkinsHandler::DisableSpwanBoat() {
         hunt->ExitBoatMode();
     }
     Teleport(0);
+}
+
+void PlayerSkinsHandler::PlaceBodyAt(GameObject& body, Vector3 position) {
+    body.GetTransform().SetPosition(position);
+    if (Rigidbody* physics = body.GetComponent<Rigidbody>()) {
+        physics->SetPosition(position);
+        physics->SetVelocity(Vector3::zero);
+        physics->SetAngularVelocity(Vector3::zero);
+    }
 }
 
 void PlayerSkinsHandler::SetMobileController(int index) {
