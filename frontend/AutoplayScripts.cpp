@@ -21,6 +21,8 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetAbilitiesSegment());
     Append(script, GetVehicleWeaponsSegment());
     Append(script, GetHubBodiesSegment());
+    Append(script, GetTrafficSegment());
+    Append(script, GetSwimmingSegment());
     Append(script, GetHubSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;

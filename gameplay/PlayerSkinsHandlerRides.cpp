@@ -13,7 +13,7 @@
 #include "gameplay/HelicopterModeController.h"
 #include "gameplay/HubSwitches.h"
 #include "hero/SuperHero_CharacterController.h"
-#include "packages/car/CarCamera.h"
+#include "packages/car/CarChaseCamera.h"
 #include "packages/car/CarSettings.h"
 #include "packages/minimap/bl_MiniMap.h"
 #include "packages/thirdperson/vShooterWeaponBase.h"
@@ -323,7 +323,7 @@ void PlayerSkinsHandler::DisableSpwanBoat() {
     HideBodyCanvases();
     if (UIManager* cars = UIManager::instance.Resolve()) {
         SetShown(cars->DCC_Canvas, false);
-        if (CarCamera* camera = cars->DCC_Camera.Resolve()) {
+        if (CarChaseCamera* camera = cars->DCC_Camera.Resolve()) {
             camera->GetGameObject().SetActive(false);
         }
     }
@@ -438,10 +438,13 @@ const Transform* PlayerSkinsHandler::FindBoatPose() const {
 
 void PlayerSkinsHandler::SetCarCameraOn(GameObject* car) {
     const UIManager* cars = UIManager::instance.Resolve();
-    CarCamera* camera = cars != nullptr ? cars->DCC_Camera.Resolve() : nullptr;
+    CarChaseCamera* camera = cars != nullptr ? cars->DCC_Camera.Resolve() : nullptr;
     if (camera == nullptr) {
         return;
     }
     camera->GetGameObject().SetActive(car != nullptr);
-    camera->playerCar = car != nullptr ? Ref<Transform>(car->GetTransform()) : Ref<Transform>();
+    camera->SetTarget(car != nullptr ? Ref<Transform>(car->GetTransform()) : Ref<Transform>());
+    if (car != nullptr) {
+        camera->SnapToTarget();
+    }
 }

@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/HelicopterModeController.h"
 #include "gameplay/HubSwitches.h"
-#include "packages/car/CarCamera.h"
+#include "packages/car/CarChaseCamera.h"
 #include "packages/car/CarController.h"
 #include "world/UIManager.h"
 
@@ -361,7 +361,7 @@ void PlayerSkinsHandler::SetCarViewShown(bool shown) {
         return;
     }
     SetShown(cars->DCC_Canvas, shown);
-    if (CarCamera* camera = cars->DCC_Camera.Resolve()) {
+    if (CarChaseCamera* camera = cars->DCC_Camera.Resolve()) {
         camera->GetGameObject().SetActive(shown);
     }
 }

@@ -1,6 +1,7 @@
 #include "world/TrafficCarSpawner.h"
 
 #include "addon/core/qvHealthController.h"
+#include "addon/vehicles/qvVWDeadExplosion.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/BoatModeController.h"
@@ -13,6 +14,22 @@ using namespace engine;
 void TrafficCarSpawner::Start() {
     _qvHealthController = Ref<qvHealthController>(GetComponent<qvHealthController>());
 }
+
+void TrafficCarSpawner::DeadReset() {
+    Invoke("ResetWaitHealth", kResetDelay);
+    OnDestroyVehicle();
+}
+
+void TrafficCarSpawner::ResetWaitHealth() {
+    if (qvHealthController* health = _qvHealthController.Resolve()) {
+        health->ResetHealth();
+    }
+    if (qvVWDeadExplosion* wreck = GetComponent<qvVWDeadExplosion>()) {
+        wreck->isTriggered = false;
+    }
+}
+
+void TrafficCarSpawner::OndestroyDUmmycar() {}
 
 void TrafficCarSpawner::OnDestroyFish() {
     PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve();
@@ -54,6 +71,9 @@ void TrafficCarSpawner::Describe(TypeTable<TrafficCarSpawner>& table) {
     table.Field("DummyCar", &TrafficCarSpawner::DummyCar);
     table.Field("NewTrafficCar", &TrafficCarSpawner::NewTrafficCar);
     table.Field("CarCount", &TrafficCarSpawner::CarCount);
+    table.Operation("DeadReset", &TrafficCarSpawner::DeadReset);
+    table.Operation("ResetWaitHealth", &TrafficCarSpawner::ResetWaitHealth);
     table.Operation("OnDestroyFish", &TrafficCarSpawner::OnDestroyFish);
     table.Operation("OnDestroyVehicle", &TrafficCarSpawner::OnDestroyVehicle);
+    table.Operation("OndestroyDUmmycar", &TrafficCarSpawner::OndestroyDUmmycar);
 }

@@ -22,11 +22,18 @@ public:
     // mission brings it back to full when its target comes back.
     engine::Ref<qvHealthController> _qvHealthController;
 
+    static constexpr float kResetDelay = 1.0f;  // seconds from a death to the re-armed health
+
+    // Bound to the car's death: re-arms it a second later and reports the destruction now.
+    void DeadReset();
+    // Full health, not dead, and the wreck explosion armed again, so the car can blow up once more.
+    void ResetWaitHealth();
     // A target carrying this component died: counts for the boat mission while it runs from the boat.
     void OnDestroyFish();
     // A traffic vehicle died: counts for the destruction mission while it runs from the helicopter or a car,
     // otherwise only shows the destruction effect.
     void OnDestroyVehicle();
+    void OndestroyDUmmycar();  // spelling fixed by design
 
     static void Describe(engine::TypeTable<TrafficCarSpawner>& table);
 

@@ -22,7 +22,18 @@
 #include "addon/abilities/qvLockOnShooter.h"
 #include "addon/abilities/qvMultiJump.h"
 #include "addon/abilities/qvSoftFlying.h"
+#include "addon/abilities/qvMSwimmingDivingTrigger.h"
+#include "addon/abilities/qvMSwimmingExitWaterTrigger.h"
+#include "addon/abilities/qvOxygenItem.h"
+#include "addon/abilities/qvParticleSizeAdjuster.h"
+#include "addon/abilities/qvProjectileWaterSplash.h"
+#include "addon/abilities/qvRagdollWaterResistance.h"
 #include "addon/abilities/qvSwimming.h"
+#include "addon/abilities/qvSwimmingMelee.h"
+#include "addon/abilities/qvSwimmingShooter.h"
+#include "addon/abilities/qvWaterAmbient.h"
+#include "addon/abilities/qvWaveInteractionData.h"
+#include "addon/abilities/qvWaveObjectBuoyancy.h"
 #include "addon/abilities/qvTarget.h"
 #include "addon/abilities/qvTargetManager.h"
 #include "addon/abilities/qvWallRun.h"
@@ -54,5 +65,16 @@ void RegisterAbilityTypes(engine::TypeRegistry& registry) {
     registry.Add<qvAngelWing>("qvAngelWing");
     registry.Add<qvSoftFlying>("qvSoftFlying");
     registry.Add<qvSwimming>("qvSwimming");
+    registry.Add<qvSwimmingMelee>("qvSwimmingMelee");
+    registry.Add<qvSwimmingShooter>("qvSwimmingShooter");
+    registry.Add<qvMSwimmingDivingTrigger>("qvMSwimmingDivingTrigger");
+    registry.Add<qvMSwimmingExitWaterTrigger>("qvMSwimmingExitWaterTrigger");
+    registry.Add<qvOxygenItem>("qvOxygenItem");
+    registry.Add<qvProjectileWaterSplash>("qvProjectileWaterSplash");
+    registry.Add<qvWaterAmbient>("qvWaterAmbient");
+    registry.Add<qvRagdollWaterResistance>("qvRagdollWaterResistance");
+    registry.Add<qvWaveObjectBuoyancy>("qvWaveObjectBuoyancy");
+    registry.Add<qvParticleSizeAdjuster>("qvParticleSizeAdjuster");
     registry.Add<qvWallRun>("qvWallRun");
+    qvWaveInteractionData::RegisterAssetLoader();
 }

@@ -225,7 +225,7 @@ bool qvGrapplingHook::GrapplingHookThrowCondition() const {
         return false;
     }
     if (c->IsSwimOn()) {
-        qvSwimming::SwimModeAnimatorState mode = c->qixSwimming.Resolve()->SwimMode;
+        qvSwimming::SwimModeAnimatorState mode = c->qixSwimming.Resolve()->GetSwimMode();
         bool above = mode == qvSwimming::SwimModeAnimatorState::AboveWater && allowFromAboveWater;
         bool under = mode == qvSwimming::SwimModeAnimatorState::UnderWater && allowFromUnderWater;
         if (!above && !under) {

@@ -64,7 +64,7 @@ bool qvMultiJump::MultiJumpConditions() {
     }
     // At the surface the jump leaves the water whatever the count; below it there is no jumping.
     if (c->IsSwimOn()) {
-        bool above = c->qixSwimming.Resolve()->SwimMode == qvSwimming::SwimModeAnimatorState::AboveWater;
+        bool above = c->qixSwimming.Resolve()->GetSwimMode() == qvSwimming::SwimModeAnimatorState::AboveWater;
         canStartAction = above && allowFromAboveWater;
         return canStartAction ? true : Refuse("[QIX-Swimming] Not allowed during QIX-Swimming");
     }
@@ -93,7 +93,7 @@ bool qvMultiJump::MultiJumpConditions() {
     if (c->IsVehicleRiderOnAction() || c->IsRiderOnAction() || c->IsSoftFlyingOnAction()) {
         return Refuse("[QIX-MultiJump] Not allowed during QIX-Motorcycle");
     }
-    const qvWallRun* wallRun = c->qixWallRun.Resolve();
+    qvWallRun* wallRun = c->qixWallRun.Resolve();
     if (c->IsWallRunAvailable() && (wallRun->WallRunStartCondition() || wallRun->isOnAction)) {
         return false;
     }

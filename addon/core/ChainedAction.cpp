@@ -14,7 +14,7 @@ using namespace engine;
 void ChainedAction::EndWallRun(const Component& starting) {
     qvWallRun* wallRun = starting.GetComponent<qvWallRun>();
     if (wallRun != nullptr && wallRun->IsAvailable() && wallRun->isOnAction) {
-        wallRun->ExitActionState(false);
+        wallRun->Interrupt();
     }
 }
 

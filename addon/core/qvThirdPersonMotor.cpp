@@ -159,7 +159,7 @@ bool qvThirdPersonMotor::IsSwimOnAction() const {
 
 bool qvThirdPersonMotor::IsSwimOn() const {
     const qvSwimming* swimming = ResolveAvailable(qixSwimming);
-    return swimming != nullptr && swimming->SwimMode != qvSwimming::SwimModeAnimatorState::None;
+    return swimming != nullptr && swimming->GetSwimMode() != qvSwimming::SwimModeAnimatorState::None;
 }
 
 bool qvThirdPersonMotor::IsWallRunAvailable() const {

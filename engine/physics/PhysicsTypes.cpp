@@ -3,6 +3,7 @@
 #include "engine/core/TypeTable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
@@ -24,6 +25,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Add<Rigidbody>("Rigidbody");
     registry.Add<SpringJoint>("SpringJoint");
     registry.Add<WheelCollider>("WheelCollider");
+    registry.Add<CharacterController>("CharacterController");
     registry.Add<ConstraintJoint>("ConstraintJoint");
     registry.Add<HingeJoint>("HingeJoint");
     registry.Add<CharacterJoint>("CharacterJoint");

@@ -10,6 +10,7 @@
 #include "packages/thirdperson/MeleeManager.h"
 #include "packages/thirdperson/MeleeWeapon.h"
 #include "packages/thirdperson/Ragdoll.h"
+#include "packages/thirdperson/ThirdPersonCameraStateSet.h"
 #include "packages/thirdperson/vFreeClimb.h"
 #include "packages/thirdperson/vGenericAnimation.h"
 #include "packages/thirdperson/vHealthController.h"
@@ -29,6 +30,7 @@ void RegisterThirdPersonTypes(engine::TypeRegistry& registry) {
     registry.Add<DestroyAfterTime>("DestroyAfterTime");
     registry.Add<vThirdPersonInput>("vThirdPersonInput");
     registry.Add<vThirdPersonCamera>("vThirdPersonCamera");
+    registry.Add<ThirdPersonCameraStateSet>("ThirdPersonCameraStateSet");
     registry.Add<vFreeClimb>("vFreeClimb");
     registry.Add<vGenericAnimation>("vGenericAnimation");
 

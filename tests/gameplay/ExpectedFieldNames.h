@@ -91,9 +91,10 @@ checkInterval fireEffectDuration
 )");
 
 inline const std::vector<std::string> kUiManager = SplitNames(R"(
-CurrentPlayer CurrentDccCar DCC_Camera DCC_Canvas UseDccCamera TraficCarEnterButton DCCCarEnterButton
-DCCCarExitButton DCCTraficCarModel LastInstantiatedTrafficCarModel DropInstantiatedTrafficCarModel
-PickedTraficCarModel TraficCarPos crosshair crosshairImage _PlayerSkinsHandler EnterCarBool RewardVideo_SpawnCar
+CurrentPlayer CurrentDccCar DCC_Camera DCC_Canvas UseDccCamera CarUI MotorcycleUI TraficCarEnterButton
+DCCCarEnterButton DCCCarExitButton DCCTraficCarModel LastInstantiatedTrafficCarModel DropInstantiatedTrafficCarModel
+LastTrigerdDoor DropTraficCarModel PickedTraficCarModel TraficCarPos crosshair crosshairImage _PlayerSkinsHandler
+EnterCarBool RewardVideo_SpawnCar
 )");
 
 }  // namespace gameplay_fields

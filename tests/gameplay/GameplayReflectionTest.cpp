@@ -46,7 +46,10 @@ const char* const kTypeNames[] = {
     "FishModeController", "BottleShootingGameManager", "DuckShootingGameManager", "SuperHero_CharacterController",
     "FootCollider", "TouchJoystick", "UIManager", "TrafficCarSpawner", "BuffaloController", "RobotController",
     "HelicopterController", "VehicleSpawner", "PedestrianManager", "CarHandler", "DummyRobots", "bl_MiniMap",
-    "TrafficFollower", "CarController", "CarSettings", "CarCamera",
+    "TrafficFollower", "CarController", "CarSettings", "CarChaseCamera", "CarTouchStick", "TrafficLane",
+    "TrafficVehicle", "bl_MiniMapItem", "AIHelicopterController", "BikeManager", "CanvasSortOrderToggle", "CarCamera",
+    "CharacterControl", "CharacterModification", "CircularMovement", "DccCamPosition", "Dcc_DeadReset", "Deadbody",
+    "Enemy", "HandleTyreGrip", "Hit", "Missile", "QueuandDequeue", "VehicleHandler",
 };
 
 TEST_F(GameplayReflectionTest, EveryTableCarriesAFreshComponentThroughSceneData) {

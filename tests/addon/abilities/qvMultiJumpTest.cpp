@@ -72,17 +72,20 @@ TEST_F(qvMultiJumpTest, APressInsideTheDelayAfterTheFirstJumpIsIgnored) {
 TEST_F(qvMultiJumpTest, AJumpAtTheSurfaceLeavesTheWaterWithTheShortJumpTimer) {
     qvSwimming* swimming = nullptr;
     MakeJumper([&](GameObject& made) {
+        // Only its flags count here: switched off, it keeps the swim state the test gives it.
         swimming = &made.AddComponent<qvSwimming>();
+        swimming->SetEnabled(false);
         swimming->isAvailable = true;
     });
-    swimming->SwimMode = qvSwimming::SwimModeAnimatorState::AboveWater;
+    swimming->inWater = true;
+    swimming->SetSwimMode(qvSwimming::SwimModeAnimatorState::AboveWater);
     swimming->isOnAction = true;
     Jump(0.2);
-    EXPECT_EQ(swimming->SwimMode, qvSwimming::SwimModeAnimatorState::None);
+    EXPECT_EQ(swimming->GetSwimMode(), qvSwimming::SwimModeAnimatorState::None);
     EXPECT_FLOAT_EQ(controller->jumpTimer, 0.5f);
     EXPECT_EQ(counts_.size(), 1u);
 
-    swimming->SwimMode = qvSwimming::SwimModeAnimatorState::UnderWater;
+    swimming->SetSwimMode(qvSwimming::SwimModeAnimatorState::UnderWater);
     jump_->debugMode = true;
     Jump(0.5);
     ExpectWarning("[QIX-Swimming] Not allowed during QIX-Swimming");

@@ -63,18 +63,11 @@ const std::vector<ChainCase>& Cases() {
              r.flying->CheckChainedAction();
          },
          {false, true, true, true}},
-        {"swimming ends the wall run and the flight, and the hook and rope only when allowed",
-         [](Running& r) { Add<qvSwimming>(*r.hero).CheckChainedAction(); }, {false, true, true, false}},
-        {"swimming allowed from the hook and rope cuts them too",
-         [](Running& r) {
-             Add<qvSwimming>(*r.hero, [](qvSwimming& s) {
-                 s.allowFromGrapplingHook = true;
-                 s.allowFromGrapplingRope = true;
-             }).CheckChainedAction();
-         },
-         {false, false, false, false}},
+        {"swimming ends the wall run, the flight, the hook and the rope",
+         [](Running& r) { Add<qvSwimming>(*r.hero).CheckChainedAction(); }, {false, false, false, false}},
         {"a wall run cuts the rope it is allowed from",
          [](Running& r) {
+             r.wallRun->allowFromGrapplingHook = false;
              r.wallRun->allowFromGrapplingRope = true;
              r.wallRun->CheckChainedAction();
          },

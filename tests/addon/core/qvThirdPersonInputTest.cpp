@@ -99,6 +99,8 @@ TEST_F(qvThirdPersonInputTest, AnUnavailableWallRunIsNotAsked) {
     WallRunTakingJumps* wallRun = nullptr;
     MakeHero([&](GameObject& hero) {
         wallRun = &hero.AddComponent<WallRunTakingJumps>();
+        // Switched off, its start routine never makes it available.
+        wallRun->SetEnabled(false);
         wallRun->isAvailable = false;
     });
 

@@ -147,8 +147,8 @@ const std::vector<QueryCase>& QueryCases() {
         {"swimming in the water (on = a swim mode)",
          [](GameObject& o, AbilityState s) {
              if (auto* a = AddAbility<qvSwimming>(o, s)) {
-                 a->SwimMode = IsOn(s) ? qvSwimming::SwimModeAnimatorState::UnderWater
-                                       : qvSwimming::SwimModeAnimatorState::None;
+                 a->SetSwimMode(IsOn(s) ? qvSwimming::SwimModeAnimatorState::UnderWater
+                                        : qvSwimming::SwimModeAnimatorState::None);
              }
          },
          [](const qvThirdPersonMotor& m) { return m.IsSwimAvailable(); },
