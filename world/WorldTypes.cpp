@@ -10,7 +10,14 @@
 #include "world/RobotController.h"
 #include "world/TrafficCarSpawner.h"
 #include "world/UIManager.h"
+#include "packages/thirdperson/WaypointArea.h"
 #include "world/VehicleSpawner.h"
+#include "world/vGroupAI.h"
+#include "world/vManualPosition.h"
+#include "world/vObjectPooling.h"
+#include "world/vObjectPoolingZone.h"
+#include "world/vSpawnerSettings.h"
+#include "world/vZonePosition.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<UIManager>("UIManager");
@@ -23,4 +30,10 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<PedestrianManager>("PedestrianManager");
     registry.Add<CarHandler>("CarHandler");
     registry.Add<DummyRobots>("DummyRobots");
+    registry.Add<vGroupAI>("vGroupAI");
+    registry.Add<vSpawnerSettings>("vSpawnerSettings");
+    registry.Add<vManualPosition>("vManualPosition");
+    registry.Add<vZonePosition>("vZonePosition");
+    registry.Add<vObjectPooling>("vObjectPooling");
+    registry.Add<vObjectPoolingZone>("vObjectPoolingZone");
 }
