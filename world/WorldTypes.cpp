@@ -1,6 +1,7 @@
 #include "world/WorldTypes.h"
 
 #include "engine/core/TypeTable.h"
+#include "world/ASH_FlyingEnemyAI.h"
 #include "world/BuffaloController.h"
 #include "world/CarHandler.h"
 #include "world/DolphinController.h"
@@ -30,6 +31,7 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<PedestrianManager>("PedestrianManager");
     registry.Add<CarHandler>("CarHandler");
     registry.Add<DummyRobots>("DummyRobots");
+    registry.Add<ASH_FlyingEnemyAI>("ASH_FlyingEnemyAI");
     registry.Add<vGroupAI>("vGroupAI");
     registry.Add<vSpawnerSettings>("vSpawnerSettings");
     registry.Add<vManualPosition>("vManualPosition");
