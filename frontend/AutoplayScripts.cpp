@@ -20,6 +20,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetMeleeSegment());
     Append(script, GetAbilitiesSegment());
     Append(script, GetVehicleWeaponsSegment());
+    Append(script, GetPopulationSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }

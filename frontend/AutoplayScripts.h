@@ -25,6 +25,7 @@ public:
     [[nodiscard]] static std::vector<Step> GetMeleeSegment();
     [[nodiscard]] static std::vector<Step> GetAbilitiesSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
+    [[nodiscard]] static std::vector<Step> GetPopulationSegment();
     // Picking from the panels hides the other ability buttons: keep it last.
     [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();
 
