@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "packages/thirdperson/Item.h"
@@ -73,26 +73,26 @@ struct vLootType {
 template <>
 struct engine::FieldCodec<vFsmAI> {
     static bool Read(const Value& data, vFsmAI& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a spawn template object");
+        return engine::record_codec::Read(data, out, ctx, "a spawn template object");
     }
-    static Value Write(const vFsmAI& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const vFsmAI& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };
 
 template <>
 struct engine::FieldCodec<vBoss> {
     static bool Read(const Value& data, vBoss& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a boss object");
+        return engine::record_codec::Read(data, out, ctx, "a boss object");
     }
-    static Value Write(const vBoss& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const vBoss& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };
 
 template <>
 struct engine::FieldCodec<vLootType> {
     static bool Read(const Value& data, vLootType& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a loot entry object");
+        return engine::record_codec::Read(data, out, ctx, "a loot entry object");
     }
     static Value Write(const vLootType& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };
 

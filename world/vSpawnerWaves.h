@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "world/vGroupAI.h"
@@ -67,17 +67,17 @@ struct vSpanerZone {  // spelling fixed by design
 template <>
 struct engine::FieldCodec<vWave> {
     static bool Read(const Value& data, vWave& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a wave object");
+        return engine::record_codec::Read(data, out, ctx, "a wave object");
     }
-    static Value Write(const vWave& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const vWave& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };
 
 template <>
 struct engine::FieldCodec<vSpanerZone> {
     static bool Read(const Value& data, vSpanerZone& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a spawn zone object");
+        return engine::record_codec::Read(data, out, ctx, "a spawn zone object");
     }
     static Value Write(const vSpanerZone& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };
