@@ -21,7 +21,12 @@
 #include "addon/abilities/qvLockOnMelee.h"
 #include "addon/abilities/qvLockOnShooter.h"
 #include "addon/abilities/qvMultiJump.h"
+#include "addon/abilities/qvSimpleDemoFish.h"
+#include "addon/abilities/qvSimpleDemoFlock.h"
 #include "addon/abilities/qvSoftFlying.h"
+#include "addon/abilities/qvSoftFlyingMelee.h"
+#include "addon/abilities/qvSoftFlyingShooter.h"
+#include "addon/abilities/qvSoftFlyingWindFxManager.h"
 #include "addon/abilities/qvSwimming.h"
 #include "addon/abilities/qvTarget.h"
 #include "addon/abilities/qvTargetManager.h"
@@ -53,6 +58,11 @@ void RegisterAbilityTypes(engine::TypeRegistry& registry) {
     registry.Add<qvMultiJump>("qvMultiJump");
     registry.Add<qvAngelWing>("qvAngelWing");
     registry.Add<qvSoftFlying>("qvSoftFlying");
+    registry.Add<qvSoftFlyingMelee>("qvSoftFlyingMelee");
+    registry.Add<qvSoftFlyingShooter>("qvSoftFlyingShooter");
+    registry.Add<qvSoftFlyingWindFxManager>("qvSoftFlyingWindFxManager");
+    registry.Add<qvSimpleDemoFish>("qvSimpleDemoFish");
+    registry.Add<qvSimpleDemoFlock>("qvSimpleDemoFlock");
     registry.Add<qvSwimming>("qvSwimming");
     registry.Add<qvWallRun>("qvWallRun");
 }
