@@ -95,6 +95,9 @@ Routine qvSoftFlying::StartAbilityRoutine() {
     maxFasterFlyingSpeed = std::min(maxFasterFlyingSpeed, maxBoostSpeed);
     flyingSpeedReciprocal = maxFlyingSpeed > 0.0f ? 1.0f / maxFlyingSpeed : 0.0f;
     fasterFlyingSpeedReciprocal = maxFasterFlyingSpeed > 0.0f ? 1.0f / maxFasterFlyingSpeed : 0.0f;
+    // The records start at their origin; a flight must not begin with a boost or a brake already counted.
+    boostTime.current = 0.0f;
+    airBrakeTime.current = 0.0f;
     ShowTrails(false);
 }
 
