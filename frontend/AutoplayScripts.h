@@ -24,6 +24,7 @@ public:
     [[nodiscard]] static std::vector<Step> GetTargetsSegment();
     [[nodiscard]] static std::vector<Step> GetMeleeSegment();
     [[nodiscard]] static std::vector<Step> GetAbilitiesSegment();
+    [[nodiscard]] static std::vector<Step> GetFlyingSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
     // Picking from the panels hides the other ability buttons: keep it last.
     [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();

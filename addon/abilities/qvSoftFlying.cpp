@@ -880,7 +880,8 @@ void qvSoftFlying::ShowTrails(bool shown) {
 void qvSoftFlying::SpawnEffect(const Ref<GameObject>& effect) {
     if (const GameObject* original = effect.Resolve()) {
         Transform& hero = GetTransform();
-        (void)Instantiate(*original, hero.GetPosition(), Quaternion::identity, &hero);
+        // Templates wait switched off in the scene; the copy is the one that plays.
+        Instantiate(*original, hero.GetPosition(), Quaternion::identity, &hero).SetActive(true);
     }
 }
 

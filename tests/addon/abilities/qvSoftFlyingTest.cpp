@@ -220,7 +220,8 @@ TEST_F(qvSoftFlyingTest, TheStartSpeedIsCappedByTheCruiseOfTheMode) {
 }
 
 TEST_F(qvSoftFlyingTest, TheBoostWaitsForItsAnimationThenRunsAtTheBoostSpeedOnBoostStamina) {
-    qvSoftFlying& flying = MakeAirborneFlyer();
+    GameObject& readyFx = GameObject::CreateInactive("ReadyFx");
+    qvSoftFlying& flying = MakeAirborneFlyer([&](qvSoftFlying& f) { f.readyToBoostFx = &readyFx; });
     int boosts = 0;
     flying.OnStartBoost.AddListener([&] { ++boosts; });
 
@@ -231,6 +232,11 @@ TEST_F(qvSoftFlyingTest, TheBoostWaitsForItsAnimationThenRunsAtTheBoostSpeedOnBo
     controller->currentStamina = 200.0f;
     PressKey(KeyCode::LeftControl);
     EXPECT_EQ(flying.GetFlyingState(), State::ReadyToBoost);
+    int effects = 0;
+    for (const Transform* child : hero->GetTransform().GetChildren()) {
+        effects += child->GetGameObject().GetName() == "ReadyFx(Clone)" && child->GetGameObject().IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(effects, 1) << "the boost-ready effect plays on the hero";
     RunFor(1.0);  // the boost-ready animation reaches its event
     ASSERT_EQ(boosts, 1);
     EXPECT_EQ(flying.GetFlyingState(), State::Flying);
