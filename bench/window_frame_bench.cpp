@@ -1,9 +1,9 @@
 // Whole frames in a real window: the GamePlay scene at 1280 x 720, and streets of 100 and 1,000 cars to show
 // the draw calls stay flat as objects are added (one instanced call per shape). Needs a display: run it under
 // `xvfb-run -s "-screen 0 1280x720x24"` for the software renderer's figures.
+#include "engine/app/EngineTypes.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"

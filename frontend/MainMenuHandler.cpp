@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Value.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebUrl.h"
@@ -15,7 +16,6 @@
 #include "services/Lumeq_AnalyticsHandler.h"
 
 #include <optional>
-#include <type_traits>
 
 using namespace engine;
 
@@ -30,7 +30,7 @@ std::string ReadLink(const Value& links, std::string_view key) {
 
 // A character record in scene data is an object of its members by name:
 //     {"Character": {"ref": 12}, "Skins": ["MaleSkin00", ...], "CharacterSkinPrice": [0, 1, ...], ...}
-// Members left out keep their defaults; a member the record does not have is refused.
+// Members left out keep their values; a member the record does not have is refused.
 namespace engine {
 
 template <>
@@ -64,39 +64,12 @@ struct FieldCodec<MainMenuHandler::CharactersHandler> {
     }
 
     static bool Read(const Value& v, Record& out, FieldContext& ctx) {
-        if (!v.IsObject()) {
-            return codec_detail::Fail(ctx, "an object of character members", v);
-        }
-        Record record;
-        for (const auto& [key, member] : v.AsMembers()) {
-            bool found = false;
-            bool ok = true;
-            ForEachMember(record, [&](std::string_view name, auto& field) {
-                if (found || name != key) {
-                    return;
-                }
-                found = true;
-                ok = FieldCodec<std::remove_cvref_t<decltype(field)>>::Read(member, field, ctx);
-            });
-            if (!found) {
-                ctx.error = "unknown character member '" + key + "'";
-                return false;
-            }
-            if (!ok) {
-                ctx.error = key + ": " + ctx.error;
-                return false;
-            }
-        }
-        out = std::move(record);
-        return true;
+        return record_codec::ReadWith(v, out, ctx, "an object of character members",
+                                      [](auto& self, auto&& visit) { ForEachMember(self, visit); });
     }
 
     static Value Write(const Record& value, FieldContext& ctx) {
-        Value record = Value::MakeObject();
-        ForEachMember(value, [&](std::string_view name, const auto& field) {
-            record.Set(std::string(name), FieldCodec<std::remove_cvref_t<decltype(field)>>::Write(field, ctx));
-        });
-        return record;
+        return record_codec::WriteWith(value, ctx, [](auto& self, auto&& visit) { ForEachMember(self, visit); });
     }
 };
 

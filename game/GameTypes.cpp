@@ -15,15 +15,15 @@
 #include "world/WorldTypes.h"
 
 // Registers every game folder's component classes with the engine. The start-up code calls this once, after the
-// engine's own types. Base classes first: the packages and the add-on core, the controller chain, the abilities
+// engine's own types. Base classes first: the packages, the add-on core with the controller chain, the abilities
 // and vehicles built on them, then the game's own folders that refer to all of these.
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMinimapTypes(registry);
     RegisterTrafficTypes(registry);
     RegisterCarTypes(registry);
+    RegisterThirdPersonTypes(registry);
     RegisterAddonCoreTypes(registry);
     RegisterServicesTypes(registry);
-    RegisterThirdPersonTypes(registry);
     RegisterAbilityTypes(registry);
     RegisterAddonVehicleTypes(registry);
     RegisterHeroTypes(registry);

@@ -26,7 +26,7 @@
 #include "gameplay/DuckShootingGameManager.h"
 #include "gameplay/FishModeController.h"
 #include "gameplay/HelicopterModeController.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "hero/SuperHero_CharacterController.h"
 #include "packages/minimap/bl_MiniMap.h"
 #include "packages/thirdperson/vCheckItemIsEquipped.h"
@@ -66,24 +66,24 @@ void ForEachAbilitiesButonField(Self& self, Fn&& fn) {
 
 bool FieldCodec<PlayerSkinsHandler::PlayerHandler>::Read(const Value& data, PlayerSkinsHandler::PlayerHandler& out,
                                                         FieldContext& ctx) {
-    return engine::object_record_codec::Read(data, out, ctx, "a character entry",
+    return engine::record_codec::ReadWith(data, out, ctx, "a character entry",
                                   [](auto& self, auto&& fn) { ForEachPlayerHandlerField(self, fn); });
 }
 
 Value FieldCodec<PlayerSkinsHandler::PlayerHandler>::Write(const PlayerSkinsHandler::PlayerHandler& value,
                                                           FieldContext& ctx) {
-    return engine::object_record_codec::Write(value, ctx, [](auto& self, auto&& fn) { ForEachPlayerHandlerField(self, fn); });
+    return engine::record_codec::WriteWith(value, ctx, [](auto& self, auto&& fn) { ForEachPlayerHandlerField(self, fn); });
 }
 
 bool FieldCodec<PlayerSkinsHandler::AbilitiesButon>::Read(const Value& data, PlayerSkinsHandler::AbilitiesButon& out,
                                                          FieldContext& ctx) {
-    return engine::object_record_codec::Read(data, out, ctx, "a button group",
+    return engine::record_codec::ReadWith(data, out, ctx, "a button group",
                                   [](auto& self, auto&& fn) { ForEachAbilitiesButonField(self, fn); });
 }
 
 Value FieldCodec<PlayerSkinsHandler::AbilitiesButon>::Write(const PlayerSkinsHandler::AbilitiesButon& value,
                                                            FieldContext& ctx) {
-    return engine::object_record_codec::Write(value, ctx, [](auto& self, auto&& fn) { ForEachAbilitiesButonField(self, fn); });
+    return engine::record_codec::WriteWith(value, ctx, [](auto& self, auto&& fn) { ForEachAbilitiesButonField(self, fn); });
 }
 
 void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ make pkg-config
+    cmake ninja-build g++ make pkg-config python3
     libgtest-dev libgmock-dev libbenchmark-dev
     libbullet-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev
     libcurl4-openssl-dev libcpp-httplib-dev

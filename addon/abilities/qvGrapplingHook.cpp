@@ -1,10 +1,10 @@
 #include "addon/abilities/qvGrapplingHook.h"
 
-#include "addon/abilities/ChainedAction.h"
 #include "addon/abilities/qvGrapplingHookTarget.h"
 #include "addon/abilities/qvGrapplingHookUI.h"
 #include "addon/abilities/qvHookSpringRope.h"
 #include "addon/abilities/qvSwimming.h"
+#include "addon/core/ChainedAction.h"
 #include "addon/core/QIXMath.h"
 #include "addon/core/QIXVector.h"
 #include "addon/core/qvThirdPersonController.h"

@@ -1,9 +1,9 @@
 #include "addon/abilities/qvGrapplingRope.h"
 
-#include "addon/abilities/ChainedAction.h"
 #include "addon/abilities/qvGrapplingRopeUI.h"
 #include "addon/abilities/qvScreenCrosshair.h"
 #include "addon/abilities/qvSpringRope.h"
+#include "addon/core/ChainedAction.h"
 #include "addon/core/QIXMath.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "addon/core/qvThirdPersonInput.h"

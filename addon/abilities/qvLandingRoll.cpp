@@ -1,6 +1,6 @@
 #include "addon/abilities/qvLandingRoll.h"
 
-#include "addon/abilities/ChainedAction.h"
+#include "addon/core/ChainedAction.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "addon/core/qvThirdPersonInput.h"
 #include "engine/anim/Animator.h"

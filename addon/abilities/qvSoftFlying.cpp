@@ -1,7 +1,7 @@
 #include "addon/abilities/qvSoftFlying.h"
 
-#include "addon/abilities/ChainedAction.h"
 #include "addon/abilities/qvGrapplingRope.h"
+#include "addon/core/ChainedAction.h"
 #include "addon/core/QIXMath.h"
 #include "addon/core/QIXVector.h"
 #include "addon/core/qvThirdPersonController.h"

@@ -1,6 +1,6 @@
 #include "addon/abilities/qvSwimming.h"
 
-#include "addon/abilities/ChainedAction.h"
+#include "addon/core/ChainedAction.h"
 
 #include "engine/core/Debug.h"
 

@@ -1,6 +1,6 @@
 #include "addon/abilities/qvWallRun.h"
 
-#include "addon/abilities/ChainedAction.h"
+#include "addon/core/ChainedAction.h"
 
 using namespace engine;
 

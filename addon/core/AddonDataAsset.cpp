@@ -1,7 +1,7 @@
 #include "addon/core/AddonDataAsset.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 namespace addon_data_asset {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Assets.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +30,7 @@ void RegisterLoader(std::string folder) {
         std::unique_ptr<engine::ReferenceResolver> resolver = MakeAssetNameResolver();
         engine::FieldContext ctx;
         ctx.resolver = resolver.get();
-        if (!engine::object_record_codec::Read(data, *asset, ctx, folder + " data")) {
+        if (!engine::record_codec::ReadInPlace(data, *asset, ctx, folder + " data")) {
             error = folder + "/" + name + ".json: " + ctx.error;
             return nullptr;
         }

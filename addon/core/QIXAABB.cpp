@@ -1,10 +1,7 @@
 #include "addon/core/QIXAABB.h"
 
-#include "addon/core/RecordCodec.h"
 #include "engine/core/Bounds.h"
-
-#include <array>
-#include <string_view>
+#include "engine/core/RecordCodec.h"
 
 using namespace engine;
 
@@ -13,23 +10,22 @@ QIXAABB QIXAABB::FromBounds(const Bounds& bounds) {
 }
 
 namespace {
-constexpr std::array<std::string_view, 2> kFieldNames{"min", "max"};
+
+template <typename Self, typename Fn>
+void ForEachQIXAABBField(Self& self, Fn&& fn) {
+    fn("min", self.min);
+    fn("max", self.max);
+}
+
+constexpr auto kFields = [](auto& self, auto&& fn) { ForEachQIXAABBField(self, fn); };
+
 }  // namespace
 
 bool FieldCodec<QIXAABB>::Read(const Value& data, QIXAABB& out, FieldContext& ctx) {
-    std::array<const Value*, 2> items{};
-    if (!record_codec::CollectItems(data, kFieldNames, items, ctx, "[min, max] corners or an object of them")) {
-        return false;
-    }
-    QIXAABB read = out;
-    const std::array<Vector3*, 2> targets{&read.min, &read.max};
-    if (!record_codec::ReadItems<Vector3>(kFieldNames, items, targets, ctx)) {
-        return false;
-    }
-    out = read;
-    return true;
+    return record_codec::ReadWith(data, out, ctx, "[min, max] corners or an object of them", kFields,
+                                  record_codec::Form::ArrayOrObject);
 }
 
 Value FieldCodec<QIXAABB>::Write(const QIXAABB& value, FieldContext& ctx) {
-    return Value(Value::Array{FieldCodec<Vector3>::Write(value.min, ctx), FieldCodec<Vector3>::Write(value.max, ctx)});
+    return record_codec::WriteWith(value, ctx, kFields, record_codec::Form::ArrayOrObject);
 }

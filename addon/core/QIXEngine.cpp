@@ -1,7 +1,7 @@
 #include "addon/core/QIXEngine.h"
 
 #include "engine/core/Mathf.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <cstdint>
 

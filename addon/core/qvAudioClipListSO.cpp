@@ -2,11 +2,13 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Value.h"
+#include "engine/data/JsonDocument.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 using namespace engine;
 
@@ -14,24 +16,29 @@ namespace {
 
 engine::Object* LoadClipList(const std::string& name, std::string& error) {
     const std::filesystem::path path = Assets::GetRoot() / "AudioClipLists" / (name + ".json");
-    std::ifstream file(path);
-    if (!file) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(path, missing)) {
         error = "no file " + path.string();
         return nullptr;
     }
-    const nlohmann::json data = nlohmann::json::parse(file, nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.contains("list") || !data["list"].is_array()) {
+    std::string parseError;
+    const std::optional<Value> data = JsonDocument::TryReadFile(path, parseError);
+    const Value* list = data && data->IsObject() ? data->Find("list") : nullptr;
+    if (list == nullptr || !list->IsArray()) {
         error = path.string() + " is not a JSON object with a \"list\" array of clip names";
+        if (!parseError.empty()) {
+            error += " (" + parseError + ")";
+        }
         return nullptr;
     }
     auto clips = std::make_unique<qvAudioClipListSO>(name);
-    for (const nlohmann::json& entry : data["list"]) {
-        if (!entry.is_string()) {
+    for (const Value& entry : list->AsArray()) {
+        if (!entry.IsString()) {
             error = path.string() + ": every entry of \"list\" must be a clip name";
             return nullptr;
         }
         std::string clipError;
-        Object* clip = Assets::Find(typeid(AudioClip), entry.get<std::string>(), clipError);
+        Object* clip = Assets::Find(typeid(AudioClip), entry.AsString(), clipError);
         if (clip == nullptr) {
             error = path.string() + ": " + clipError;
             return nullptr;

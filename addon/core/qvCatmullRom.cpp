@@ -1,10 +1,8 @@
 #include "addon/core/qvCatmullRom.h"
 
-#include "addon/core/RecordCodec.h"
 #include "engine/core/Debug.h"
+#include "engine/core/RecordCodec.h"
 
-#include <array>
-#include <string_view>
 #include <utility>
 
 using namespace engine;
@@ -104,30 +102,26 @@ void qvCatmullRom::AddSegmentSamples(int segment, int sampleCount) {
 }
 
 namespace {
-constexpr std::array<std::string_view, 3> kFieldNames{"resolution", "closedLoop", "controlPoints"};
+
+template <typename Self, typename Fn>
+void ForEachCatmullRomField(Self& self, Fn&& fn) {
+    fn("resolution", self.resolution);
+    fn("closedLoop", self.closedLoop);
+    fn("controlPoints", self.controlPoints);
+}
+
+constexpr auto kFields = [](auto& self, auto&& fn) { ForEachCatmullRomField(self, fn); };
+
 }  // namespace
 
 bool FieldCodec<qvCatmullRom>::Read(const Value& data, qvCatmullRom& out, FieldContext& ctx) {
-    std::array<const Value*, 3> items{};
-    if (!record_codec::CollectItems(data, kFieldNames, items, ctx,
-                                    "an object of resolution, closedLoop and controlPoints")) {
+    if (!record_codec::ReadWith(data, out, ctx, "an object of resolution, closedLoop and controlPoints", kFields)) {
         return false;
     }
-    qvCatmullRom read = out;
-    if (!record_codec::ReadItem(kFieldNames[0], items[0], read.resolution, ctx) ||
-        !record_codec::ReadItem(kFieldNames[1], items[1], read.closedLoop, ctx) ||
-        !record_codec::ReadItem(kFieldNames[2], items[2], read.controlPoints, ctx)) {
-        return false;
-    }
-    read.GenerateSplinePoints();
-    out = std::move(read);
+    out.GenerateSplinePoints();
     return true;
 }
 
 Value FieldCodec<qvCatmullRom>::Write(const qvCatmullRom& value, FieldContext& ctx) {
-    Value data = Value::MakeObject();
-    data.Set("resolution", Value(value.resolution));
-    data.Set("closedLoop", Value(value.closedLoop));
-    data.Set("controlPoints", FieldCodec<std::vector<Vector3>>::Write(value.controlPoints, ctx));
-    return data;
+    return record_codec::WriteWith(value, ctx, kFields);
 }

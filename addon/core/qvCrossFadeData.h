@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 
 #include <string>
 
@@ -25,9 +25,9 @@ struct qvCrossFadeData {
 template <>
 struct engine::FieldCodec<qvCrossFadeData> {
     static bool Read(const Value& data, qvCrossFadeData& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a cross-fade record");
+        return engine::record_codec::Read(data, out, ctx, "a cross-fade record");
     }
     static Value Write(const qvCrossFadeData& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };

@@ -1,10 +1,7 @@
 #include "addon/core/qvFloatMinMax.h"
 
-#include "addon/core/RecordCodec.h"
 #include "engine/core/Random.h"
-
-#include <array>
-#include <string_view>
+#include "engine/core/RecordCodec.h"
 
 using namespace engine;
 
@@ -22,23 +19,23 @@ float qvFloatMinMax::RandomValue() const {
 }
 
 namespace {
-constexpr std::array<std::string_view, 3> kFieldNames{"min", "max", "current"};
+
+template <typename Self, typename Fn>
+void ForEachFloatMinMaxField(Self& self, Fn&& fn) {
+    fn("min", self.min);
+    fn("max", self.max);
+    fn("current", self.current);
+}
+
+constexpr auto kFields = [](auto& self, auto&& fn) { ForEachFloatMinMaxField(self, fn); };
+
 }  // namespace
 
 bool FieldCodec<qvFloatMinMax>::Read(const Value& data, qvFloatMinMax& out, FieldContext& ctx) {
-    std::array<const Value*, 3> items{};
-    if (!record_codec::CollectItems(data, kFieldNames, items, ctx, "[min, max, current] or an object of them")) {
-        return false;
-    }
-    qvFloatMinMax read = out;
-    const std::array<float*, 3> targets{&read.min, &read.max, &read.current};
-    if (!record_codec::ReadItems<float>(kFieldNames, items, targets, ctx)) {
-        return false;
-    }
-    out = read;
-    return true;
+    return record_codec::ReadWith(data, out, ctx, "[min, max, current] or an object of them", kFields,
+                                  record_codec::Form::ArrayOrObject);
 }
 
-Value FieldCodec<qvFloatMinMax>::Write(const qvFloatMinMax& value, FieldContext&) {
-    return Value(Value::Array{Value(value.min), Value(value.max), Value(value.current)});
+Value FieldCodec<qvFloatMinMax>::Write(const qvFloatMinMax& value, FieldContext& ctx) {
+    return record_codec::WriteWith(value, ctx, kFields, record_codec::Form::ArrayOrObject);
 }

@@ -1,9 +1,6 @@
 #include "addon/core/qvFloatOrigin.h"
 
-#include "addon/core/RecordCodec.h"
-
-#include <array>
-#include <string_view>
+#include "engine/core/RecordCodec.h"
 
 using namespace engine;
 
@@ -12,7 +9,15 @@ qvFloatOrigin::qvFloatOrigin(float origin) : origin(origin), current(origin) {}
 qvFloatOrigin::qvFloatOrigin(float origin, float /*current*/) : origin(origin), current(origin) {}
 
 namespace {
-constexpr std::array<std::string_view, 2> kFieldNames{"origin", "current"};
+
+template <typename Self, typename Fn>
+void ForEachFloatOriginField(Self& self, Fn&& fn) {
+    fn("origin", self.origin);
+    fn("current", self.current);
+}
+
+constexpr auto kFields = [](auto& self, auto&& fn) { ForEachFloatOriginField(self, fn); };
+
 }  // namespace
 
 bool FieldCodec<qvFloatOrigin>::Read(const Value& data, qvFloatOrigin& out, FieldContext& ctx) {
@@ -20,20 +25,10 @@ bool FieldCodec<qvFloatOrigin>::Read(const Value& data, qvFloatOrigin& out, Fiel
         out = qvFloatOrigin(static_cast<float>(data.AsDouble()));
         return true;
     }
-    std::array<const Value*, 2> items{};
-    if (!record_codec::CollectItems(data, kFieldNames, items, ctx,
-                                    "a number, [origin, current] or an object of them")) {
-        return false;
-    }
-    qvFloatOrigin read = out;
-    const std::array<float*, 2> targets{&read.origin, &read.current};
-    if (!record_codec::ReadItems<float>(kFieldNames, items, targets, ctx)) {
-        return false;
-    }
-    out = read;
-    return true;
+    return record_codec::ReadWith(data, out, ctx, "a number, [origin, current] or an object of them", kFields,
+                                  record_codec::Form::ArrayOrObject);
 }
 
-Value FieldCodec<qvFloatOrigin>::Write(const qvFloatOrigin& value, FieldContext&) {
-    return Value(Value::Array{Value(value.origin), Value(value.current)});
+Value FieldCodec<qvFloatOrigin>::Write(const qvFloatOrigin& value, FieldContext& ctx) {
+    return record_codec::WriteWith(value, ctx, kFields, record_codec::Form::ArrayOrObject);
 }

@@ -21,10 +21,10 @@ void qvGroundData::RegisterAssetLoader() {
 
 bool engine::FieldCodec<qvGroundData::GroundFrictions>::Read(const Value& data, qvGroundData::GroundFrictions& out,
                                                              FieldContext& ctx) {
-    return object_record_codec::Read(data, out, ctx, "a ground entry object");
+    return record_codec::Read(data, out, ctx, "a ground entry object");
 }
 
 engine::Value engine::FieldCodec<qvGroundData::GroundFrictions>::Write(const qvGroundData::GroundFrictions& value,
                                                                        FieldContext& ctx) {
-    return object_record_codec::Write(value, ctx);
+    return record_codec::Write(value, ctx);
 }

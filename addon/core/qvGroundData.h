@@ -1,7 +1,7 @@
 #pragma once
 
 #include "addon/core/qvScriptableObject.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 
 #include <vector>

@@ -1,16 +1,21 @@
 #include "addon/core/qvIntOrigin.h"
 
-#include "addon/core/RecordCodec.h"
-
-#include <array>
-#include <string_view>
+#include "engine/core/RecordCodec.h"
 
 using namespace engine;
 
 qvIntOrigin::qvIntOrigin(std::int32_t origin, std::int32_t current) : origin(origin), current(current) {}
 
 namespace {
-constexpr std::array<std::string_view, 2> kFieldNames{"origin", "current"};
+
+template <typename Self, typename Fn>
+void ForEachIntOriginField(Self& self, Fn&& fn) {
+    fn("origin", self.origin);
+    fn("current", self.current);
+}
+
+constexpr auto kFields = [](auto& self, auto&& fn) { ForEachIntOriginField(self, fn); };
+
 }  // namespace
 
 bool FieldCodec<qvIntOrigin>::Read(const Value& data, qvIntOrigin& out, FieldContext& ctx) {
@@ -19,20 +24,10 @@ bool FieldCodec<qvIntOrigin>::Read(const Value& data, qvIntOrigin& out, FieldCon
         out = qvIntOrigin(both, both);
         return true;
     }
-    std::array<const Value*, 2> items{};
-    if (!record_codec::CollectItems(data, kFieldNames, items, ctx,
-                                    "an integer, [origin, current] or an object of them")) {
-        return false;
-    }
-    qvIntOrigin read = out;
-    const std::array<std::int32_t*, 2> targets{&read.origin, &read.current};
-    if (!record_codec::ReadItems<std::int32_t>(kFieldNames, items, targets, ctx)) {
-        return false;
-    }
-    out = read;
-    return true;
+    return record_codec::ReadWith(data, out, ctx, "an integer, [origin, current] or an object of them", kFields,
+                                  record_codec::Form::ArrayOrObject);
 }
 
-Value FieldCodec<qvIntOrigin>::Write(const qvIntOrigin& value, FieldContext&) {
-    return Value(Value::Array{Value(value.origin), Value(value.current)});
+Value FieldCodec<qvIntOrigin>::Write(const qvIntOrigin& value, FieldContext& ctx) {
+    return record_codec::WriteWith(value, ctx, kFields, record_codec::Form::ArrayOrObject);
 }

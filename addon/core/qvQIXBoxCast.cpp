@@ -1,10 +1,7 @@
 #include "addon/core/qvQIXBoxCast.h"
 
-#include "addon/core/RecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Transform.h"
-
-#include <array>
-#include <string_view>
 
 using namespace engine;
 
@@ -50,32 +47,24 @@ void qvQIXBoxCast::CastFrom(Vector3 worldOrigin, Vector3 direction, Quaternion o
 }
 
 namespace {
-constexpr std::array<std::string_view, 5> kFieldNames{"useCast", "backOff", "origin", "halfExtents", "maxDistance"};
+
+template <typename Self, typename Fn>
+void ForEachQIXBoxCastField(Self& self, Fn&& fn) {
+    fn("useCast", self.useCast);
+    fn("backOff", self.backOff);
+    fn("origin", self.origin);
+    fn("halfExtents", self.halfExtents);
+    fn("maxDistance", self.maxDistance);
+}
+
+constexpr auto kFields = [](auto& self, auto&& fn) { ForEachQIXBoxCastField(self, fn); };
+
 }  // namespace
 
 bool FieldCodec<qvQIXBoxCast>::Read(const Value& data, qvQIXBoxCast& out, FieldContext& ctx) {
-    std::array<const Value*, 5> items{};
-    if (!record_codec::CollectItems(data, kFieldNames, items, ctx, "an object of the box cast's settings")) {
-        return false;
-    }
-    qvQIXBoxCast read = out;
-    if (!record_codec::ReadItem(kFieldNames[0], items[0], read.useCast, ctx) ||
-        !record_codec::ReadItem(kFieldNames[1], items[1], read.backOff, ctx) ||
-        !record_codec::ReadItem(kFieldNames[2], items[2], read.origin, ctx) ||
-        !record_codec::ReadItem(kFieldNames[3], items[3], read.halfExtents, ctx) ||
-        !record_codec::ReadItem(kFieldNames[4], items[4], read.maxDistance, ctx)) {
-        return false;
-    }
-    out = read;
-    return true;
+    return record_codec::ReadWith(data, out, ctx, "an object of the box cast's settings", kFields);
 }
 
 Value FieldCodec<qvQIXBoxCast>::Write(const qvQIXBoxCast& value, FieldContext& ctx) {
-    Value data = Value::MakeObject();
-    data.Set("useCast", Value(value.useCast));
-    data.Set("backOff", Value(value.backOff));
-    data.Set("origin", FieldCodec<Vector3>::Write(value.origin, ctx));
-    data.Set("halfExtents", FieldCodec<Vector3>::Write(value.halfExtents, ctx));
-    data.Set("maxDistance", Value(value.maxDistance));
-    return data;
+    return record_codec::WriteWith(value, ctx, kFields);
 }

@@ -1,10 +1,7 @@
 #include "addon/core/qvQIXCapsuleCast.h"
 
-#include "addon/core/RecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Transform.h"
-
-#include <array>
-#include <string_view>
 
 using namespace engine;
 
@@ -51,35 +48,25 @@ void qvQIXCapsuleCast::CastFrom(Vector3 worldOrigin1, Vector3 worldOrigin2, Vect
 }
 
 namespace {
-constexpr std::array<std::string_view, 6> kFieldNames{"useCast", "backOff", "origin1", "origin2", "radius",
-                                                      "maxDistance"};
+
+template <typename Self, typename Fn>
+void ForEachQIXCapsuleCastField(Self& self, Fn&& fn) {
+    fn("useCast", self.useCast);
+    fn("backOff", self.backOff);
+    fn("origin1", self.origin1);
+    fn("origin2", self.origin2);
+    fn("radius", self.radius);
+    fn("maxDistance", self.maxDistance);
+}
+
+constexpr auto kFields = [](auto& self, auto&& fn) { ForEachQIXCapsuleCastField(self, fn); };
+
 }  // namespace
 
 bool FieldCodec<qvQIXCapsuleCast>::Read(const Value& data, qvQIXCapsuleCast& out, FieldContext& ctx) {
-    std::array<const Value*, 6> items{};
-    if (!record_codec::CollectItems(data, kFieldNames, items, ctx, "an object of the capsule cast's settings")) {
-        return false;
-    }
-    qvQIXCapsuleCast read = out;
-    if (!record_codec::ReadItem(kFieldNames[0], items[0], read.useCast, ctx) ||
-        !record_codec::ReadItem(kFieldNames[1], items[1], read.backOff, ctx) ||
-        !record_codec::ReadItem(kFieldNames[2], items[2], read.origin1, ctx) ||
-        !record_codec::ReadItem(kFieldNames[3], items[3], read.origin2, ctx) ||
-        !record_codec::ReadItem(kFieldNames[4], items[4], read.radius, ctx) ||
-        !record_codec::ReadItem(kFieldNames[5], items[5], read.maxDistance, ctx)) {
-        return false;
-    }
-    out = read;
-    return true;
+    return record_codec::ReadWith(data, out, ctx, "an object of the capsule cast's settings", kFields);
 }
 
 Value FieldCodec<qvQIXCapsuleCast>::Write(const qvQIXCapsuleCast& value, FieldContext& ctx) {
-    Value data = Value::MakeObject();
-    data.Set("useCast", Value(value.useCast));
-    data.Set("backOff", Value(value.backOff));
-    data.Set("origin1", FieldCodec<Vector3>::Write(value.origin1, ctx));
-    data.Set("origin2", FieldCodec<Vector3>::Write(value.origin2, ctx));
-    data.Set("radius", Value(value.radius));
-    data.Set("maxDistance", Value(value.maxDistance));
-    return data;
+    return record_codec::WriteWith(value, ctx, kFields);
 }

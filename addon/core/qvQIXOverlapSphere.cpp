@@ -1,11 +1,9 @@
 #include "addon/core/qvQIXOverlapSphere.h"
 
-#include "addon/core/RecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 using namespace engine;
 
@@ -68,34 +66,31 @@ void qvQIXOverlapSphere::OverlapAt(Vector3 center, std::span<const std::string> 
 }
 
 namespace {
-constexpr std::array<std::string_view, 5> kFieldNames{"useCast", "backOff", "origin", "radius", "resultCount"};
+
+// The result buffer is written as its size: its contents are the last query's, not settings.
+template <typename Self, typename Fn>
+void ForEachOverlapSphereField(Self& self, int& resultCount, Fn&& fn) {
+    fn("useCast", self.useCast);
+    fn("backOff", self.backOff);
+    fn("origin", self.origin);
+    fn("radius", self.radius);
+    fn("resultCount", resultCount);
+}
+
 }  // namespace
 
 bool FieldCodec<qvQIXOverlapSphere>::Read(const Value& data, qvQIXOverlapSphere& out, FieldContext& ctx) {
-    std::array<const Value*, 5> items{};
-    if (!record_codec::CollectItems(data, kFieldNames, items, ctx, "an object of the overlap sphere's settings")) {
+    int resultCount = static_cast<int>(out.results.size());
+    auto fields = [&resultCount](auto& self, auto&& fn) { ForEachOverlapSphereField(self, resultCount, fn); };
+    if (!record_codec::ReadWith(data, out, ctx, "an object of the overlap sphere's settings", fields)) {
         return false;
     }
-    qvQIXOverlapSphere read = out;
-    int resultCount = static_cast<int>(read.results.size());
-    if (!record_codec::ReadItem(kFieldNames[0], items[0], read.useCast, ctx) ||
-        !record_codec::ReadItem(kFieldNames[1], items[1], read.backOff, ctx) ||
-        !record_codec::ReadItem(kFieldNames[2], items[2], read.origin, ctx) ||
-        !record_codec::ReadItem(kFieldNames[3], items[3], read.radius, ctx) ||
-        !record_codec::ReadItem(kFieldNames[4], items[4], resultCount, ctx)) {
-        return false;
-    }
-    read.results.assign(BufferSize(resultCount), Ref<Collider>{});
-    out = read;
+    out.results.assign(BufferSize(resultCount), Ref<Collider>{});
     return true;
 }
 
 Value FieldCodec<qvQIXOverlapSphere>::Write(const qvQIXOverlapSphere& value, FieldContext& ctx) {
-    Value data = Value::MakeObject();
-    data.Set("useCast", Value(value.useCast));
-    data.Set("backOff", Value(value.backOff));
-    data.Set("origin", FieldCodec<Vector3>::Write(value.origin, ctx));
-    data.Set("radius", Value(value.radius));
-    data.Set("resultCount", Value(static_cast<int>(value.results.size())));
-    return data;
+    int resultCount = static_cast<int>(value.results.size());
+    auto fields = [&resultCount](auto& self, auto&& fn) { ForEachOverlapSphereField(self, resultCount, fn); };
+    return record_codec::WriteWith(value, ctx, fields);
 }

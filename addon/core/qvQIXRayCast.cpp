@@ -1,11 +1,8 @@
 #include "addon/core/qvQIXRayCast.h"
 
-#include "addon/core/RecordCodec.h"
 #include "engine/core/Ray.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Transform.h"
-
-#include <array>
-#include <string_view>
 
 using namespace engine;
 
@@ -47,30 +44,23 @@ void qvQIXRayCast::CastFrom(Vector3 worldOrigin, Vector3 direction, std::span<co
 }
 
 namespace {
-constexpr std::array<std::string_view, 4> kFieldNames{"useCast", "backOff", "origin", "maxDistance"};
+
+template <typename Self, typename Fn>
+void ForEachQIXRayCastField(Self& self, Fn&& fn) {
+    fn("useCast", self.useCast);
+    fn("backOff", self.backOff);
+    fn("origin", self.origin);
+    fn("maxDistance", self.maxDistance);
+}
+
+constexpr auto kFields = [](auto& self, auto&& fn) { ForEachQIXRayCastField(self, fn); };
+
 }  // namespace
 
 bool FieldCodec<qvQIXRayCast>::Read(const Value& data, qvQIXRayCast& out, FieldContext& ctx) {
-    std::array<const Value*, 4> items{};
-    if (!record_codec::CollectItems(data, kFieldNames, items, ctx, "an object of the ray's settings")) {
-        return false;
-    }
-    qvQIXRayCast read = out;
-    if (!record_codec::ReadItem(kFieldNames[0], items[0], read.useCast, ctx) ||
-        !record_codec::ReadItem(kFieldNames[1], items[1], read.backOff, ctx) ||
-        !record_codec::ReadItem(kFieldNames[2], items[2], read.origin, ctx) ||
-        !record_codec::ReadItem(kFieldNames[3], items[3], read.maxDistance, ctx)) {
-        return false;
-    }
-    out = read;
-    return true;
+    return record_codec::ReadWith(data, out, ctx, "an object of the ray's settings", kFields);
 }
 
 Value FieldCodec<qvQIXRayCast>::Write(const qvQIXRayCast& value, FieldContext& ctx) {
-    Value data = Value::MakeObject();
-    data.Set("useCast", Value(value.useCast));
-    data.Set("backOff", Value(value.backOff));
-    data.Set("origin", FieldCodec<Vector3>::Write(value.origin, ctx));
-    data.Set("maxDistance", Value(value.maxDistance));
-    return data;
+    return record_codec::WriteWith(value, ctx, kFields);
 }

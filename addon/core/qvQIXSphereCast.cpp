@@ -1,14 +1,12 @@
 #include "addon/core/qvQIXSphereCast.h"
 
 #include "addon/core/QIXEngine.h"
-#include "addon/core/RecordCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 using namespace engine;
 
@@ -147,32 +145,24 @@ void qvQIXSphereCast::CastSingle(const Transform& transform, Vector3 direction,
 }
 
 namespace {
-constexpr std::array<std::string_view, 5> kFieldNames{"useCast", "backOff", "origin", "radius", "maxDistance"};
+
+template <typename Self, typename Fn>
+void ForEachQIXSphereCastField(Self& self, Fn&& fn) {
+    fn("useCast", self.useCast);
+    fn("backOff", self.backOff);
+    fn("origin", self.origin);
+    fn("radius", self.radius);
+    fn("maxDistance", self.maxDistance);
+}
+
+constexpr auto kFields = [](auto& self, auto&& fn) { ForEachQIXSphereCastField(self, fn); };
+
 }  // namespace
 
 bool FieldCodec<qvQIXSphereCast>::Read(const Value& data, qvQIXSphereCast& out, FieldContext& ctx) {
-    std::array<const Value*, 5> items{};
-    if (!record_codec::CollectItems(data, kFieldNames, items, ctx, "an object of the sphere cast's settings")) {
-        return false;
-    }
-    qvQIXSphereCast read = out;
-    if (!record_codec::ReadItem(kFieldNames[0], items[0], read.useCast, ctx) ||
-        !record_codec::ReadItem(kFieldNames[1], items[1], read.backOff, ctx) ||
-        !record_codec::ReadItem(kFieldNames[2], items[2], read.origin, ctx) ||
-        !record_codec::ReadItem(kFieldNames[3], items[3], read.radius, ctx) ||
-        !record_codec::ReadItem(kFieldNames[4], items[4], read.maxDistance, ctx)) {
-        return false;
-    }
-    out = read;
-    return true;
+    return record_codec::ReadWith(data, out, ctx, "an object of the sphere cast's settings", kFields);
 }
 
 Value FieldCodec<qvQIXSphereCast>::Write(const qvQIXSphereCast& value, FieldContext& ctx) {
-    Value data = Value::MakeObject();
-    data.Set("useCast", Value(value.useCast));
-    data.Set("backOff", Value(value.backOff));
-    data.Set("origin", FieldCodec<Vector3>::Write(value.origin, ctx));
-    data.Set("radius", Value(value.radius));
-    data.Set("maxDistance", Value(value.maxDistance));
-    return data;
+    return record_codec::WriteWith(value, ctx, kFields);
 }

@@ -11,35 +11,35 @@
 using namespace engine;
 
 bool engine::FieldCodec<qvMatchTargetTime>::Read(const Value& data, qvMatchTargetTime& out, FieldContext& ctx) {
-    return engine::object_record_codec::Read(data, out, ctx, "a match time object");
+    return engine::record_codec::Read(data, out, ctx, "a match time object");
 }
 
 Value engine::FieldCodec<qvMatchTargetTime>::Write(const qvMatchTargetTime& value, FieldContext& ctx) {
-    return engine::object_record_codec::Write(value, ctx);
+    return engine::record_codec::Write(value, ctx);
 }
 
 bool engine::FieldCodec<qvMatchTarget>::Read(const Value& data, qvMatchTarget& out, FieldContext& ctx) {
-    return engine::object_record_codec::Read(data, out, ctx, "a match target object");
+    return engine::record_codec::Read(data, out, ctx, "a match target object");
 }
 
 Value engine::FieldCodec<qvMatchTarget>::Write(const qvMatchTarget& value, FieldContext& ctx) {
-    return engine::object_record_codec::Write(value, ctx);
+    return engine::record_codec::Write(value, ctx);
 }
 
 bool engine::FieldCodec<VehicleEntrySeat>::Read(const Value& data, VehicleEntrySeat& out, FieldContext& ctx) {
-    return engine::object_record_codec::Read(data, out, ctx, "a vehicle seat object");
+    return engine::record_codec::Read(data, out, ctx, "a vehicle seat object");
 }
 
 Value engine::FieldCodec<VehicleEntrySeat>::Write(const VehicleEntrySeat& value, FieldContext& ctx) {
-    return engine::object_record_codec::Write(value, ctx);
+    return engine::record_codec::Write(value, ctx);
 }
 
 bool engine::FieldCodec<qvVehicleEntry>::Read(const Value& data, qvVehicleEntry& out, FieldContext& ctx) {
-    return engine::object_record_codec::Read(data, out, ctx, "a vehicle entry object");
+    return engine::record_codec::Read(data, out, ctx, "a vehicle entry object");
 }
 
 Value engine::FieldCodec<qvVehicleEntry>::Write(const qvVehicleEntry& value, FieldContext& ctx) {
-    return engine::object_record_codec::Write(value, ctx);
+    return engine::record_codec::Write(value, ctx);
 }
 
 bool VehicleEntryExtension::AnyRiderOnBoard(const EntryList& entryList) {

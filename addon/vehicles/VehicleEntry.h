@@ -2,7 +2,7 @@
 
 #include "addon/core/qvCatmullRom.h"
 #include "engine/anim/AnimationCurve.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

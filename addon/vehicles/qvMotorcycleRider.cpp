@@ -1,6 +1,6 @@
 #include "addon/vehicles/qvMotorcycleRider.h"
 
-#include "addon/abilities/ChainedAction.h"
+#include "addon/core/ChainedAction.h"
 #include "addon/core/qvFreeClimb.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "addon/core/qvThirdPersonInput.h"

@@ -2,7 +2,7 @@
 
 #include "addon/core/qvBehaviour.h"
 #include "addon/core/qvGroundData.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
@@ -121,9 +121,9 @@ private:
 template <>
 struct engine::FieldCodec<qvMotorcycleWheel::ConfigureVehicleSubsteps> {
     static bool Read(const Value& data, qvMotorcycleWheel::ConfigureVehicleSubsteps& out, FieldContext& ctx) {
-        return object_record_codec::Read(data, out, ctx, "a sub-step setting object");
+        return record_codec::Read(data, out, ctx, "a sub-step setting object");
     }
     static Value Write(const qvMotorcycleWheel::ConfigureVehicleSubsteps& value, FieldContext& ctx) {
-        return object_record_codec::Write(value, ctx);
+        return record_codec::Write(value, ctx);
     }
 };

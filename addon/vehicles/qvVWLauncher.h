@@ -3,7 +3,7 @@
 #include "addon/core/qvBehaviour.h"
 #include "addon/core/qvFloatMinMax.h"
 #include "engine/core/Event.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
@@ -137,10 +137,10 @@ private:
 template <>
 struct engine::FieldCodec<qvVWLauncher::VWModuleRotator> {
     static bool Read(const Value& data, qvVWLauncher::VWModuleRotator& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a launcher module object");
+        return engine::record_codec::Read(data, out, ctx, "a launcher module object");
     }
     static Value Write(const qvVWLauncher::VWModuleRotator& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };
 

@@ -5,11 +5,11 @@
 using namespace engine;
 
 bool engine::FieldCodec<EntryPoint>::Read(const Value& data, EntryPoint& out, FieldContext& ctx) {
-    return engine::object_record_codec::Read(data, out, ctx, "an entry point object");
+    return engine::record_codec::Read(data, out, ctx, "an entry point object");
 }
 
 Value engine::FieldCodec<EntryPoint>::Write(const EntryPoint& value, FieldContext& ctx) {
-    return engine::object_record_codec::Write(value, ctx);
+    return engine::record_codec::Write(value, ctx);
 }
 
 void qvVehicleGetOnOff::GetOn(int /*entryPoint*/) {}

@@ -1,7 +1,9 @@
 #include "engine/anim/AnimationClipLoader.h"
 
-#include "engine/anim/AnimationDataReader.h"
+#include "engine/anim/AnimationEventReader.h"
 #include "engine/core/Assets.h"
+#include "engine/data/DataFileReader.h"
+#include "engine/data/JsonDocument.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +12,7 @@
 namespace engine {
 namespace {
 
-void ReadClip(AnimationDataReader& reader, const Value& document, AnimationClip& clip) {
+void ReadClip(DataFileReader& reader, const Value& document, AnimationClip& clip) {
     if (!reader.CheckObject(document, {"length", "wrapMode", "frameRate", "events"}, "")) {
         return;
     }
@@ -28,7 +30,7 @@ void ReadClip(AnimationDataReader& reader, const Value& document, AnimationClip&
         }
         clip.wrapMode = mode.value_or(WrapMode::Default);
     }
-    for (AnimationEvent& event : reader.ReadEvents(document, "")) {
+    for (AnimationEvent& event : ReadAnimationEvents(reader, document, "")) {
         clip.AddEvent(std::move(event));
     }
 }
@@ -36,7 +38,7 @@ void ReadClip(AnimationDataReader& reader, const Value& document, AnimationClip&
 }  // namespace
 
 std::unique_ptr<AnimationClip> AnimationClipLoader::LoadFile(const std::filesystem::path& path, std::string& error) {
-    std::optional<std::string> text = AnimationDataReader::TryReadFile(path, error);
+    std::optional<std::string> text = JsonDocument::TryReadText(path, error);
     if (!text) {
         return nullptr;
     }
@@ -45,7 +47,7 @@ std::unique_ptr<AnimationClip> AnimationClipLoader::LoadFile(const std::filesyst
 
 std::unique_ptr<AnimationClip> AnimationClipLoader::LoadText(std::string_view text, std::string_view sourceName,
                                                              std::string& error) {
-    AnimationDataReader reader("AnimationClip", std::string(sourceName));
+    DataFileReader reader("AnimationClip", std::string(sourceName));
     auto clip = std::make_unique<AnimationClip>();
     std::filesystem::path path(sourceName);
     clip->SetName(path.extension() == ".json" ? path.stem().string() : std::string(sourceName));

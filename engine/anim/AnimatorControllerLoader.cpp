@@ -1,7 +1,9 @@
 #include "engine/anim/AnimatorControllerLoader.h"
 
-#include "engine/anim/AnimationDataReader.h"
+#include "engine/anim/AnimationEventReader.h"
 #include "engine/core/Assets.h"
+#include "engine/data/DataFileReader.h"
+#include "engine/data/JsonDocument.h"
 
 #include <fmt/format.h>
 
@@ -64,7 +66,7 @@ std::string Quoted(std::string_view prefix, std::string_view name) {
 // Builds one controller from its parsed document, reporting through the reader.
 class ControllerBuilder final {
 public:
-    ControllerBuilder(AnimationDataReader& reader, AnimatorController& controller)
+    ControllerBuilder(DataFileReader& reader, AnimatorController& controller)
         : reader_(reader), controller_(controller) {}
 
     void Build(const Value& document) {
@@ -167,7 +169,7 @@ private:
         def.speedParameter = reader_.ReadString(data, "speedParameter", item);
         def.loop = reader_.ReadBool(data, "loop", def.loop, item);
         def.mirror = reader_.ReadBool(data, "mirror", def.mirror, item);
-        def.events = reader_.ReadEvents(data, item);
+        def.events = ReadAnimationEvents(reader_, data, item);
         def.behaviours = ReadBehaviours(data, item);
         if (!def.name.empty()) {
             Report(at, controller_.AddState(layer, std::move(def)));
@@ -245,7 +247,7 @@ private:
         return result.IsOk();
     }
 
-    AnimationDataReader& reader_;
+    DataFileReader& reader_;
     AnimatorController& controller_;
 };
 
@@ -258,7 +260,7 @@ std::string StripJsonExtension(std::string_view sourceName) {
 
 std::unique_ptr<AnimatorController> AnimatorControllerLoader::LoadFile(const std::filesystem::path& path,
                                                                        std::string& error) {
-    std::optional<std::string> text = AnimationDataReader::TryReadFile(path, error);
+    std::optional<std::string> text = JsonDocument::TryReadText(path, error);
     if (!text) {
         return nullptr;
     }
@@ -268,7 +270,7 @@ std::unique_ptr<AnimatorController> AnimatorControllerLoader::LoadFile(const std
 std::unique_ptr<AnimatorController> AnimatorControllerLoader::LoadText(std::string_view text,
                                                                        std::string_view sourceName,
                                                                        std::string& error) {
-    AnimationDataReader reader("AnimatorController", std::string(sourceName));
+    DataFileReader reader("AnimatorController", std::string(sourceName));
     auto controller = std::make_unique<AnimatorController>();
     controller->SetName(StripJsonExtension(sourceName));
     if (std::optional<Value> document = reader.Parse(text)) {

@@ -1,8 +1,8 @@
 #include "engine/app/Runner.h"
 
+#include "engine/app/EngineTypes.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"

@@ -2,20 +2,18 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/data/AssetList.h"
+#include "engine/data/DataFileReader.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <typeindex>
 
 namespace engine {
 namespace {
 
-constexpr const char* kClipListPath = "audio/clips.json";
+constexpr std::string_view kClipKeys[] = {"name", "length", "frequency", "channels"};
+constexpr AssetListFormat kClipList{"AudioClip list", "audio/clips.json", "clips", kClipKeys};
 
 struct ClipEntry {
     float length = AudioClip::kDefaultLengthSeconds;
@@ -23,50 +21,25 @@ struct ClipEntry {
     int channels = AudioClip::kDefaultChannels;
 };
 
-// nlohmann's value() throws on a member of the wrong kind; a bad entry should only fall back to the default.
-template <typename T>
-T NumberOr(const nlohmann::json& item, const char* key, T fallback) {
-    auto it = item.find(key);
-    return it != item.end() && it->is_number() ? it->get<T>() : fallback;
+using ClipList = AssetList<ClipEntry>;
+
+ClipEntry ReadClipEntry(DataFileReader& reader, const Value& item, std::string_view label) {
+    ClipEntry entry;
+    entry.length = reader.ReadFloat(item, "length", entry.length, label);
+    entry.frequency = reader.ReadInt(item, "frequency", entry.frequency, label);
+    entry.channels = reader.ReadInt(item, "channels", entry.channels, label);
+    return entry;
 }
 
-bool HasName(const nlohmann::json& item, const std::string& name) {
-    auto it = item.find("name");
-    return it != item.end() && it->is_string() && it->get_ref<const std::string&>() == name;
-}
-
-// The list's entry for `name`; the defaults when there is no list or it does not name the clip; nothing (with
-// `error` filled) when the list cannot be read.
-std::optional<ClipEntry> FindClipEntry(const std::string& name, std::string& error) {
-    std::filesystem::path path = Assets::GetRoot() / kClipListPath;
-    std::ifstream file(path);
-    if (!file) {
-        return ClipEntry{};
-    }
-    nlohmann::json list = nlohmann::json::parse(file, nullptr, false);
-    if (list.is_discarded() || !list.is_object() || !list.contains("clips") || !list["clips"].is_array()) {
-        error = "the clip list " + path.string() + " is not a JSON object with a \"clips\" array";
-        return std::nullopt;
-    }
-    for (const nlohmann::json& item : list["clips"]) {
-        if (!item.is_object() || !HasName(item, name)) {
-            continue;
-        }
-        ClipEntry entry;
-        entry.length = NumberOr(item, "length", entry.length);
-        entry.frequency = NumberOr(item, "frequency", entry.frequency);
-        entry.channels = NumberOr(item, "channels", entry.channels);
-        return entry;
-    }
-    return ClipEntry{};
-}
-
+// A clip the list does not name (or any clip when there is no list) gets the defaults.
 Object* LoadClip(const std::string& name, std::string& error) {
-    std::optional<ClipEntry> entry = FindClipEntry(name, error);
-    if (!entry) {
+    const ClipList* list = ClipList::Find(kClipList.relativePath, error);
+    if (list == nullptr) {
         return nullptr;
     }
-    return &AudioClip::Create(name, entry->length, entry->frequency, entry->channels);
+    const ClipEntry* listed = list->FindEntry(name);
+    ClipEntry entry = listed != nullptr ? *listed : ClipEntry{};
+    return &AudioClip::Create(name, entry.length, entry.frequency, entry.channels);
 }
 
 }  // namespace
@@ -87,6 +60,7 @@ AudioClip& AudioClip::Create(std::string name, float lengthSeconds, int frequenc
 }
 
 void AudioClip::RegisterLoader() {
+    ClipList::RegisterLoader(kClipList, &ReadClipEntry);
     Assets::RegisterLoader(typeid(AudioClip), &LoadClip);
 }
 

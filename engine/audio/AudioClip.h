@@ -12,7 +12,9 @@ namespace engine {
 // Named clips load from assets/audio/clips.json ({"clips": [{"name": "EngineStart", "length": 1.5,
 // "frequency": 44100, "channels": 2}]}; frequency and channels may be left out). A name the list does not hold,
 // or any name when there is no list, gives a clip of kDefaultLengthSeconds, so scene data can name sounds
-// before anyone measures them. A list that exists but cannot be read is an error for every clip asked for.
+// before anyone measures them. A bad value in the list is an error line naming the list, the entry and the field,
+// and leaves that setting at its default. A list that exists but cannot be read is an error for every clip asked
+// for.
 class AudioClip final : public Object {
 public:
     static constexpr float kDefaultLengthSeconds = 1.0f;

@@ -1,7 +1,5 @@
 #include "engine/core/Debug.h"
 
-#include "engine/core/Check.h"
-
 #include <atomic>
 #include <mutex>
 #include <utility>
@@ -83,13 +81,6 @@ int Debug::GetErrorCount() {
 void Debug::ResetCounts() {
     State().warnings = 0;
     State().errors = 0;
-}
-
-bool Check(bool condition, std::string_view message, std::source_location location) {
-    if (!condition) {
-        Debug::LogError("Check failed at {}:{}: {}", location.file_name(), location.line(), message);
-    }
-    return condition;
 }
 
 }  // namespace engine

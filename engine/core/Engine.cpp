@@ -19,16 +19,26 @@ Engine::Engine() {
     world_ = std::make_unique<World>();
 }
 
+Engine::Engine(DetachedTag) : world_(World::CreateDetached()), detached_(true) {}
+
 Engine::~Engine() {
     // Objects go before the systems they live in (physics, UI), so their last callbacks still find them.
     world_.reset();
+    if (detached_) {
+        systems_.clear();
+        return;
+    }
     Assets::Clear();
     systems_.clear();
     gCurrentEngine = previous_;
 }
 
 Engine& Engine::Current() {
-    Check(gCurrentEngine != nullptr, "Engine.Current: no engine is running");
+    if (!Check(gCurrentEngine != nullptr, "Engine.Current: no engine is running")) {
+        // Never destroyed: at exit the statics its systems would tidy may already be gone.
+        static Engine* fallback = new Engine(DetachedTag{});
+        return *fallback;
+    }
     return *gCurrentEngine;
 }
 
@@ -59,6 +69,9 @@ void Engine::ForEachSystem(Call call) {
 }
 
 void Engine::Tick(double realSeconds) {
+    if (!Check(!detached_, "Engine.Tick: the fallback engine handed out when none runs does not run frames")) {
+        return;
+    }
     if (!Check(!inTick_, "Engine.Tick: a frame cannot start inside another frame")) {
         return;
     }

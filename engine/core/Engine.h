@@ -21,6 +21,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine. Check-fails when none runs and returns a fallback engine that is never current and
+    // never ticks, with a world of its own, so the caller's next step lands somewhere harmless.
     [[nodiscard]] static Engine& Current();
     [[nodiscard]] static Engine* TryCurrent();
 
@@ -63,10 +65,12 @@ public:
     static constexpr double kDefaultFrameSeconds = 1.0 / 60.0;
 
 private:
+    struct DetachedTag {};
     struct SystemEntry {
         std::unique_ptr<EngineSystem> system;
         std::type_index type;
     };
+    explicit Engine(DetachedTag);
     void InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index type);
     template <typename Call>
     void ForEachSystem(Call call);
@@ -74,6 +78,7 @@ private:
     std::vector<SystemEntry> systems_;
     std::unique_ptr<World> world_;
     Engine* previous_ = nullptr;
+    bool detached_ = false;
     bool inTick_ = false;
 };
 

@@ -14,11 +14,18 @@ namespace {
 World* gCurrentWorld = nullptr;
 }  // namespace
 
-World::World() {
-    scenes_.push_back(SceneInfo{kDontDestroyOnLoadScene, "DontDestroyOnLoad", -1});
-    activeScene_ = CreateScene("Untitled", -1);
+World::World() : World(DetachedTag{}) {
     previous_ = gCurrentWorld;
     gCurrentWorld = this;
+}
+
+World::World(DetachedTag) {
+    scenes_.push_back(SceneInfo{kDontDestroyOnLoadScene, "DontDestroyOnLoad", -1});
+    activeScene_ = CreateScene("Untitled", -1);
+}
+
+std::unique_ptr<World> World::CreateDetached() {
+    return std::unique_ptr<World>(new World(DetachedTag{}));
 }
 
 World::~World() {
@@ -43,10 +50,10 @@ World::~World() {
 }
 
 World& World::Current() {
-    if (gCurrentWorld == nullptr) {
-        Check(false, "World.Current: no engine is running");
-        static World fallback;
-        return fallback;
+    if (!Check(gCurrentWorld != nullptr, "World.Current: no engine is running")) {
+        // Never destroyed: at exit the object table it would tidy may already be gone.
+        static World* fallback = CreateDetached().release();
+        return *fallback;
     }
     return *gCurrentWorld;
 }

@@ -33,9 +33,12 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world of the running engine. Check-fails (and returns a fallback world) when none runs.
+    // The world of the running engine. Check-fails when none runs and returns a fallback world that is never
+    // current and that nothing steps, so a caller that broke the contract still has something to talk to.
     [[nodiscard]] static World& Current();
     [[nodiscard]] static World* TryCurrent();
+    // A world that never becomes current: the fallback above, and the world of the engine's own fallback.
+    [[nodiscard]] static std::unique_ptr<World> CreateDetached();
 
     GameObject& CreateGameObject(std::string name, bool active);
 
@@ -101,7 +104,9 @@ public:
 private:
     struct Invocation;
     struct RoutineEntry;
+    struct DetachedTag {};
 
+    explicit World(DetachedTag);
     void AwakeAndEnable(Behaviour& behaviour);
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);

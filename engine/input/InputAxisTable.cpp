@@ -2,16 +2,13 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
+#include "engine/data/JsonDocument.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 namespace {
-
-using Json = nlohmann::json;
 
 InputAxisSettings ButtonAxis(std::string name, KeyCode negative, KeyCode positive, KeyCode altNegative,
                              KeyCode altPositive, float gravity, float sensitivity, bool snap) {
@@ -57,11 +54,11 @@ bool Fail(std::string& error, std::string message) {
     return false;
 }
 
-bool ReadButton(const Json& value, const std::string& member, KeyCode& out, std::string& error) {
-    if (!value.is_string()) {
+bool ReadButton(const Value& value, const std::string& member, KeyCode& out, std::string& error) {
+    if (!value.IsString()) {
         return Fail(error, "'" + member + "' must be a key name");
     }
-    const std::string& text = value.get_ref<const std::string&>();
+    const std::string& text = value.AsString();
     if (text.empty()) {
         out = KeyCode::None;
         return true;
@@ -74,43 +71,43 @@ bool ReadButton(const Json& value, const std::string& member, KeyCode& out, std:
     return true;
 }
 
-bool ReadFloat(const Json& value, const std::string& member, float& out, std::string& error) {
-    if (!value.is_number()) {
+bool ReadFloat(const Value& value, const std::string& member, float& out, std::string& error) {
+    if (!value.IsNumber()) {
         return Fail(error, "'" + member + "' must be a number");
     }
-    out = value.get<float>();
+    out = static_cast<float>(value.AsDouble());
     return true;
 }
 
-bool ReadBool(const Json& value, const std::string& member, bool& out, std::string& error) {
-    if (value.is_boolean()) {
-        out = value.get<bool>();
+bool ReadBool(const Value& value, const std::string& member, bool& out, std::string& error) {
+    if (value.IsBool()) {
+        out = value.AsBool();
         return true;
     }
-    if (value.is_number_integer()) {
-        out = value.get<int>() != 0;
+    if (value.IsInt()) {
+        out = value.AsInt() != 0;
         return true;
     }
     return Fail(error, "'" + member + "' must be true or false");
 }
 
-bool ReadType(const Json& value, InputAxisType& out, std::string& error) {
+bool ReadType(const Value& value, InputAxisType& out, std::string& error) {
     static const std::pair<const char*, InputAxisType> kTypes[] = {
         {"KeyOrMouseButton", InputAxisType::KeyOrMouseButton},
         {"MouseMovement", InputAxisType::MouseMovement},
         {"JoystickAxis", InputAxisType::JoystickAxis},
     };
-    if (value.is_number_integer()) {
-        int index = value.get<int>();
+    if (value.IsInt()) {
+        std::int64_t index = value.AsInt();
         if (index < 0 || index > 2) {
             return Fail(error, "'type' must be 0, 1 or 2");
         }
         out = static_cast<InputAxisType>(index);
         return true;
     }
-    if (value.is_string()) {
+    if (value.IsString()) {
         for (const auto& [name, type] : kTypes) {
-            if (value.get_ref<const std::string&>() == name) {
+            if (value.AsString() == name) {
                 out = type;
                 return true;
             }
@@ -119,16 +116,16 @@ bool ReadType(const Json& value, InputAxisType& out, std::string& error) {
     return Fail(error, "'type' must be KeyOrMouseButton, MouseMovement or JoystickAxis");
 }
 
-bool ReadMember(const std::string& member, const Json& value, InputAxisSettings& axis, std::string& error) {
+bool ReadMember(const std::string& member, const Value& value, InputAxisSettings& axis, std::string& error) {
     if (member == "name") {
-        if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+        if (!value.IsString() || value.AsString().empty()) {
             return Fail(error, "'name' must be a non-empty string");
         }
-        axis.name = value.get<std::string>();
+        axis.name = value.AsString();
         return true;
     }
     if (member == "descriptiveName" || member == "descriptiveNegativeName") {
-        return value.is_string() ? true : Fail(error, "'" + member + "' must be a string");
+        return value.IsString() ? true : Fail(error, "'" + member + "' must be a string");
     }
     if (member == "negativeButton") return ReadButton(value, member, axis.negativeButton, error);
     if (member == "positiveButton") return ReadButton(value, member, axis.positiveButton, error);
@@ -141,21 +138,21 @@ bool ReadMember(const std::string& member, const Json& value, InputAxisSettings&
     if (member == "invert") return ReadBool(value, member, axis.invert, error);
     if (member == "type") return ReadType(value, axis.type, error);
     if (member == "axis") {
-        if (!value.is_number_integer() || value.get<int>() < 0) {
+        if (!value.IsInt() || value.AsInt() < 0 || value.AsInt() > std::numeric_limits<int>::max()) {
             return Fail(error, "'axis' must be a whole number from 0");
         }
-        axis.axis = value.get<int>();
+        axis.axis = static_cast<int>(value.AsInt());
         return true;
     }
     return Fail(error, "unknown member '" + member + "'");
 }
 
-bool ReadAxis(const Json& entry, std::size_t index, InputAxisSettings& axis, std::string& error) {
+bool ReadAxis(const Value& entry, std::size_t index, InputAxisSettings& axis, std::string& error) {
     std::string where = "axes[" + std::to_string(index) + "]";
-    if (!entry.is_object()) {
+    if (!entry.IsObject()) {
         return Fail(error, where + " must be an object");
     }
-    for (const auto& [member, value] : entry.items()) {
+    for (const auto& [member, value] : entry.AsMembers()) {
         if (!ReadMember(member, value, axis, error)) {
             error = where + (axis.name.empty() ? "" : " ('" + axis.name + "')") + ": " + error;
             return false;
@@ -193,20 +190,21 @@ InputAxisTable InputAxisTable::CreateDefault() {
 }
 
 std::optional<InputAxisTable> InputAxisTable::TryParse(std::string_view json, std::string& error) {
-    Json root = Json::parse(json, nullptr, false);
-    if (root.is_discarded()) {
-        error = "not valid JSON";
+    std::string parseError;
+    std::optional<Value> root = JsonDocument::TryParse(json, parseError);
+    if (!root) {
+        error = "not valid JSON: " + parseError;
         return std::nullopt;
     }
-    const Json* axes = root.is_object() && root.contains("axes") ? &root["axes"] : nullptr;
-    if (axes == nullptr || !axes->is_array()) {
+    const Value* axes = root->Find("axes");
+    if (axes == nullptr || !axes->IsArray()) {
         error = "expected an object with an array \"axes\"";
         return std::nullopt;
     }
     InputAxisTable table;
-    for (std::size_t i = 0; i < axes->size(); ++i) {
+    for (std::size_t i = 0; i < axes->Size(); ++i) {
         InputAxisSettings axis;
-        if (!ReadAxis((*axes)[i], i, axis, error)) {
+        if (!ReadAxis(axes->AsArray()[i], i, axis, error)) {
             return std::nullopt;
         }
         table.Add(std::move(axis));
@@ -219,15 +217,13 @@ InputAxisTable InputAxisTable::LoadFromFile(const std::filesystem::path& path) {
     if (!std::filesystem::exists(path, exists)) {
         return CreateDefault();
     }
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        Debug::LogError("Input: cannot read '{}'; using the default axes", path.string());
+    std::string error;
+    std::optional<std::string> text = JsonDocument::TryReadText(path, error);
+    if (!text) {
+        Debug::LogError("Input: {}; using the default axes", error);
         return CreateDefault();
     }
-    std::string error;
-    std::optional<InputAxisTable> table = TryParse(text.str(), error);
+    std::optional<InputAxisTable> table = TryParse(*text, error);
     if (!table) {
         Debug::LogError("Input: '{}' is malformed ({}); using the default axes", path.string(), error);
         return CreateDefault();

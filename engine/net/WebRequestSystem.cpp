@@ -4,6 +4,7 @@
 #include "engine/net/WebTransfer.h"
 #include "engine/net/WebTransferWorker.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -41,6 +42,13 @@ void WebRequestSystem::Submit(std::shared_ptr<WebTransfer> transfer) {
     }
     inFlight_.push_back(transfer);
     worker_->Submit(std::move(transfer));
+}
+
+std::size_t WebRequestSystem::GetArrivedCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(inFlight_.begin(), inFlight_.end(), [](const std::shared_ptr<WebTransfer>& transfer) {
+            return !transfer->IsCancelRequested() && transfer->IsCompleted();
+        }));
 }
 
 void WebRequestSystem::OnFrameStart() {

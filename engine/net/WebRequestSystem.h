@@ -30,6 +30,8 @@ public:
     void Submit(std::shared_ptr<WebTransfer> transfer);
     // Submitted transfers neither published nor cancelled yet.
     [[nodiscard]] std::size_t GetInFlightCount() const { return inFlight_.size(); }
+    // Of those, the ones whose answer the worker has already taken in: the next frame start publishes them.
+    [[nodiscard]] std::size_t GetArrivedCount() const;
 
     void OnFrameStart() override;
 

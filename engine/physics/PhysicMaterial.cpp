@@ -1,12 +1,16 @@
 #include "engine/physics/PhysicMaterial.h"
 
 #include "engine/core/Assets.h"
+#include "engine/data/DataFileReader.h"
+#include "engine/data/JsonDocument.h"
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -25,71 +29,62 @@ int Priority(PhysicMaterialCombine mode) {
     return 0;
 }
 
-bool ReadCombine(const nlohmann::json& value, PhysicMaterialCombine& out) {
-    if (value.is_number_integer()) {
-        int mode = value.get<int>();
-        if (mode < 0 || mode > 3) {
-            return false;
-        }
-        out = static_cast<PhysicMaterialCombine>(mode);
-        return true;
+constexpr std::pair<const char*, PhysicMaterialCombine> kCombineNames[] = {
+    {"Average", PhysicMaterialCombine::Average},
+    {"Multiply", PhysicMaterialCombine::Multiply},
+    {"Minimum", PhysicMaterialCombine::Minimum},
+    {"Maximum", PhysicMaterialCombine::Maximum},
+};
+
+// A combine mode by name or by its number 0..3; an error (and the old mode kept) otherwise.
+void ReadCombine(DataFileReader& reader, const Value& data, std::string_view key, PhysicMaterialCombine& out) {
+    const Value* value = data.Find(key);
+    if (value == nullptr) {
+        return;
     }
-    if (!value.is_string()) {
-        return false;
+    if (value->IsInt() && value->AsInt() >= 0 && value->AsInt() <= 3) {
+        out = static_cast<PhysicMaterialCombine>(value->AsInt());
+        return;
     }
-    const std::string name = value.get<std::string>();
-    const std::pair<const char*, PhysicMaterialCombine> names[] = {
-        {"Average", PhysicMaterialCombine::Average},
-        {"Multiply", PhysicMaterialCombine::Multiply},
-        {"Minimum", PhysicMaterialCombine::Minimum},
-        {"Maximum", PhysicMaterialCombine::Maximum},
-    };
-    for (const auto& [text, mode] : names) {
-        if (name == text) {
+    for (const auto& [text, mode] : kCombineNames) {
+        if (value->IsString() && value->AsString() == text) {
             out = mode;
-            return true;
+            return;
         }
     }
-    return false;
+    reader.AddError("", fmt::format("\"{}\" must be Average, Multiply, Minimum or Maximum, found {}", key,
+                                    JsonDocument::WriteCompact(*value)));
 }
 
-bool ReadNumber(const nlohmann::json& data, const char* key, float& out, std::string& error) {
-    if (!data.contains(key)) {
-        return true;
+void ReadMaterial(DataFileReader& reader, const Value& data, PhysicMaterial& material) {
+    if (!reader.CheckObject(data, {"dynamicFriction", "staticFriction", "bounciness", "frictionCombine",
+                                   "bounceCombine"}, "")) {
+        return;
     }
-    if (!data[key].is_number()) {
-        error = std::string("'") + key + "' must be a number";
-        return false;
-    }
-    out = data[key].get<float>();
-    return true;
+    material.dynamicFriction = reader.ReadFloat(data, "dynamicFriction", material.dynamicFriction, "");
+    material.staticFriction = reader.ReadFloat(data, "staticFriction", material.staticFriction, "");
+    material.bounciness = reader.ReadFloat(data, "bounciness", material.bounciness, "");
+    ReadCombine(reader, data, "frictionCombine", material.frictionCombine);
+    ReadCombine(reader, data, "bounceCombine", material.bounceCombine);
 }
 
+// PhysicMaterials/<name>.json. A file with any bad value gives no material, so a typo is not played as a default.
 Object* LoadMaterial(const std::string& name, std::string& error) {
-    std::filesystem::path path = Assets::GetRoot() / "PhysicMaterials" / (name + ".json");
-    std::ifstream file(path);
-    if (!file) {
-        error = "no file " + path.string();
+    std::string relativePath = "PhysicMaterials/" + name + ".json";
+    std::optional<std::string> text = JsonDocument::TryReadText(Assets::GetRoot() / relativePath, error);
+    if (!text) {
         return nullptr;
     }
-    nlohmann::json data = nlohmann::json::parse(file, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        error = path.string() + " is not a JSON object";
-        return nullptr;
-    }
+    DataFileReader reader("PhysicMaterial", relativePath);
     auto material = std::make_unique<PhysicMaterial>(name);
-    if (!ReadNumber(data, "dynamicFriction", material->dynamicFriction, error) ||
-        !ReadNumber(data, "staticFriction", material->staticFriction, error) ||
-        !ReadNumber(data, "bounciness", material->bounciness, error)) {
-        error = path.string() + ": " + error;
-        return nullptr;
+    if (std::optional<Value> data = reader.Parse(*text)) {
+        ReadMaterial(reader, *data, *material);
     }
-    for (const auto& [key, target] : {std::pair{"frictionCombine", &material->frictionCombine},
-                                      std::pair{"bounceCombine", &material->bounceCombine}}) {
-        if (data.contains(key) && !ReadCombine(data[key], *target)) {
-            error = path.string() + ": '" + key + "' must be Average, Multiply, Minimum or Maximum";
-            return nullptr;
-        }
+    if (reader.HasErrors()) {
+        reader.LogErrors();
+        error = fmt::format("'{}' is not a valid physic material ({} errors logged)", relativePath,
+                            reader.GetErrors().size());
+        return nullptr;
     }
     return &Assets::Own(std::move(material));
 }

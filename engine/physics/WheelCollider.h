@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -151,17 +151,17 @@ private:
 template <>
 struct engine::FieldCodec<engine::WheelFrictionCurve> {
     static bool Read(const Value& data, WheelFrictionCurve& out, FieldContext& ctx) {
-        return object_record_codec::Read(data, out, ctx, "a friction curve object");
+        return record_codec::Read(data, out, ctx, "a friction curve object");
     }
-    static Value Write(const WheelFrictionCurve& value, FieldContext& ctx) { return object_record_codec::Write(value, ctx); }
+    static Value Write(const WheelFrictionCurve& value, FieldContext& ctx) { return record_codec::Write(value, ctx); }
 };
 
 template <>
 struct engine::FieldCodec<engine::WheelSuspensionSpring> {
     static bool Read(const Value& data, WheelSuspensionSpring& out, FieldContext& ctx) {
-        return object_record_codec::Read(data, out, ctx, "a suspension spring object");
+        return record_codec::Read(data, out, ctx, "a suspension spring object");
     }
     static Value Write(const WheelSuspensionSpring& value, FieldContext& ctx) {
-        return object_record_codec::Write(value, ctx);
+        return record_codec::Write(value, ctx);
     }
 };

@@ -3,10 +3,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeTable.h"
 #include "engine/core/World.h"
-#include "engine/render/Screen.h"
 
 #include <cmath>
 

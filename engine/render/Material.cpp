@@ -1,19 +1,20 @@
 #include "engine/render/Material.h"
 
 #include "engine/core/Assets.h"
+#include "engine/data/AssetList.h"
+#include "engine/data/DataFileReader.h"
 
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <typeindex>
 
 namespace engine {
 namespace {
 
-constexpr const char* kMaterialListPath = "materials/materials.json";
+constexpr std::string_view kMaterialKeys[] = {"name", "color", "mainTexture", "mainTextureOffset",
+                                              "mainTextureScale"};
+constexpr AssetListFormat kMaterialList{"Material list", "materials/materials.json", "materials", kMaterialKeys};
 
 template <typename Map, typename Value>
 Value FindOr(const Map& map, std::string_view key, Value fallback) {
@@ -21,73 +22,65 @@ Value FindOr(const Map& map, std::string_view key, Value fallback) {
     return it != map.end() ? it->second : fallback;
 }
 
-// Reads `count` numbers into `out`; false when the member is absent or not an array of numbers.
-bool ReadNumbers(const nlohmann::json& entry, const char* key, float* out, std::size_t count) {
-    auto it = entry.find(key);
-    if (it == entry.end() || !it->is_array() || it->size() < count) {
-        return false;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!(*it)[i].is_number()) {
-            return false;
-        }
-        out[i] = (*it)[i].get<float>();
-    }
-    return true;
-}
+// What a list entry sets; what it leaves out (or gives badly) keeps the new material's own value.
+struct MaterialEntry {
+    std::optional<Color> color;
+    std::optional<std::string> mainTexture;
+    std::optional<Vector2> mainTextureOffset;
+    std::optional<Vector2> mainTextureScale;
+};
 
-bool HasName(const nlohmann::json& entry, const std::string& name) {
-    auto it = entry.find("name");
-    return it != entry.end() && it->is_string() && it->get_ref<const std::string&>() == name;
-}
+using MaterialList = AssetList<MaterialEntry>;
 
-void ApplyListEntry(const nlohmann::json& entry, Material& material) {
-    Color color = Color::white;
-    if (ReadNumbers(entry, "color", &color.r, 4) || ReadNumbers(entry, "color", &color.r, 3)) {
-        material.SetColor(color);
-    }
-    if (auto texture = entry.find("mainTexture"); texture != entry.end() && texture->is_string()) {
-        material.SetMainTexture(texture->get<std::string>());
-    }
-    Vector2 offset;
-    if (ReadNumbers(entry, "mainTextureOffset", &offset.x, 2)) {
-        material.SetMainTextureOffset(offset);
-    }
-    Vector2 scale;
-    if (ReadNumbers(entry, "mainTextureScale", &scale.x, 2)) {
-        material.SetMainTextureScale(scale);
-    }
-}
-
-// The list entry named `name`, or null when there is no list or it does not name it. A list that exists but
-// cannot be read is an error, reported through `error`.
-std::optional<nlohmann::json> FindListEntry(const std::string& name, std::string& error) {
-    std::filesystem::path path = Assets::GetRoot() / kMaterialListPath;
-    std::ifstream file(path);
-    if (!file) {
-        return nlohmann::json();
-    }
-    nlohmann::json list = nlohmann::json::parse(file, nullptr, false);
-    if (list.is_discarded() || !list.is_object() || !list.contains("materials") || !list["materials"].is_array()) {
-        error = "the material list " + path.string() + " is not a JSON object with a \"materials\" array";
+std::optional<Vector2> ReadVector2(DataFileReader& reader, const Value& item, std::string_view key,
+                                   std::string_view label) {
+    Vector2 vector;
+    float* numbers = &vector.x;
+    if (!reader.ReadNumbers(item, key, std::span<float>(numbers, 2), 2, label)) {
         return std::nullopt;
     }
-    for (const nlohmann::json& entry : list["materials"]) {
-        if (entry.is_object() && HasName(entry, name)) {
-            return entry;
-        }
-    }
-    return nlohmann::json();
+    return vector;
 }
 
+MaterialEntry ReadMaterialEntry(DataFileReader& reader, const Value& item, std::string_view label) {
+    MaterialEntry entry;
+    Color color = Color::white;
+    // Three numbers are an opaque colour.
+    if (reader.ReadNumbers(item, "color", std::span<float>(&color.r, 4), 3, label)) {
+        entry.color = color;
+    }
+    if (item.Find("mainTexture") != nullptr) {
+        entry.mainTexture = reader.ReadString(item, "mainTexture", label);
+    }
+    entry.mainTextureOffset = ReadVector2(reader, item, "mainTextureOffset", label);
+    entry.mainTextureScale = ReadVector2(reader, item, "mainTextureScale", label);
+    return entry;
+}
+
+void ApplyEntry(const MaterialEntry& entry, Material& material) {
+    if (entry.color) {
+        material.SetColor(*entry.color);
+    }
+    if (entry.mainTexture) {
+        material.SetMainTexture(*entry.mainTexture);
+    }
+    if (entry.mainTextureOffset) {
+        material.SetMainTextureOffset(*entry.mainTextureOffset);
+    }
+    if (entry.mainTextureScale) {
+        material.SetMainTextureScale(*entry.mainTextureScale);
+    }
+}
+
+// A material the list does not name (or any material when there is no list) is plain white.
 Object* LoadMaterial(const std::string& name, std::string& error) {
-    std::optional<nlohmann::json> entry = FindListEntry(name, error);
-    if (!entry) {
+    const MaterialList* list = MaterialList::Find(kMaterialList.relativePath, error);
+    if (list == nullptr) {
         return nullptr;
     }
     Material& material = Material::Create(name);
-    if (entry->is_object()) {
-        ApplyListEntry(*entry, material);
+    if (const MaterialEntry* entry = list->FindEntry(name)) {
+        ApplyEntry(*entry, material);
     }
     return &material;
 }
@@ -115,6 +108,7 @@ Material& Material::CreateCopy(const Material& source, std::string name) {
 }
 
 void Material::RegisterLoader() {
+    MaterialList::RegisterLoader(kMaterialList, &ReadMaterialEntry);
     Assets::RegisterLoader(typeid(Material), &LoadMaterial);
 }
 

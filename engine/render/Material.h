@@ -18,7 +18,8 @@ namespace engine {
 //
 // Named materials load from assets/materials/materials.json when it lists them ({"materials": [{"name": ...,
 // "color": [r, g, b, a], "mainTexture": ..., "mainTextureOffset": [x, y], "mainTextureScale": [x, y]}]});
-// a name the list does not hold (or no list at all) gives a plain white material of that name.
+// a name the list does not hold (or no list at all) gives a plain white material of that name. A bad value in the
+// list is an error line naming the list, the entry and the field, and leaves that property as it starts.
 class Material final : public Object {
 public:
     static constexpr const char* kColorProperty = "_Color";

@@ -3,13 +3,13 @@
 #include "engine/core/Check.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeTable.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 
@@ -59,50 +59,6 @@ private:
     std::vector<Ref<ParticleSystem>> systems_;
 };
 
-// Scene data gives a module as an object of its members; members left out keep their values.
-template <typename S>
-struct MemberCodec {
-    const char* name;
-    std::function<bool(const Value&, S&, FieldContext&)> read;
-    std::function<Value(const S&, FieldContext&)> write;
-};
-
-template <typename S, typename F>
-MemberCodec<S> Member(const char* name, F S::*member) {
-    return {name, [member](const Value& v, S& s, FieldContext& ctx) { return FieldCodec<F>::Read(v, s.*member, ctx); },
-            [member](const S& s, FieldContext& ctx) { return FieldCodec<F>::Write(s.*member, ctx); }};
-}
-
-template <typename S>
-bool ReadMembers(const Value& v, S& out, FieldContext& ctx, const std::vector<MemberCodec<S>>& members) {
-    if (!v.IsObject()) {
-        return codec_detail::Fail(ctx, "an object", v);
-    }
-    S read = out;
-    for (const auto& [key, item] : v.AsMembers()) {
-        auto member = std::find_if(members.begin(), members.end(), [&key](const MemberCodec<S>& m) { return key == m.name; });
-        if (member == members.end()) {
-            ctx.error = "unknown member '" + key + "'";
-            return false;
-        }
-        if (!member->read(item, read, ctx)) {
-            ctx.error = key + ": " + ctx.error;
-            return false;
-        }
-    }
-    out = std::move(read);
-    return true;
-}
-
-template <typename S>
-Value WriteMembers(const S& value, FieldContext& ctx, const std::vector<MemberCodec<S>>& members) {
-    Value object = Value::MakeObject();
-    for (const MemberCodec<S>& member : members) {
-        object.Set(member.name, member.write(value, ctx));
-    }
-    return object;
-}
-
 // Takes the whole particles out of a fractional count carried between steps.
 int TakeWholeParticles(float& accumulator) {
     float whole = std::floor(accumulator);
@@ -112,65 +68,70 @@ int TakeWholeParticles(float& accumulator) {
 
 }  // namespace
 
+// Scene data gives a module as an object of its members; members left out keep their values.
 template <>
 struct FieldCodec<ParticleSystem::MainModule> {
     using S = ParticleSystem::MainModule;
-    static const std::vector<MemberCodec<S>>& Members() {
-        static const std::vector<MemberCodec<S>> members = {
-            Member("duration", &S::duration),           Member("loop", &S::loop),
-            Member("startLifetime", &S::startLifetime), Member("startSpeed", &S::startSpeed),
-            Member("startSize", &S::startSize),         Member("startColor", &S::startColor),
-            Member("simulationSpeed", &S::simulationSpeed), Member("playOnAwake", &S::playOnAwake),
-            Member("useUnscaledTime", &S::useUnscaledTime), Member("maxParticles", &S::maxParticles),
-        };
-        return members;
+    static constexpr auto kFields = [](auto& self, auto&& fn) {
+        fn("duration", self.duration);
+        fn("loop", self.loop);
+        fn("startLifetime", self.startLifetime);
+        fn("startSpeed", self.startSpeed);
+        fn("startSize", self.startSize);
+        fn("startColor", self.startColor);
+        fn("simulationSpeed", self.simulationSpeed);
+        fn("playOnAwake", self.playOnAwake);
+        fn("useUnscaledTime", self.useUnscaledTime);
+        fn("maxParticles", self.maxParticles);
+    };
+    static bool Read(const Value& v, S& out, FieldContext& ctx) {
+        return record_codec::ReadWith(v, out, ctx, "an object of the main module's members", kFields);
     }
-    static bool Read(const Value& v, S& out, FieldContext& ctx) { return ReadMembers(v, out, ctx, Members()); }
-    static Value Write(const S& value, FieldContext& ctx) { return WriteMembers(value, ctx, Members()); }
+    static Value Write(const S& value, FieldContext& ctx) { return record_codec::WriteWith(value, ctx, kFields); }
 };
 
 template <>
 struct FieldCodec<ParticleSystem::Burst> {
     using S = ParticleSystem::Burst;
-    static const std::vector<MemberCodec<S>>& Members() {
-        static const std::vector<MemberCodec<S>> members = {
-            Member("time", &S::time),
-            Member("count", &S::count),
-            Member("cycleCount", &S::cycleCount),
-            Member("repeatInterval", &S::repeatInterval),
-            Member("probability", &S::probability),
-        };
-        return members;
+    static constexpr auto kFields = [](auto& self, auto&& fn) {
+        fn("time", self.time);
+        fn("count", self.count);
+        fn("cycleCount", self.cycleCount);
+        fn("repeatInterval", self.repeatInterval);
+        fn("probability", self.probability);
+    };
+    static bool Read(const Value& v, S& out, FieldContext& ctx) {
+        return record_codec::ReadWith(v, out, ctx, "an object of a burst's members", kFields);
     }
-    static bool Read(const Value& v, S& out, FieldContext& ctx) { return ReadMembers(v, out, ctx, Members()); }
-    static Value Write(const S& value, FieldContext& ctx) { return WriteMembers(value, ctx, Members()); }
+    static Value Write(const S& value, FieldContext& ctx) { return record_codec::WriteWith(value, ctx, kFields); }
 };
 
+// The bursts are set through the module, which keeps them sorted; they are read and written as a copy.
 template <>
 struct FieldCodec<ParticleSystem::EmissionModule> {
     using S = ParticleSystem::EmissionModule;
-    static const std::vector<MemberCodec<S>>& Members() {
-        static const std::vector<MemberCodec<S>> members = {
-            Member("enabled", &S::enabled),
-            Member("rateOverTime", &S::rateOverTime),
-            Member("rateOverDistance", &S::rateOverDistance),
-            {"bursts",
-             [](const Value& v, S& s, FieldContext& ctx) {
-                 std::vector<ParticleSystem::Burst> bursts;
-                 if (!FieldCodec<std::vector<ParticleSystem::Burst>>::Read(v, bursts, ctx)) {
-                     return false;
-                 }
-                 s.SetBursts(std::move(bursts));
-                 return true;
-             },
-             [](const S& s, FieldContext& ctx) {
-                 return FieldCodec<std::vector<ParticleSystem::Burst>>::Write(s.GetBursts(), ctx);
-             }},
-        };
-        return members;
+    using Bursts = std::vector<ParticleSystem::Burst>;
+    template <typename Self, typename Fn>
+    static void ForEachField(Self& self, Bursts& bursts, Fn&& fn) {
+        fn("enabled", self.enabled);
+        fn("rateOverTime", self.rateOverTime);
+        fn("rateOverDistance", self.rateOverDistance);
+        fn("bursts", bursts);
     }
-    static bool Read(const Value& v, S& out, FieldContext& ctx) { return ReadMembers(v, out, ctx, Members()); }
-    static Value Write(const S& value, FieldContext& ctx) { return WriteMembers(value, ctx, Members()); }
+    static bool Read(const Value& v, S& out, FieldContext& ctx) {
+        Bursts bursts = out.GetBursts();
+        auto fields = [&bursts](auto& self, auto&& fn) { ForEachField(self, bursts, fn); };
+        if (!record_codec::ReadWith(v, out, ctx, "an object of the emission module's members", fields)) {
+            return false;
+        }
+        out.SetBursts(std::move(bursts));
+        return true;
+    }
+    static Value Write(const S& value, FieldContext& ctx) {
+        Bursts bursts = value.GetBursts();
+        auto fields = [&bursts](auto& self, auto&& fn) { ForEachField(self, bursts, fn); };
+        return record_codec::WriteWith(value, ctx, fields);
+    }
 };
 
 ParticleSystem::Burst ParticleSystem::EmissionModule::GetBurst(int index) const {

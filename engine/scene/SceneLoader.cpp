@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
-#include "engine/scene/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/scene/TemplateLibrary.h"
 
 #include <fmt/format.h>

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/core/World.h"
+#include "engine/scene/AsyncOperation.h"
 
 #include <memory>
 #include <optional>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace engine {
-
-class AsyncOperation;
 
 // Loads the scenes of the build list (assets/scenes/build.json: {"scenes": ["Splash", "MainMenu", "GamePlay"]})
 // by build index or by name, from assets/scenes/<Name>.json.

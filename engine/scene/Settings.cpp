@@ -2,7 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
-#include "engine/scene/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 #include <string>
 

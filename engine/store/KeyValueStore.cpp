@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/core/Debug.h"
+#include "engine/store/detail/StoreFiles.h"
 
 #include <sqlite3.h>
 
@@ -19,12 +20,13 @@
 namespace engine {
 namespace {
 
+using namespace store_files;
+
 // Marks a database as ours ("SHPR"), so a file some other program wrote is not mistaken for a store.
 constexpr int kApplicationId = 0x53485052;
 constexpr int kSchemaVersion = 1;
 // Long enough to ride out a second copy of the game checkpointing, short enough not to freeze a frame for long.
 constexpr int kBusyTimeoutMilliseconds = 250;
-constexpr int kMaxDamagedCopies = 10000;
 // An error line names at most this many bad keys.
 constexpr std::size_t kMostKeysNamed = 20;
 
@@ -114,32 +116,6 @@ struct OpenProblem {
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
-[[nodiscard]] std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-    std::filesystem::path result = file;
-    result += std::string(suffix);
-    return result;
-}
-
-[[nodiscard]] bool PathExists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
-           !error;
-}
-
-// A missing file, or one of zero bytes, is the only kind taken for a new store: a file with anything in it that is
-// not a valid store is somebody's data, and is moved aside rather than written over.
-[[nodiscard]] bool IsMissingOrEmpty(const std::filesystem::path& file) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    return error == std::errc::no_such_file_or_directory || (!error && size == 0);
-}
-
-[[nodiscard]] bool IsNonEmptyFile(const std::filesystem::path& file) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    return !error && size > 0;
-}
-
 // Columns 0..4 of a prefs row: key, kind, int_value, real_value, text_value. Only other programs write rows that
 // fail: a value of the wrong type, a number out of range, an unknown kind.
 [[nodiscard]] std::optional<std::variant<int, float, std::string>> ReadValue(sqlite3_stmt* row) {
@@ -194,67 +170,6 @@ struct OpenProblem {
         shown += fmt::format(" and {} more", keys.size() - listed);
     }
     return shown;
-}
-
-// The files that make up a store as it lies on disk: the write-ahead log holds commits not yet folded into the
-// file, and the index only describes the log.
-constexpr std::array<std::string_view, 2> kSidecars = {"-wal", "-shm"};
-
-struct SetAsideResult {
-    std::filesystem::path destination;  // empty when it failed
-    std::string error;
-};
-
-[[nodiscard]] std::optional<std::filesystem::path> FindFreeCopyName(const std::filesystem::path& file) {
-    for (int copy = 1; copy <= kMaxDamagedCopies; ++copy) {
-        std::filesystem::path destination = WithSuffix(file, ".damaged-" + std::to_string(copy));
-        if (!PathExists(destination) && !PathExists(WithSuffix(destination, kSidecars[0]))) {
-            return destination;
-        }
-    }
-    return std::nullopt;
-}
-
-// Keeps the damaged file, and the write-ahead log and index that belong to it, under a new name next to it.
-// The log has to go too: left behind, SQLite would replay it into the fresh store.
-[[nodiscard]] SetAsideResult MoveAside(const std::filesystem::path& file) {
-    std::optional<std::filesystem::path> destination = FindFreeCopyName(file);
-    if (!destination) {
-        return {{}, "too many damaged copies already"};
-    }
-    std::error_code error;
-    std::filesystem::rename(file, *destination, error);
-    if (error) {
-        return {{}, error.message()};
-    }
-    for (std::string_view sidecar : kSidecars) {
-        if (PathExists(WithSuffix(file, sidecar))) {
-            std::filesystem::rename(WithSuffix(file, sidecar), WithSuffix(*destination, sidecar), error);
-        }
-    }
-    return {*destination, {}};
-}
-
-// Copies the file and its write-ahead log as they are, for a file that stays in use after its bad rows are
-// dropped. A copy that fails half-way is removed, so no half copy passes for the file as found.
-[[nodiscard]] SetAsideResult CopyAside(const std::filesystem::path& file) {
-    std::optional<std::filesystem::path> destination = FindFreeCopyName(file);
-    if (!destination) {
-        return {{}, "too many damaged copies already"};
-    }
-    std::error_code error;
-    std::filesystem::copy_file(file, *destination, error);
-    std::filesystem::path log = WithSuffix(file, kSidecars[0]);
-    if (!error && PathExists(log)) {
-        std::filesystem::copy_file(log, WithSuffix(*destination, kSidecars[0]), error);
-    }
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(*destination, ignored);
-        std::filesystem::remove(WithSuffix(*destination, kSidecars[0]), ignored);
-        return {{}, error.message()};
-    }
-    return {*destination, {}};
 }
 
 }  // namespace

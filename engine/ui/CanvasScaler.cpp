@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include "engine/core/Mathf.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,7 +16,8 @@ struct RaycastResult {
     int depth = 0;         // draw order: higher draws later, on top
     Vector2 screenPosition;
 
-    [[nodiscard]] bool IsValid() const { return gameObject.IsValid(); }
+    // True while the hit object lives.
+    [[nodiscard]] bool IsValid() const;
 };
 
 }  // namespace engine

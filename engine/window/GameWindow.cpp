@@ -2,7 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/window/SceneDrawList.h"
 #include "engine/window/SceneRenderer.h"
 #include "engine/window/SdlKeyMap.h"

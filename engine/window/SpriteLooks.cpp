@@ -1,6 +1,7 @@
 #include "engine/window/SpriteLooks.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Value.h"
+#include "engine/data/JsonDocument.h"
 
 #include <fstream>
 #include <sstream>
@@ -8,24 +9,23 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
-
-std::optional<Color> ReadColor(const Json& entry, const char* key, std::string& error) {
-    auto it = entry.find(key);
-    if (it == entry.end()) {
+std::optional<Color> ReadColor(const Value& entry, const char* key, std::string& error) {
+    const Value* channelsValue = entry.Find(key);
+    if (channelsValue == nullptr) {
         return std::nullopt;
     }
-    if (!it->is_array() || (it->size() != 3 && it->size() != 4)) {
+    if (!channelsValue->IsArray() || (channelsValue->Size() != 3 && channelsValue->Size() != 4)) {
         error = std::string("\"") + key + "\" takes three or four numbers";
         return std::nullopt;
     }
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        if (!(*it)[i].is_number()) {
+    const Value::Array& items = channelsValue->AsArray();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].IsNumber()) {
             error = std::string("\"") + key + "\" takes three or four numbers";
             return std::nullopt;
         }
-        channels[i] = (*it)[i].get<float>();
+        channels[i] = static_cast<float>(items[i].AsDouble());
     }
     return Color(channels[0], channels[1], channels[2], channels[3]);
 }
@@ -38,14 +38,15 @@ std::optional<SpriteShape> ParseShape(const std::string& text) {
     return std::nullopt;
 }
 
-bool ReadEntry(const Json& entry, std::string& name, SpriteLook& look, std::string& error) {
-    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+bool ReadEntry(const Value& entry, std::string& name, SpriteLook& look, std::string& error) {
+    const Value* nameValue = entry.IsObject() ? entry.Find("name") : nullptr;
+    if (nameValue == nullptr || !nameValue->IsString()) {
         error = "an entry has no \"name\"";
         return false;
     }
-    name = entry["name"].get<std::string>();
-    if (auto shape = entry.find("shape"); shape != entry.end()) {
-        std::optional<SpriteShape> parsed = shape->is_string() ? ParseShape(shape->get<std::string>()) : std::nullopt;
+    name = nameValue->AsString();
+    if (const Value* shape = entry.Find("shape")) {
+        std::optional<SpriteShape> parsed = shape->IsString() ? ParseShape(shape->AsString()) : std::nullopt;
         if (!parsed) {
             error = "'" + name + "': \"shape\" is one of rect, rounded, circle, play";
             return false;
@@ -83,13 +84,18 @@ SpriteLooks SpriteLooks::LoadFromFile(const std::filesystem::path& path, std::st
 }
 
 std::optional<SpriteLooks> SpriteLooks::TryParse(std::string_view json, std::string& error) {
-    Json root = Json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("sprites") || !root["sprites"].is_array()) {
+    std::string parseError;
+    std::optional<Value> root = JsonDocument::TryParse(json, parseError);
+    const Value* sprites = root && root->IsObject() ? root->Find("sprites") : nullptr;
+    if (sprites == nullptr || !sprites->IsArray()) {
         error = "expected an object with an array \"sprites\"";
+        if (!parseError.empty()) {
+            error += " (" + parseError + ")";
+        }
         return std::nullopt;
     }
     SpriteLooks looks;
-    for (const Json& entry : root["sprites"]) {
+    for (const Value& entry : sprites->AsArray()) {
         std::string name;
         SpriteLook look;
         if (!ReadEntry(entry, name, look, error)) {

@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/Settings.h"
@@ -107,7 +106,7 @@ void AdMediationSdk::InitializeSdk() {
         return;
     }
     starting_ = true;
-    Post(initialized_ ? 0.0 : settings_.startSeconds, [this] {
+    pending_.Post(initialized_ ? 0.0 : settings_.startSeconds, [this] {
         starting_ = false;
         initialized_ = true;
         OnSdkInitializedEvent.Invoke(SdkConfiguration{true});
@@ -255,7 +254,7 @@ void AdMediationSdk::ClickAd(AdFormat format) {
     if (adUnitId.empty()) {
         return;
     }
-    Post(0.0, [this, format, adUnitId] {
+    pending_.Post(0.0, [this, format, adUnitId] {
         GetEvents(format).OnAdClickedEvent.Invoke(adUnitId, MakeAdInfo(format, adUnitId));
     });
 }
@@ -314,17 +313,7 @@ int AdMediationSdk::CountCalls(std::string_view name) const {
 }
 
 void AdMediationSdk::OnFrameStart() {
-    double now = Time::realtimeSinceStartupAsDouble();
-    // Events posted while these run wait for a later frame, so no handler runs inside the call that caused it.
-    std::vector<PendingEvent> due;
-    std::vector<PendingEvent> waiting;
-    for (PendingEvent& event : pending_) {
-        (event.due <= now ? due : waiting).push_back(std::move(event));
-    }
-    pending_ = std::move(waiting);
-    for (PendingEvent& event : due) {
-        event.raise();
-    }
+    pending_.RaiseDue();
 }
 
 void AdMediationSdk::Record(std::string name, std::string detail) {
@@ -378,10 +367,6 @@ AdInfo AdMediationSdk::MakeAdInfo(AdFormat format, const std::string& adUnitId) 
     return info;
 }
 
-void AdMediationSdk::Post(double delaySeconds, std::function<void()> raise) {
-    pending_.push_back({Time::realtimeSinceStartupAsDouble() + delaySeconds, std::move(raise)});
-}
-
 void AdMediationSdk::RequestLoad(AdFormat format, const std::string& adUnitId) {
     if (!GuardStarted("Load", format)) {
         return;
@@ -391,7 +376,7 @@ void AdMediationSdk::RequestLoad(AdFormat format, const std::string& adUnitId) {
         return;
     }
     unit.loading = true;
-    Post(settings_.loadSeconds, [this, format, adUnitId] { FinishLoad(format, adUnitId); });
+    pending_.Post(settings_.loadSeconds, [this, format, adUnitId] { FinishLoad(format, adUnitId); });
 }
 
 void AdMediationSdk::FinishLoad(AdFormat format, const std::string& adUnitId) {
@@ -441,13 +426,13 @@ void AdMediationSdk::ShowFullScreen(AdFormat format, const std::string& adUnitId
     AdFormatEvents& events = GetEvents(format);
     Unit* unit = FindUnit(format, adUnitId);
     if (!initialized_ || unit == nullptr || !unit->ready) {
-        Post(0.0, [&events, adUnitId, info = MakeAdInfo(format, adUnitId)] {
+        pending_.Post(0.0, [&events, adUnitId, info = MakeAdInfo(format, adUnitId)] {
             events.OnAdDisplayFailedEvent.Invoke(adUnitId, ErrorInfo{kNotReadyCode, "Ad not ready"}, info);
         });
         return;
     }
     if (showing_) {
-        Post(0.0, [&events, adUnitId, info = MakeAdInfo(format, adUnitId)] {
+        pending_.Post(0.0, [&events, adUnitId, info = MakeAdInfo(format, adUnitId)] {
             events.OnAdDisplayFailedEvent.Invoke(adUnitId, ErrorInfo{kAlreadyShowingCode, "Another ad is showing"},
                                                  info);
         });
@@ -461,7 +446,7 @@ void AdMediationSdk::ShowFullScreen(AdFormat format, const std::string& adUnitId
     unit->ready = false;
     std::uint64_t token = nextShowToken_++;
     showing_ = Showing{format, adUnitId, outcome, token};
-    Post(0.0, [this, token] { DisplayFullScreen(token); });
+    pending_.Post(0.0, [this, token] { DisplayFullScreen(token); });
 }
 
 void AdMediationSdk::DisplayFullScreen(std::uint64_t token) {
@@ -486,7 +471,7 @@ void AdMediationSdk::DisplayFullScreen(std::uint64_t token) {
     events.OnAdRevenuePaidEvent.Invoke(showing.adUnitId, info);
     bool watchedToTheEnd = showing.outcome == ShowOutcome::Completed;
     float seconds = watchedToTheEnd ? settings_.showSeconds : settings_.showSeconds * 0.5f;
-    Post(seconds, [this, token, watchedToTheEnd] { CloseFullScreen(token, watchedToTheEnd); });
+    pending_.Post(seconds, [this, token, watchedToTheEnd] { CloseFullScreen(token, watchedToTheEnd); });
 }
 
 void AdMediationSdk::CloseFullScreen(std::uint64_t token, bool watchedToTheEnd) {
@@ -533,7 +518,7 @@ void AdMediationSdk::PayAdViewImpression(Unit& unit) {
     unit.impressionPaid = true;
     AdFormat format = unit.format;
     std::string adUnitId = unit.id;
-    Post(0.0, [this, format, adUnitId] {
+    pending_.Post(0.0, [this, format, adUnitId] {
         GetEvents(format).OnAdRevenuePaidEvent.Invoke(adUnitId, MakeAdInfo(format, adUnitId));
     });
 }

@@ -5,12 +5,12 @@
 #include "engine/core/RandomStream.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
+#include "packages/DelayedEventQueue.h"
 #include "packages/SdkCall.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -214,10 +214,6 @@ private:
         ShowOutcome outcome = ShowOutcome::Completed;
         std::uint64_t token = 0;
     };
-    struct PendingEvent {
-        double due = 0.0;
-        std::function<void()> raise;
-    };
 
     void Record(std::string name, std::string detail = {});
     [[nodiscard]] bool GuardStarted(std::string_view call, AdFormat format);
@@ -225,7 +221,6 @@ private:
     [[nodiscard]] const Unit* FindUnit(const std::string& adUnitId) const;
     [[nodiscard]] Unit* FindUnit(AdFormat format, const std::string& adUnitId);
     [[nodiscard]] AdInfo MakeAdInfo(AdFormat format, const std::string& adUnitId) const;
-    void Post(double delaySeconds, std::function<void()> raise);
 
     void RequestLoad(AdFormat format, const std::string& adUnitId);
     void FinishLoad(AdFormat format, const std::string& adUnitId);
@@ -249,7 +244,7 @@ private:
     std::vector<Unit> units_;
     std::optional<Showing> showing_;
     engine::Ref<engine::GameObject> houseAdPanel_;
-    std::vector<PendingEvent> pending_;
+    DelayedEventQueue pending_;
     std::vector<SdkCall> calls_;
     std::uint64_t nextShowToken_ = 1;
     bool starting_ = false;

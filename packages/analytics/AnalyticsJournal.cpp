@@ -3,9 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/store/DataFolder.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>
@@ -14,36 +13,6 @@
 using namespace engine;
 
 namespace {
-
-nlohmann::ordered_json ToJson(const Value& value) {
-    switch (value.GetKind()) {
-        case Value::Kind::Bool:
-            return value.AsBool();
-        case Value::Kind::Int:
-            return value.AsInt();
-        case Value::Kind::Float:
-            return value.AsDouble();
-        case Value::Kind::String:
-            return value.AsString();
-        case Value::Kind::Array: {
-            nlohmann::ordered_json items = nlohmann::ordered_json::array();
-            for (const Value& item : value.AsArray()) {
-                items.push_back(ToJson(item));
-            }
-            return items;
-        }
-        case Value::Kind::Object: {
-            nlohmann::ordered_json members = nlohmann::ordered_json::object();
-            for (const auto& [name, member] : value.AsMembers()) {
-                members[name] = ToJson(member);
-            }
-            return members;
-        }
-        case Value::Kind::Null:
-            break;
-    }
-    return nullptr;
-}
 
 // A game killed or cut off mid-line leaves a last line without its end; the next line must not be glued to it.
 [[nodiscard]] bool EndsInsideALine(const std::filesystem::path& path) {
@@ -89,13 +58,13 @@ void AnalyticsJournal::Redact(std::string secret, std::string label) {
 }
 
 void AnalyticsJournal::Append(std::string_view sdk, std::string_view event, const Value& params) {
-    nlohmann::ordered_json line;
+    Value line = Value::MakeObject();
     // Milliseconds are plenty for a reader, and spare them the clock's float noise.
-    line["t"] = std::round(Time::realtimeSinceStartupAsDouble() * 1000.0) / 1000.0;
-    line["sdk"] = sdk;
-    line["event"] = event;
-    line["params"] = params.IsObject() ? ToJson(RedactParams(params)) : nlohmann::ordered_json::object();
-    std::string text = line.dump();
+    line.Set("t", Value(std::round(Time::realtimeSinceStartupAsDouble() * 1000.0) / 1000.0));
+    line.Set("sdk", Value(sdk));
+    line.Set("event", Value(event));
+    line.Set("params", params.IsObject() ? RedactParams(params) : Value::MakeObject());
+    std::string text = JsonDocument::WriteCompact(line);
     lines_.push_back(text);
 
     // Opened per line: events are rare, and a killed game then loses nothing already reported.

@@ -1,7 +1,6 @@
 #include "packages/analytics/AnalyticsSdk.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Settings.h"
 #include "packages/analytics/AnalyticsJournal.h"
 
@@ -68,8 +67,12 @@ bool AnalyticsSdk::CheckAndFixDependenciesAsync(DependencyCallback onMainThread)
     if (settings_.checkStartFails) {
         return false;
     }
-    double due = Time::realtimeSinceStartupAsDouble() + settings_.dependencyCheckSeconds;
-    pending_.push_back({due, settings_.dependencyStatus, std::move(onMainThread)});
+    pending_.Post(settings_.dependencyCheckSeconds,
+                  [status = settings_.dependencyStatus, callback = std::move(onMainThread)] {
+                      if (callback) {
+                          callback(status);
+                      }
+                  });
     return true;
 }
 
@@ -92,17 +95,6 @@ void AnalyticsSdk::LogEvent(std::string_view name, std::vector<AnalyticsParamete
 }
 
 void AnalyticsSdk::OnFrameStart() {
-    double now = Time::realtimeSinceStartupAsDouble();
-    // Answers are taken out before their callbacks run, so a callback may start another check.
-    std::vector<PendingAnswer> due;
-    std::vector<PendingAnswer> waiting;
-    for (PendingAnswer& answer : pending_) {
-        (answer.due <= now ? due : waiting).push_back(std::move(answer));
-    }
-    pending_ = std::move(waiting);
-    for (PendingAnswer& answer : due) {
-        if (answer.callback) {
-            answer.callback(answer.status);
-        }
-    }
+    // A callback may start another check: it is answered on a later frame.
+    pending_.RaiseDue();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Value.h"
+#include "packages/DelayedEventQueue.h"
 #include "packages/SdkCall.h"
 
 #include <cstdint>
@@ -72,14 +73,9 @@ public:
     void OnFrameStart() override;
 
 private:
-    struct PendingAnswer {
-        double due = 0.0;
-        DependencyStatus status = DependencyStatus::Available;
-        DependencyCallback callback;
-    };
 
     AnalyticsSdkSettings settings_;
-    std::vector<PendingAnswer> pending_;
+    DelayedEventQueue pending_;
     std::vector<AnalyticsEvent> loggedEvents_;
     std::vector<SdkCall> calls_;
     bool collectionEnabled_ = false;

@@ -1,7 +1,6 @@
 #include "packages/purchasing/PurchasingService.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/Settings.h"
 
@@ -47,7 +46,7 @@ void PurchasingService::Initialize(std::vector<ProductDefinition> products) {
         return;
     }
     initializing_ = true;
-    Post(settings_.initializeSeconds, [this, products = std::move(products)]() mutable {
+    pending_.Post(settings_.initializeSeconds, [this, products = std::move(products)]() mutable {
         FinishInitialize(std::move(products));
     });
 }
@@ -76,24 +75,11 @@ void PurchasingService::InitiatePurchase(const std::string& productId) {
         return;
     }
     purchasePending_ = true;
-    Post(settings_.purchaseSeconds, [this, productId] { FinishPurchase(productId); });
+    pending_.Post(settings_.purchaseSeconds, [this, productId] { FinishPurchase(productId); });
 }
 
 void PurchasingService::OnFrameStart() {
-    double now = Time::realtimeSinceStartupAsDouble();
-    std::vector<PendingEvent> due;
-    std::vector<PendingEvent> waiting;
-    for (PendingEvent& event : pending_) {
-        (event.due <= now ? due : waiting).push_back(std::move(event));
-    }
-    pending_ = std::move(waiting);
-    for (PendingEvent& event : due) {
-        event.raise();
-    }
-}
-
-void PurchasingService::Post(double delaySeconds, std::function<void()> raise) {
-    pending_.push_back({Time::realtimeSinceStartupAsDouble() + delaySeconds, std::move(raise)});
+    pending_.RaiseDue();
 }
 
 void PurchasingService::FinishInitialize(std::vector<ProductDefinition> products) {
@@ -140,5 +126,5 @@ void PurchasingService::FinishPurchase(const std::string& productId) {
 
 void PurchasingService::FailPurchase(const std::string& productId, PurchaseFailureReason reason) {
     Product product = FindProduct(productId).value_or(Product{ProductDefinition{productId}, false, {}});
-    Post(0.0, [this, product, reason] { OnPurchaseFailed.Invoke(product, reason); });
+    pending_.Post(0.0, [this, product, reason] { OnPurchaseFailed.Invoke(product, reason); });
 }

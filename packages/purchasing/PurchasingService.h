@@ -3,10 +3,10 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Value.h"
+#include "packages/DelayedEventQueue.h"
 #include "packages/SdkCall.h"
 
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,12 +75,6 @@ public:
     void OnFrameStart() override;
 
 private:
-    struct PendingEvent {
-        double due = 0.0;
-        std::function<void()> raise;
-    };
-
-    void Post(double delaySeconds, std::function<void()> raise);
     void FinishInitialize(std::vector<ProductDefinition> products);
     void FinishPurchase(const std::string& productId);
     void FailPurchase(const std::string& productId, PurchaseFailureReason reason);
@@ -88,7 +82,7 @@ private:
     PurchasingSettings settings_;
     std::vector<Product> products_;
     std::deque<PurchaseOutcome> outcomes_;
-    std::vector<PendingEvent> pending_;
+    DelayedEventQueue pending_;
     std::vector<SdkCall> calls_;
     int nextTransaction_ = 1;
     bool initializing_ = false;

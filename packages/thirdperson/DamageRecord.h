@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
@@ -37,9 +37,9 @@ struct DamageRecord {
 template <>
 struct engine::FieldCodec<DamageRecord> {
     static bool Read(const Value& data, DamageRecord& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a damage object");
+        return engine::record_codec::Read(data, out, ctx, "a damage object");
     }
     static Value Write(const DamageRecord& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/LayerMask.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "packages/thirdperson/TagMask.h"
 
 // What a melee swing may hurt and what stops it. A hit on an object tagged in hitDamageTags (or on a limb of such a
@@ -24,9 +24,9 @@ struct HitProperties {
 template <>
 struct engine::FieldCodec<HitProperties> {
     static bool Read(const Value& data, HitProperties& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a hit properties object");
+        return engine::record_codec::Read(data, out, ctx, "a hit properties object");
     }
     static Value Write(const HitProperties& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };

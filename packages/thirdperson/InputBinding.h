@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 
 #include <string>
 
@@ -36,7 +36,7 @@ struct InputBinding {
 template <>
 struct engine::FieldCodec<InputBinding> {
     static bool Read(const Value& data, InputBinding& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "an input binding object");
+        return engine::record_codec::Read(data, out, ctx, "an input binding object");
     }
-    static Value Write(const InputBinding& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const InputBinding& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };

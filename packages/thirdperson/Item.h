@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "packages/thirdperson/ItemType.h"
 
@@ -69,17 +69,17 @@ struct Item {
 template <>
 struct engine::FieldCodec<ItemAttribute> {
     static bool Read(const Value& data, ItemAttribute& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "an item attribute object");
+        return engine::record_codec::Read(data, out, ctx, "an item attribute object");
     }
     static Value Write(const ItemAttribute& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };
 
 template <>
 struct engine::FieldCodec<Item> {
     static bool Read(const Value& data, Item& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "an item object");
+        return engine::record_codec::Read(data, out, ctx, "an item object");
     }
-    static Value Write(const Item& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const Item& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 
 // An order for items by id: how many, and whether the first goes straight into the hand. Start items, pick-ups
 // and the hub's gun choice hand these to an item manager. A plain value.
@@ -23,9 +23,9 @@ struct ItemReference {
 template <>
 struct engine::FieldCodec<ItemReference> {
     static bool Read(const Value& data, ItemReference& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "an item reference object");
+        return engine::record_codec::Read(data, out, ctx, "an item reference object");
     }
     static Value Write(const ItemReference& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 
 // One set of locomotion speeds. The motor keeps one for free movement and one for strafing; the hero and the hub
 // write them. A plain value, copied into its owner.
@@ -32,7 +32,7 @@ struct MovementSpeed {
 template <>
 struct engine::FieldCodec<MovementSpeed> {
     static bool Read(const Value& data, MovementSpeed& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a movement speed object");
+        return engine::record_codec::Read(data, out, ctx, "a movement speed object");
     }
-    static Value Write(const MovementSpeed& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const MovementSpeed& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/LayerMask.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector3.h"
@@ -38,10 +38,10 @@ struct ProjectileInstantiateData {
 template <>
 struct engine::FieldCodec<ProjectileInstantiateData> {
     static bool Read(const Value& data, ProjectileInstantiateData& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a projectile launch object");
+        return engine::record_codec::Read(data, out, ctx, "a projectile launch object");
     }
     static Value Write(const ProjectileInstantiateData& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };
 

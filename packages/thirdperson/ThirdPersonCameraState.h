@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector3.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 
 #include <string>
 
@@ -58,9 +58,9 @@ struct ThirdPersonCameraState {
 template <>
 struct engine::FieldCodec<ThirdPersonCameraState> {
     static bool Read(const Value& data, ThirdPersonCameraState& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "a camera state object");
+        return engine::record_codec::Read(data, out, ctx, "a camera state object");
     }
     static Value Write(const ThirdPersonCameraState& value, FieldContext& ctx) {
-        return engine::object_record_codec::Write(value, ctx);
+        return engine::record_codec::Write(value, ctx);
     }
 };

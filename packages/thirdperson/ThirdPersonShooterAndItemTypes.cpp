@@ -1,9 +1,3 @@
-#include "addon/core/qvEquipAreaControl.h"
-#include "addon/core/qvGenericAction.h"
-#include "addon/core/qvLadderAction.h"
-#include "addon/core/qvShooterWeapon.h"
-#include "addon/core/qvSimpleHolder.h"
-#include "addon/core/qvTriggerLadderAction.h"
 #include "engine/core/TypeInfo.h"
 #include "packages/thirdperson/EquipArea.h"
 #include "packages/thirdperson/EquipSlot.h"
@@ -30,26 +24,20 @@ void RegisterThirdPersonShooterAndItemTypes(engine::TypeRegistry& registry) {
     registry.Add<ProjectileControl>("ProjectileControl");
     registry.Add<vShooterWeaponBase>("vShooterWeaponBase");
     registry.Add<vShooterWeapon>("vShooterWeapon");
-    registry.Add<qvShooterWeapon>("qvShooterWeapon");
     registry.Add<ShooterManager>("ShooterManager");
     registry.Add<ThrowManager>("ThrowManager");
     registry.Add<vSimpleHolder>("vSimpleHolder");
-    registry.Add<qvSimpleHolder>("qvSimpleHolder");
 
     registry.Add<ItemList>("ItemList");
     registry.Add<EquipSlot>("EquipSlot");
     registry.Add<EquipArea>("EquipArea");
     registry.Add<Inventory>("Inventory");
-    registry.Add<qvEquipAreaControl>("qvEquipAreaControl");
     registry.Add<vItemManager>("vItemManager");
     registry.Add<vCheckItemIsEquipped>("vCheckItemIsEquipped");
 
     registry.Add<TriggerGenericAction>("TriggerGenericAction");
     registry.Add<ItemCollection>("ItemCollection");
     registry.Add<vGenericAction>("vGenericAction");
-    registry.Add<qvGenericAction>("qvGenericAction");
     registry.Add<vTriggerLadderAction>("vTriggerLadderAction");
-    registry.Add<qvTriggerLadderAction>("qvTriggerLadderAction");
     registry.Add<vLadderAction>("vLadderAction");
-    registry.Add<qvLadderAction>("qvLadderAction");
 }

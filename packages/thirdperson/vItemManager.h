@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/ObjectRecordCodec.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 #include "packages/thirdperson/Item.h"
@@ -33,9 +33,9 @@ struct EquipPoint {
 template <>
 struct engine::FieldCodec<EquipPoint> {
     static bool Read(const Value& data, EquipPoint& out, FieldContext& ctx) {
-        return engine::object_record_codec::Read(data, out, ctx, "an equip point object");
+        return engine::record_codec::Read(data, out, ctx, "an equip point object");
     }
-    static Value Write(const EquipPoint& value, FieldContext& ctx) { return engine::object_record_codec::Write(value, ctx); }
+    static Value Write(const EquipPoint& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };
 
 // What the character carries and holds: items added by id from the scene's item list (stacked, or one entry each),

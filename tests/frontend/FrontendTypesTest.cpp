@@ -146,7 +146,8 @@ TEST_F(FrontendTypesTest, ACharacterWithAMisspelledMemberIsRefusedByName) {
                             context);
 
     EXPECT_FALSE(read);
-    EXPECT_NE(context.error.find("unknown character member 'CharacterMeshRenderer'"), std::string::npos)
+    EXPECT_NE(context.error.find("unknown field 'CharacterMeshRenderer' in an object of character members"),
+              std::string::npos)
         << context.error;
     EXPECT_TRUE(menu._CharactersHandler.empty()) << "a refused list is not half applied";
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "gameplay/PlayerSkinsHandler.h"
 #include "hero/SuperHero_CharacterController.h"
+#include "tests/gameplay/ExpectedFieldNames.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameplaySceneBuilder.h"
 #include "tests/support/ReflectionRoundTrip.h"
@@ -21,6 +22,24 @@ namespace {
 
 using GameplayReflectionTest = testing_support::EngineFixture;
 
+// The hub, the hero and the UI manager are held to their written lists; for the other classes here it is enough
+// that every field the registry lists carries a fresh component through scene data.
+[[nodiscard]] std::vector<std::string> ExpectedFieldNames(const Component& component) {
+    const std::string& typeName = component.GetTypeInfo()->name;
+    if (typeName == "PlayerSkinsHandler") {
+        return gameplay_fields::kHub;
+    }
+    if (typeName == "SuperHero_CharacterController") {
+        return gameplay_fields::kHero;
+    }
+    if (typeName == "UIManager") {
+        return gameplay_fields::kUiManager;
+    }
+    std::vector<std::string> names;
+    component.GetTypeInfo()->ForEachField([&](const FieldInfo& field) { names.push_back(field.name); });
+    return names;
+}
+
 // Every class of the hub's folders, with whatever a fresh one holds.
 const char* const kTypeNames[] = {
     "PlayerSkinsHandler", "CheckDistance", "DistanceTracker", "HelicopterModeController", "BoatModeController",
@@ -31,7 +50,13 @@ const char* const kTypeNames[] = {
 };
 
 TEST_F(GameplayReflectionTest, EveryTableCarriesAFreshComponentThroughSceneData) {
-    testing_support::ExpectFreshComponentsRoundTrip(kTypeNames);
+    for (const char* typeName : kTypeNames) {
+        SCOPED_TRACE(typeName);
+        GameObject& object = GameObject::CreateInactive(typeName);
+        Component* component = object.AddComponentByName(typeName);
+        ASSERT_NE(component, nullptr);
+        testing_support::ExpectFieldsRoundTrip(*component, ExpectedFieldNames(*component));
+    }
 }
 
 // The filled-in hub: its records, references into the scene and asset references all survive.
@@ -39,9 +64,9 @@ TEST_F(GameplayReflectionTest, TheBuiltHubAndHeroCarryTheirReferencesAndRecordsT
     GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load();
     Tick();
 
-    testing_support::ExpectFieldsRoundTrip(*scene.hub, testing_support::GetFieldNames(*scene.hub));
-    testing_support::ExpectFieldsRoundTrip(*scene.heroes[0].controller, testing_support::GetFieldNames(*scene.heroes[0].controller));
-    testing_support::ExpectFieldsRoundTrip(*scene.uiManager, testing_support::GetFieldNames(*scene.uiManager));
+    testing_support::ExpectFieldsRoundTrip(*scene.hub, gameplay_fields::kHub);
+    testing_support::ExpectFieldsRoundTrip(*scene.heroes[0].controller, gameplay_fields::kHero);
+    testing_support::ExpectFieldsRoundTrip(*scene.uiManager, gameplay_fields::kUiManager);
 }
 
 TEST_F(GameplayReflectionTest, SceneBindingsReachTheHubAndHeroOperationsByName) {

@@ -109,7 +109,7 @@ public:
         if (member == nullptr) {
             return std::nullopt;
         }
-        value = *member;
+        value = Value(*member);  // copied out first: the member lives inside `value`
     }
     return value;
 }

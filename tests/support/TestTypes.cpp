@@ -1,6 +1,6 @@
 #include "tests/support/TestTypes.h"
 
-#include "engine/core/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "engine/core/TypeInfo.h"
 #include "game/GameTypes.h"
 

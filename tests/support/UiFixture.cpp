@@ -1,6 +1,6 @@
 #include "tests/support/UiFixture.h"
 
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace testing_support {
 

@@ -1,5 +1,5 @@
 #include "addon/core/QIXEngine.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 #include "tests/engine/core/MathExpect.h"
 
 #include <gtest/gtest.h>

@@ -53,7 +53,7 @@ TEST_F(AudioClipTest, ANamedClipWithoutAListLastsOneSecond) {
 TEST_F(AudioClipTest, TheClipListGivesLengthsAndABadEntryFallsBackToTheDefaults) {
     const std::string list = R"({"clips": [
         {"name": "EngineStart", "length": 1.5, "frequency": 22050, "channels": 1},
-        {"name": "Splash", "length": "long"},
+        {"name": "Splash", "length": "long", "channels": 1},
         {"name": 7}]})";
     UseAssetsFolder(&list);
 
@@ -67,7 +67,16 @@ TEST_F(AudioClipTest, TheClipListGivesLengthsAndABadEntryFallsBackToTheDefaults)
     EXPECT_EQ(start->channels(), 1);
     EXPECT_EQ(start->samples(), 33075);
     EXPECT_EQ(splash->length(), AudioClip::kDefaultLengthSeconds);
+    EXPECT_EQ(splash->channels(), 1) << "the entry's good values still count";
     EXPECT_EQ(unlisted->length(), AudioClip::kDefaultLengthSeconds);
+    // Each bad value is reported once, naming the list, the entry and the field, however many clips are loaded.
+    EXPECT_EQ(log().Count(LogLevel::Error), 2) << log().Dump();
+    EXPECT_TRUE(log().HasError(
+        "AudioClip list 'audio/clips.json': clips[1] 'Splash': \"length\" must be a number, found string"))
+        << log().Dump();
+    EXPECT_TRUE(log().HasError("AudioClip list 'audio/clips.json': clips[2]: \"name\" must be a string"))
+        << log().Dump();
+    log().Clear();
 }
 
 TEST_F(AudioClipTest, ABrokenClipListIsAnErrorNamingTheFile) {

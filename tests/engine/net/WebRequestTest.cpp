@@ -137,6 +137,20 @@ protected:
         return true;
     }
 
+    // Waits in real time, running no frame, until `count` answers have arrived on the worker thread; false when
+    // they are not all in after kLimit.
+    [[nodiscard]] bool WaitForArrivals(std::size_t count) {
+        WebRequestSystem* system = GetEngine().GetSystem<WebRequestSystem>();
+        auto deadline = std::chrono::steady_clock::now() + kLimit;
+        while (system == nullptr || system->GetArrivedCount() < count) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
     [[nodiscard]] std::size_t GetInFlightCount() {
         WebRequestSystem* system = GetEngine().GetSystem<WebRequestSystem>();
         return system != nullptr ? system->GetInFlightCount() : 0u;
@@ -167,9 +181,9 @@ TEST_F(WebRequestTest, GetSendsTheQueryInOrderEscapedAndReadsTheAnswerOnlyFromAL
     request.SetRequestHeader("X-Client", "superhero");
 
     WebRequestAwaiter sent = request.SendWebRequest();
-    ASSERT_TRUE(server.WaitForRequests(1, kLimit));
-    std::this_thread::sleep_for(20ms);
-    // However soon the answer is there, the request reads it only once a frame has started.
+    // However soon the answer is there, the request reads it only once a frame has started: wait until the
+    // worker holds the whole answer, with no frame run in between.
+    ASSERT_TRUE(WaitForArrivals(1));
     EXPECT_FALSE(request.isDone());
     EXPECT_FALSE(sent.isDone());
     EXPECT_EQ(request.result(), WebRequestResult::InProgress);

@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Screen.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>

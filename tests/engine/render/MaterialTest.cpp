@@ -109,6 +109,28 @@ TEST_F(MaterialTest, TheMaterialListGivesColourAndTextureSlots) {
     EXPECT_EQ(unlisted->color(), Color::white);
 }
 
+TEST_F(MaterialTest, ABadValueInTheListIsReportedWithItsEntryAndFieldAndLeavesThatPropertyAlone) {
+    UseMaterialList(R"({"materials": [
+        {"name": "Road", "color": [0.5, "grey", 0.5], "mainTexture": "asphalt", "mainTextureScale": [4]},
+        {"name": "Glass", "shine": 2}]})");
+
+    Ref<Material> road = Assets::Find<Material>("Road");
+    Ref<Material> glass = Assets::Find<Material>("Glass");
+
+    ASSERT_TRUE(road && glass);
+    EXPECT_EQ(road->color(), Color::white);
+    EXPECT_EQ(road->mainTexture(), "asphalt") << "the entry's good values still count";
+    EXPECT_EQ(road->mainTextureScale(), Vector2(1, 1));
+    EXPECT_EQ(log().Count(LogLevel::Error), 2) << log().Dump();
+    EXPECT_TRUE(log().HasError("Material list 'materials/materials.json': materials[0] 'Road': \"color\" must be an "
+                               "array of 3 to 4 numbers, found [0.5,\"grey\",0.5]"))
+        << log().Dump();
+    EXPECT_TRUE(log().HasError("materials[0] 'Road': \"mainTextureScale\" must be an array of 2 numbers, found [4]"))
+        << log().Dump();
+    ExpectWarning("materials[1] 'Glass': unknown key \"shine\" is ignored");
+    log().Clear();
+}
+
 TEST_F(MaterialTest, ABrokenMaterialListIsAnErrorNamingTheFile) {
     UseMaterialList(R"({"materials": [)");
 

@@ -5,7 +5,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/scene/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/scene/SceneWriter.h"
 #include "tests/engine/scene/SceneTestTypes.h"
 #include "tests/support/EngineFixture.h"

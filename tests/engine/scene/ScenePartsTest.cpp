@@ -1,6 +1,6 @@
 #include "engine/scene/SceneParts.h"
 
-#include "engine/scene/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,5 +1,5 @@
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/window/GameWindow.h"
 #include "tests/support/EngineFixture.h"
 

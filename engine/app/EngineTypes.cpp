@@ -1,8 +1,8 @@
-#include "engine/core/EngineTypes.h"
+#include "engine/app/EngineTypes.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/core/TypeTable.h"
+#include "engine/core/CoreTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -12,7 +12,7 @@
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
-    registry.Add<Transform>("Transform");
+    RegisterCoreTypes(registry);
     RegisterSceneTypes(registry);
     RegisterAnimTypes(registry);
     RegisterRenderTypes(registry);

@@ -1,4 +1,4 @@
-#include "addon/abilities/ChainedAction.h"
+#include "addon/core/ChainedAction.h"
 
 #include "addon/abilities/qvGrapplingHook.h"
 #include "addon/abilities/qvGrapplingRope.h"

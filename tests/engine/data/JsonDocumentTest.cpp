@@ -1,4 +1,4 @@
-#include "engine/scene/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +90,33 @@ TEST(JsonDocumentTest, NumbersAreWrittenShortAndKeepTheirKind) {
         EXPECT_EQ(reread->GetKind(), c.value.GetKind());
         EXPECT_EQ(static_cast<float>(reread->AsDouble()), static_cast<float>(c.value.AsDouble()));
     }
+}
+
+TEST(JsonDocumentTest, CompactTextIsOneLineThatParsesBackToTheSameTree) {
+    Value params = Value::MakeObject();
+    params.Set("unit", Value("a \"b\"\nc"));
+    params.Set("value", Value(0.0123));
+    params.Set("list", Value(Value::Array{Value(1), Value(2.5f), Value()}));
+    params.Set("none", Value::MakeObject());
+    Value line = Value::MakeObject();
+    line.Set("t", Value(1.5));
+    line.Set("params", params);
+
+    std::string text = JsonDocument::WriteCompact(line);
+
+    EXPECT_EQ(text, R"({"t":1.5,"params":{"unit":"a \"b\"\nc","value":0.0123,"list":[1,2.5,null],"none":{}}})");
+    std::string error;
+    std::optional<Value> reread = JsonDocument::TryParse(text, error);
+    ASSERT_TRUE(reread) << error;
+    EXPECT_EQ(*reread, line);
+}
+
+TEST(JsonDocumentTest, ReadingAFileThatIsNotThereSaysSo) {
+    std::string error;
+
+    EXPECT_FALSE(JsonDocument::TryReadFile("/nonexistent/folder/file.json", error));
+
+    EXPECT_EQ(error, "no file '/nonexistent/folder/file.json'");
 }
 
 }  // namespace

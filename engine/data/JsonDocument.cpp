@@ -1,4 +1,4 @@
-#include "engine/scene/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -135,63 +135,77 @@ bool IsFlat(const Value& value) {
     return true;
 }
 
-void WriteValue(std::string& out, const Value& value, int depth);
+enum class Layout { Indented, Compact };
 
-void WriteIndent(std::string& out, int depth) {
-    out += '\n';
-    out.append(static_cast<std::size_t>(depth) * 2, ' ');
-}
+class Writer final {
+public:
+    explicit Writer(Layout layout) : layout_(layout) {}
 
-void WriteArray(std::string& out, const Value& value, int depth) {
-    const Value::Array& items = value.AsArray();
-    if (items.empty() || IsFlat(value)) {
-        out += '[';
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            out += i == 0 ? "" : ", ";
-            WriteValue(out, items[i], depth + 1);
+    void WriteValue(const Value& value, int depth) {
+        switch (value.GetKind()) {
+            case Value::Kind::Null: out_ += "null"; break;
+            case Value::Kind::Bool: out_ += value.AsBool() ? "true" : "false"; break;
+            case Value::Kind::Int: out_ += fmt::format("{}", value.AsInt()); break;
+            case Value::Kind::Float: WriteNumber(out_, value.AsDouble()); break;
+            case Value::Kind::String: WriteString(out_, value.AsString()); break;
+            case Value::Kind::Array: WriteArray(value, depth); break;
+            case Value::Kind::Object: WriteObject(value, depth); break;
         }
-        out += ']';
-        return;
     }
-    out += '[';
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        out += i == 0 ? "" : ",";
-        WriteIndent(out, depth + 1);
-        WriteValue(out, items[i], depth + 1);
-    }
-    WriteIndent(out, depth);
-    out += ']';
-}
 
-void WriteObject(std::string& out, const Value& value, int depth) {
-    const Value::Members& members = value.AsMembers();
-    if (members.empty()) {
-        out += "{}";
-        return;
-    }
-    out += '{';
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        out += i == 0 ? "" : ",";
-        WriteIndent(out, depth + 1);
-        WriteString(out, members[i].first);
-        out += ": ";
-        WriteValue(out, members[i].second, depth + 1);
-    }
-    WriteIndent(out, depth);
-    out += '}';
-}
+    [[nodiscard]] std::string Take() { return std::move(out_); }
 
-void WriteValue(std::string& out, const Value& value, int depth) {
-    switch (value.GetKind()) {
-        case Value::Kind::Null: out += "null"; break;
-        case Value::Kind::Bool: out += value.AsBool() ? "true" : "false"; break;
-        case Value::Kind::Int: out += fmt::format("{}", value.AsInt()); break;
-        case Value::Kind::Float: WriteNumber(out, value.AsDouble()); break;
-        case Value::Kind::String: WriteString(out, value.AsString()); break;
-        case Value::Kind::Array: WriteArray(out, value, depth); break;
-        case Value::Kind::Object: WriteObject(out, value, depth); break;
+private:
+    void WriteArray(const Value& value, int depth) {
+        const Value::Array& items = value.AsArray();
+        bool oneLine = layout_ == Layout::Compact || items.empty() || IsFlat(value);
+        out_ += '[';
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            WriteSeparator(i, oneLine, depth + 1);
+            WriteValue(items[i], depth + 1);
+        }
+        WriteClose(items.empty() || oneLine, depth);
+        out_ += ']';
     }
-}
+
+    void WriteObject(const Value& value, int depth) {
+        const Value::Members& members = value.AsMembers();
+        bool oneLine = layout_ == Layout::Compact;
+        out_ += '{';
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            WriteSeparator(i, oneLine, depth + 1);
+            WriteString(out_, members[i].first);
+            out_ += oneLine ? ":" : ": ";
+            WriteValue(members[i].second, depth + 1);
+        }
+        WriteClose(members.empty() || oneLine, depth);
+        out_ += '}';
+    }
+
+    // Before item `index`: flat arrays read "[1, 2]" when indented, "[1,2]" when compact.
+    void WriteSeparator(std::size_t index, bool oneLine, int depth) {
+        if (index > 0) {
+            out_ += oneLine && layout_ == Layout::Indented ? ", " : ",";
+        }
+        if (!oneLine) {
+            WriteIndent(depth);
+        }
+    }
+
+    void WriteClose(bool oneLine, int depth) {
+        if (!oneLine) {
+            WriteIndent(depth);
+        }
+    }
+
+    void WriteIndent(int depth) {
+        out_ += '\n';
+        out_.append(static_cast<std::size_t>(depth) * 2, ' ');
+    }
+
+    Layout layout_;
+    std::string out_;
+};
 
 }  // namespace
 
@@ -206,21 +220,36 @@ std::optional<Value> JsonDocument::TryParse(std::string_view text, std::string& 
 }
 
 std::optional<Value> JsonDocument::TryReadFile(const std::filesystem::path& path, std::string& error) {
+    std::optional<std::string> text = TryReadText(path, error);
+    if (!text) {
+        return std::nullopt;
+    }
+    return TryParse(*text, error);
+}
+
+std::optional<std::string> JsonDocument::TryReadText(const std::filesystem::path& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = "the file " + path.string() + " cannot be opened";
+        std::error_code ignored;
+        bool exists = std::filesystem::exists(path, ignored);
+        error = fmt::format("{} '{}'", exists ? "cannot read" : "no file", path.string());
         return std::nullopt;
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return TryParse(text.str(), error);
+    return text.str();
 }
 
 std::string JsonDocument::Write(const Value& value) {
-    std::string out;
-    WriteValue(out, value, 0);
-    out += '\n';
-    return out;
+    Writer writer(Layout::Indented);
+    writer.WriteValue(value, 0);
+    return writer.Take() + '\n';
+}
+
+std::string JsonDocument::WriteCompact(const Value& value) {
+    Writer writer(Layout::Compact);
+    writer.WriteValue(value, 0);
+    return writer.Take();
 }
 
 }  // namespace engine
