@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "packages/ads/AdMediationSdk.h"
 
 #include <cmath>
 
@@ -128,6 +129,12 @@ bool AutoplayPlayer::TryCloseHouseAd(double now) {
     if (!close) {
         adSince_.reset();
         return false;
+    }
+    // A rewarded video is watched to the end, or it grants nothing; it closes itself when it is over.
+    std::optional<AdMediationSdk::ShowingAd> showing = AdMediationSdk::Get().GetShowingFullScreenAd();
+    if (showing && showing->format == AdFormat::Rewarded) {
+        adSince_.reset();
+        return true;
     }
     if (!adSince_) {
         adSince_ = now;

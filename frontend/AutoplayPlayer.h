@@ -17,7 +17,8 @@ class GameObject;
 // The scripted player of `--autoplay` headless runs. It taps buttons the way a finger would, through the input
 // layer and the UI event system, so a button that is hidden, not interactable or covered (by the loading panel,
 // by an ad) cannot be pressed: each step waits until its button can be tapped and then a little longer, as a
-// person reading the screen would. A full-screen house ad is closed with its close button after a second.
+// person reading the screen would. A full-screen house ad is closed with its close button after a second; a
+// rewarded video is watched until it closes itself, so its reward comes.
 //
 // Besides taps it holds a button down, drags the on-screen stick, walks the hero to an object by steering the
 // stick toward it (camera-relative, as a person would), holds a key or mouse button down (a desktop player's

@@ -21,6 +21,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetAbilitiesSegment());
     Append(script, GetFlyingSegment());
     Append(script, GetVehicleWeaponsSegment());
+    Append(script, GetHubSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] static std::vector<Step> GetAbilitiesSegment();
     [[nodiscard]] static std::vector<Step> GetFlyingSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
+    // The weapon wheel, a rewarded gun, the phone's gun shop, pause and flight.
+    [[nodiscard]] static std::vector<Step> GetHubSegment();
     // Picking from the panels hides the other ability buttons: keep it last.
     [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();
 

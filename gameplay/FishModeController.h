@@ -8,5 +8,7 @@
 // Only the class for now, so the hub can point at it; the mode itself arrives with its own work.
 class FishModeController final : public engine::Behaviour {
 public:
+    bool isFishModeActive = false;  // a fish-collecting run is under way
+
     static void Describe(engine::TypeTable<FishModeController>& table);
 };

@@ -19,6 +19,7 @@ class AudioSource;
 class Button;
 class Camera;
 class Canvas;
+class Component;
 class GameObject;
 class Image;
 class Material;
@@ -67,7 +68,10 @@ class vThirdPersonInput;
 // The implementation is split by concern: PlayerSkinsHandler.cpp (lifecycle), PlayerSkinsHandlerSelection.cpp
 // (character, skin and hair), PlayerSkinsHandlerPrefs.cpp (saved prices and charges),
 // PlayerSkinsHandlerCamera.cpp (locomotion and camera presets and limits), PlayerSkinsHandlerButtons.cpp (button
-// states) and PlayerSkinsHandlerReflection.cpp (the reflection table).
+// states), PlayerSkinsHandlerAbilityButtons.cpp (power buttons and panels), PlayerSkinsHandlerWeapons.cpp (guns),
+// PlayerSkinsHandlerFlying.cpp (flight, rope and home), PlayerSkinsHandlerRewards.cpp (rewarded outcomes),
+// PlayerSkinsHandlerPhone.cpp (the in-game phone shop), PlayerSkinsHandlerPause.cpp (pause, restart, scrolling,
+// car shooting and music) and PlayerSkinsHandlerReflection.cpp (the reflection table).
 class PlayerSkinsHandler final : public engine::Behaviour {
 public:
     // One playable character of the scene, indexed by the character number.
@@ -565,6 +569,117 @@ public:
     void DisableAbilityAnimator();
     void EnableAbilityAnimator();
 
+    // Guns (PlayerSkinsHandlerWeapons.cpp). `num` is the gun's item id and its index in GunPrice; a locked gun
+    // opens the gun reward panel (reward case 7) instead of reaching the item manager.
+    void EquipGunGeneric(int num);
+    [[nodiscard]] engine::Routine Equip_Gun(int num);
+    void UnequipWeapon();
+    void Unequip();
+    void UnquipWeapons_Reference();  // spelling fixed by design
+    void EnableWeaponsPannel();
+    void CloseWheel();
+    void Gun_AimCamera();
+    void ResetCameraAfterGun();
+    void ResetCameraRotation();
+    void ResetControl();
+    void WeaponEnable();
+    void WeaponDisable();
+
+    // Flight, rope and home (PlayerSkinsHandlerFlying.cpp). The flight itself is the hero's and its abilities';
+    // these switch the buttons, flags and camera around it.
+    void ThrowRope();
+    void EnableFlying();
+    void FlyingButtonDelay();
+    void EnableFlyingButton();
+    void FlyingOne();
+    void FlyingTwo();
+    void FlyingThree();
+    void DisableFlying();
+    void EnterHome();
+    void EnterHomeWait();
+    void EnterHome_Exit();
+    void ChekMovmentDelay();  // spelling fixed by design
+
+    // Rewarded outcomes (PlayerSkinsHandlerRewards.cpp). WatchVideoReward and MobileVideoReward grant at once:
+    // the scene calls them only from a rewarded video's reward callback.
+    void WatchVideoReward();
+    void MobileVideoReward(int rewardCase);
+    void ShowRewardVideo();
+    void AbiltitesRecount_Reward(int index);  // spelling fixed by design
+    void ReloadGunBullets();
+    void ReloadBikeGunBullets();
+    void ReloadRobotGunBullets();
+    void ReloadVehicleGunBullets();
+    void ReloadTankGunRockets();
+    void ReloadHelicopterGunBullets();
+    void Enable_GunBullet_Reload();
+    void Enable_VehicleBullet_Reload();
+    void Enable_HelicopterBullet_Reload();
+    void Enable_TankBullet_Reload();
+    void Enable_BikeBullet_Reload();
+    void Enable_RobotBullet_Reload();
+    void RobotGunBulletsCount(bool state);
+    void CarGunBulletsCount(bool state);
+    void BikeGunBulletsCount(bool state);
+    void HelicopterGunBulletsCount(bool state);
+    void ShowRewardVideoHelicopter();
+    void ShowRewardVideoCrocodile();
+    void ShowRewardVideoBoat();
+    void ShowGunsVideoGuns();
+    void ShowGunsVideoAbilities();
+    void RemoveAdsInapp();
+
+    // The in-game phone (PlayerSkinsHandlerPhone.cpp).
+    void ActiveMobilePannel();
+    void DeActiveMobilePannel();
+    void MobileVehiclePannel();
+    void MobileGunPannel();
+    void MobileHelicopterPannel();
+    void MobileBikePannel();
+    void MobileMobileAbilitesPannel();  // spelling fixed by design
+    void DisableMobileVehiclePannel();
+    void DisableMobileBikeePannel();  // spelling fixed by design
+    void DisableMobileGunPannel();
+    void DisableMobileHelicopterPannel();
+    void DisableMobileAbilitiesPannel();
+    void SelectMobileCars(int n);
+    void ShowRewardVideoCars();
+    void SelectMobileBikes(int n);
+    void ShowRewardVideoBikes();
+    void SelectMobileGuns(int n);
+    void SelectMobileHelicopter(int n);
+    void SelectMobileCrocodile(int n);
+    void SelectMobileBoat(int n);
+    void SelectMobileAbilities(int n);
+    void MobileRobotCount(int n);
+
+    // Pause, restart, scrolling, car shooting and music (PlayerSkinsHandlerPause.cpp). The pause stops game time;
+    // resuming, restarting and the menu give back the time scale the pause found.
+    void PauseGame();
+    void ResumeGame();
+    void DisableLoading();
+    void MainMenu();
+    void RestartGame();
+    void RestartLoading();
+    void Restart();
+    void WaitRestart();
+    void EnableMobileBikePannel();
+    void EnableMobileCarPannel();
+    void StartScroll();
+    void StopScrolling();
+    [[nodiscard]] engine::Routine ShootContinuously();
+    void StopShootingCar();
+    void HandleAnimations();
+    void ToggleSound();
+    void LockAudioClip();
+    void UnlockAudioClip();
+    void PlayRandomClip();
+    void StopCurrentClip();
+    void PlaySequentialClip();
+    void PlayNextAudio();
+
+    [[nodiscard]] bool IsPaused() const { return paused_; }
+
     static void Describe(engine::TypeTable<PlayerSkinsHandler>& table);
 
 protected:
@@ -592,6 +707,33 @@ private:
     void DropHeldThings();
     void SetAbilityButtonsInteractable(bool interactable);
     void SetAbilityAnimatorsEnabled(bool enabled);
+    // Weapons.
+    void TurnOffTargetOutline();
+    void SetGunRewardImage(int num);
+    [[nodiscard]] bool IsHeroBusyForBike() const;
+    void ApplyUnequipCamera();
+    // Flight.
+    void TakeOff();
+    void Land();
+    // Rewards and the phone.
+    void GrantRewardCase(int rewardCase);
+    void HideRewardPanels();
+    void GrantWithInterstitial(void (PlayerSkinsHandler::*grant)());
+    void ReloadLauncherWeapons(qvVWLauncher* launcher);
+    void ShowBulletOffer(const engine::Ref<engine::GameObject>& panel, const std::string& text);
+    void CloseMobileSubPanel(const engine::Ref<engine::GameObject>& panel);
+    void StopPhoneScroll();
+    // Calls an operation of the hub that another part of the gameplay brings, by name: until it is there the
+    // call does nothing.
+    void CallOwn(std::string_view operation);
+    void CallOn(engine::Component* target, std::string_view operation);
+    // Pause and music.
+    void RestoreTimeScale();
+    [[nodiscard]] engine::Routine ScrollRoutine();
+    [[nodiscard]] engine::Routine MusicRoutine();
+
+    bool paused_ = false;
+    float timeScaleBeforePause_ = 1.0f;
 };
 
 template <>

@@ -189,9 +189,8 @@ void PlayerSkinsHandler::AbiltitesScroller(int index) {
     AbilityPannelClose();
     ChooseEntry(_AbilitiesButon.AbiltitesScrollerButton, index);
     CallHero("StopDelayStonePick");
-    // Open question until the weapons land: unequipping the gun is theirs; it is asked for by name.
-    GetGameObject().SendMessage("UnequipWeapon", {}, false);
-    GetGameObject().SendMessage("Unequip", {}, false);
+    UnequipWeapon();
+    Unequip();
     SendAbilityEvent("Abilitites");
 }
 

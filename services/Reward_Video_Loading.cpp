@@ -62,6 +62,7 @@ void Reward_Video_Loading::Update() {
 
 void Reward_Video_Loading::GiveReward() {
     Debug::Log("Reward is given");
+    onRewardGranted.Invoke();
     if (!Reward_2X) {
         return;
     }
@@ -162,5 +163,6 @@ void Reward_Video_Loading::Describe(TypeTable<Reward_Video_Loading>& table) {
     table.Field("Reward_2X", &Reward_Video_Loading::Reward_2X);
     table.Field("MessagePanel", &Reward_Video_Loading::MessagePanel);
     table.Field("Notification", &Reward_Video_Loading::Notification);
+    table.Field("onRewardGranted", &Reward_Video_Loading::onRewardGranted);
     table.Operation("GiveReward", &Reward_Video_Loading::GiveReward);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
+#include "engine/ui/UIEvent.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +17,9 @@ class Text;
 // The rewarded-video loading panel: the only way a rewarded video starts. Each time it is switched on, its bar
 // fills over a few seconds (in real time, so it runs while the game is paused) while a video is made ready; when
 // the bar is full it starts the video with its own reward, or tells the player why there is none, and switches
-// itself off. The reward is a coin bonus in "TotalCoins", graded by the balance.
+// itself off. The reward is a coin bonus in "TotalCoins", graded by the balance, and the calls bound to
+// onRewardGranted: a gameplay panel binds what the video grants there, so nothing is granted without a watched
+// video.
 //
 // Buttons in the scene switch panels on, or AdsManagerWrapper::ShowRewardVideo2x does; the wrapper shortens the
 // wait of the open panel as soon as a video loads.
@@ -43,6 +46,7 @@ public:
     bool Reward_2X = false;                        // this panel grants coins on reward
     engine::Ref<engine::GameObject> MessagePanel;  // shown after the panel closes; may be absent
     engine::Ref<engine::Text> Notification;        // the message text; may be absent
+    engine::UIEvent<> onRewardGranted;             // runs only from the video's reward callback
 
     // The reward callback handed to the video.
     void GiveReward();

@@ -69,7 +69,7 @@ bool AppendTo(Value& target, std::string_view key, const Value& items) {
     return true;
 }
 
-// An addition hangs more components and children on an object of the scene or an earlier part.
+// An addition hangs more components and children on an object of the scene or of any part.
 bool ApplyAddition(Value& objects, const Value& addition, std::string_view partFile, std::size_t index) {
     const Value* id = addition.IsObject() ? addition.Find("object") : nullptr;
     if (id == nullptr || !id->IsInt()) {
@@ -186,6 +186,51 @@ struct PartFile {
     Value data;
 };
 
+// An addition may hang on a child that another part's addition brings. Rather than depend on the order the parts
+// are read in, additions whose object is not there yet wait for the next pass; a pass that places none of the
+// waiting ones ends the fold, and the first of them is reported as the error it is.
+bool ApplyAdditions(Value& objects, const std::vector<PartFile>& parts) {
+    struct Waiting {
+        const PartFile* part = nullptr;
+        std::size_t index = 0;
+    };
+    std::vector<Waiting> waiting;
+    for (const PartFile& part : parts) {
+        const Value* list = part.data.Find("additions");
+        if (list == nullptr) {
+            continue;
+        }
+        if (!list->IsArray()) {
+            Debug::LogError("SceneLoader: {}: \"additions\" must be an array", part.fileName);
+            return false;
+        }
+        for (std::size_t i = 0; i < list->Size(); ++i) {
+            waiting.push_back({&part, i});
+        }
+    }
+    while (!waiting.empty()) {
+        std::vector<Waiting> next;
+        for (const Waiting& entry : waiting) {
+            const Value& addition = entry.part->data.Find("additions")->AsArray()[entry.index];
+            const Value* id = addition.IsObject() ? addition.Find("object") : nullptr;
+            if (id != nullptr && id->IsInt() && FindObjectEntry(objects, id->AsInt()) == nullptr) {
+                next.push_back(entry);
+                continue;
+            }
+            if (!ApplyAddition(objects, addition, entry.part->fileName, entry.index)) {
+                return false;
+            }
+        }
+        if (next.size() == waiting.size()) {
+            const Waiting& first = next.front();
+            return ApplyAddition(objects, first.part->data.Find("additions")->AsArray()[first.index],
+                                 first.part->fileName, first.index);
+        }
+        waiting = std::move(next);
+    }
+    return true;
+}
+
 // Every part's objects first, then every addition, then every patch: a part may add to or patch what any other
 // part brings, whatever order the parts are read in.
 bool FoldParts(Value& objects, const std::vector<PartFile>& parts) {
@@ -194,10 +239,8 @@ bool FoldParts(Value& objects, const std::vector<PartFile>& parts) {
             return false;
         }
     }
-    for (const PartFile& part : parts) {
-        if (!ApplyList(objects, part.data, "additions", part.fileName, ApplyAddition)) {
-            return false;
-        }
+    if (!ApplyAdditions(objects, parts)) {
+        return false;
     }
     for (const PartFile& part : parts) {
         if (!ApplyList(objects, part.data, "patches", part.fileName, ApplyPatch)) {

@@ -16,7 +16,6 @@ const testing_support::SceneWiring kHubWiring{
         {"GamePlay", "Hero1", "SuperHero_CharacterController", {"handTransform", "eyePosition", "_vThirdPersonCamera"}},
     },
     {
-        {"GamePlay", "PlayerCanvas/PlayerGunsButton", "its operations come with the hub's weapons"},
         {"GamePlay", "PlayerCanvas/MotorCycleSpwanButton", "its operations come with the motorbike spawn"},
     }};
 

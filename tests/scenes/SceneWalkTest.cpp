@@ -158,6 +158,10 @@ void CheckRows(const std::string& scene, std::vector<std::string>& problems) {
         return type != nullptr && type->FindOperation(method) != nullptr;
     }
     if (const auto* object = dynamic_cast<const GameObject*>(&target)) {
+        // Showing and hiding an object is the game object's own call, bound without a component.
+        if (method == "SetActive") {
+            return true;
+        }
         for (const auto& component : object->GetAllComponents()) {
             const TypeInfo* type = TypeOf(*component);
             if (type != nullptr && type->FindOperation(method) != nullptr) {

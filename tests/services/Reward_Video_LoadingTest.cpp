@@ -107,6 +107,40 @@ TEST_F(Reward_Video_LoadingTest, AReadyVideoStartsAfterHalfASecondAndItsRewardAd
     EXPECT_TRUE(log().Has(LogLevel::Info, "Reward is given"));
 }
 
+// The granted path runs when the video pays out, and not when the video is closed early or fails.
+TEST_F(Reward_Video_LoadingTest, TheGrantedPathRunsOnlyForAVideoWatchedToTheEnd) {
+    struct Row {
+        const char* name;
+        bool script;
+        ShowOutcome outcome;
+        int expectedGrants;
+    };
+    const Row rows[] = {
+        {"watched to the end", false, ShowOutcome::Completed, 1},
+        {"closed early", true, ShowOutcome::ClosedEarly, 0},
+        {"failed to show", true, ShowOutcome::DisplayFailed, 0},
+    };
+    StartWrapper();
+    Reward_Video_Loading& panel = MakePanel(false);
+    int grants = 0;
+    panel.onRewardGranted.AddListener([&grants] { ++grants; });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        grants = 0;
+        RunFor(kAdLoadSeconds + 0.1);
+        if (row.script) {
+            sdk().QueueShowOutcome(AdFormat::Rewarded, row.outcome);
+        }
+
+        panel.GetGameObject().SetActive(true);
+        EXPECT_EQ(grants, 0) << "opening the panel grants nothing";
+        RunFor(0.6 + kAdShowSeconds + 0.1);
+
+        EXPECT_EQ(grants, row.expectedGrants);
+        panel.MessagePanel->SetActive(false);
+    }
+}
+
 TEST_F(Reward_Video_LoadingTest, APanelWithoutCoinsOnlyWritesTheDebugLineOnReward) {
     StartWrapper();
     Reward_Video_Loading& panel = MakePanel(false);

@@ -73,6 +73,20 @@ TEST_F(ScenePartsTest, AdditionsHangComponentsAndChildrenOnAnEarlierObjectThatPa
     EXPECT_EQ(stoneChildren[0].Find("name")->AsString(), "Moss");
 }
 
+// An earlier part may hang children on a child that a later part's addition brings.
+TEST_F(ScenePartsTest, AnAdditionReachesAChildThatALaterPartsAdditionBrings) {
+    WritePart("Main.A", R"({"additions": [{"object": 40, "children": [{"id": 41, "name": "Button"}]}]})");
+    WritePart("Main.B", R"({"additions": [{"object": 1, "children": [{"id": 40, "name": "Panel"}]}]})");
+
+    std::optional<Value> scene = Compose(kScene);
+
+    ASSERT_TRUE(scene.has_value()) << log().Dump();
+    const Value& panel = scene->Find("objects")->AsArray()[0].Find("children")->AsArray()[0];
+    EXPECT_EQ(panel.Find("name")->AsString(), "Panel");
+    ASSERT_NE(panel.Find("children"), nullptr);
+    EXPECT_EQ(panel.Find("children")->AsArray()[0].Find("name")->AsString(), "Button");
+}
+
 TEST_F(ScenePartsTest, ASceneWithoutPartsIsUnchanged) {
     std::string error;
     std::optional<Value> plain = JsonDocument::TryParse(R"({"name": "Plain", "objects": []})", error);
