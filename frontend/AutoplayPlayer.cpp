@@ -69,13 +69,6 @@ AutoplayPlayer::Step AutoplayPlayer::HoldKey(std::string scene, KeyCode key, flo
     return step;
 }
 
-AutoplayPlayer::Step AutoplayPlayer::HoldKeys(std::string scene, KeyCode modifier, KeyCode key, float holdSeconds,
-                                              float delaySeconds) {
-    Step step = HoldKey(std::move(scene), key, holdSeconds, delaySeconds);
-    step.modifier = modifier;
-    return step;
-}
-
 AutoplayPlayer::Step AutoplayPlayer::Wait(std::string scene, float seconds) {
     Step step;
     step.scene = std::move(scene);
@@ -173,9 +166,6 @@ void AutoplayPlayer::TryNextStep(double now) {
         return;
     }
     if (step.kind == StepKind::HoldKey) {
-        if (step.modifier != KeyCode::None) {
-            PressKey(step.modifier);
-        }
         PressKey(step.key);
         fingerHeld_ = true;
         return;
@@ -203,9 +193,6 @@ bool AutoplayPlayer::StepHeldFinger(double now) {
     }
     if (step.kind == StepKind::HoldKey) {
         InputDriver::ReleaseKey(step.key);
-        if (step.modifier != KeyCode::None) {
-            InputDriver::ReleaseKey(step.modifier);
-        }
     }
     FinishStep();
     return false;

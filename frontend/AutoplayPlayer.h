@@ -35,7 +35,6 @@ public:
         engine::Vector2 drag;       // Drag: the finger's offset from where it went down, in screen pixels
         float holdSeconds = 0.0f;   // Hold, Drag, HoldKey: how long it stays down; Wait: how long to wait
         engine::KeyCode key = engine::KeyCode::None;  // HoldKey: the key (Mouse0 for the left mouse button)
-    engine::KeyCode modifier = engine::KeyCode::None;  // HoldKey: a key held with it (a chord), or None
         std::string target;         // WalkTo: name or path of the object to walk to
         float arriveDistance = 2.0f;   // WalkTo: metres, on the ground plane, between the hero and the target
         float timeoutSeconds = 30.0f;  // WalkTo: gives up with a warning line after this long
@@ -51,9 +50,6 @@ public:
     // Holds a key down for `holdSeconds` once the scene is up (and `delaySeconds` have passed).
     [[nodiscard]] static Step HoldKey(std::string scene, engine::KeyCode key, float holdSeconds,
                                       float delaySeconds = 1.0f);
-    // Holds `modifier` and `key` down together, both going down in the same frame (Shift+Space).
-    [[nodiscard]] static Step HoldKeys(std::string scene, engine::KeyCode modifier, engine::KeyCode key,
-                                       float holdSeconds, float delaySeconds = 1.0f);
     [[nodiscard]] static Step Wait(std::string scene, float seconds);
 
     static constexpr float kAdCloseSeconds = 1.0f;
