@@ -1,12 +1,16 @@
 // The physics layer against the same work written directly on Bullet, with the same Bullet settings on both
 // sides (solver passes, sleep thresholds, friction, damping, bounce threshold), so the difference is what our
-// layer adds: transforms, contact tracking, layers, exact query tests.
+// layer adds: transforms, contact tracking, layers. The queries run the same algorithm on both sides: Bullet's
+// broadphase gathers the candidates and the same exact shape tests pick the answer.
 //
 //   Step*     1,000 boxes dropped on a ground plane, 600 fixed steps (12 s: falling, landing, falling asleep).
 //   Raycast*  10,000 rays of 100 m through a city of 2,000 static boxes.
 //   Overlap*  10,000 sphere overlaps in the same city.
 //
-// The ratio to report is Ours / Bullet for each pair.
+// The *SideBySide benchmarks run both sides in turn, round after round, and report "ratio" (ours over Bullet,
+// a ratio of medians) against "goal".
+#include "BenchSides.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldShape.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -129,6 +134,8 @@ public:
         object->setCollisionShape(shape.get());
         object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(box.center.x, box.center.y, box.center.z)));
         object->setFriction(kFriction);
+        object->setUserIndex(static_cast<int>(queryShapes_.size()));
+        queryShapes_.push_back(engine::WorldShape::MakeBox(box.center, engine::Quaternion::identity, box.size * 0.5f));
         world_.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         object->forceActivationState(ISLAND_SLEEPING);
@@ -160,6 +167,8 @@ public:
     }
 
     [[nodiscard]] btDiscreteDynamicsWorld& GetWorld() { return world_; }
+    // The exact shape of each static, by the user index of its collision object.
+    [[nodiscard]] const std::vector<engine::WorldShape>& GetQueryShapes() const { return queryShapes_; }
     [[nodiscard]] std::size_t GetBodyCount() const { return bodies_.size(); }
     [[nodiscard]] int CountAsleep() const {
         int asleep = 0;
@@ -178,6 +187,7 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<std::unique_ptr<btCollisionObject>> statics_;
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    std::vector<engine::WorldShape> queryShapes_;
 };
 
 // ---- Our layer ----
@@ -213,25 +223,51 @@ void MakeCity() {
 
 // ---- Stepping ----
 
-void BM_StepBullet(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto world = std::make_unique<BareWorld>();
-        world->AddStatic(kGround);
-        for (const BoxPlacement& box : DroppedBoxes()) {
-            world->AddBody(box);
-        }
-        std::vector<btTransform> poses(world->GetBodyCount());
-        state.ResumeTiming();
-        for (int i = 0; i < kSteps; ++i) {
-            world->Step(poses);
-        }
-        benchmark::DoNotOptimize(poses.data());
-        state.PauseTiming();
-        state.counters["asleep"] = world->CountAsleep();
-        world.reset();
-        state.ResumeTiming();
+constexpr int kStepRounds = 5;
+constexpr int kQueryRounds = 21;
+
+double StepBullet() {
+    BareWorld world;
+    world.AddStatic(kGround);
+    for (const BoxPlacement& box : DroppedBoxes()) {
+        world.AddBody(box);
     }
+    std::vector<btTransform> poses(world.GetBodyCount());
+    double seconds = bench::TimeOnce([&] {
+        for (int i = 0; i < kSteps; ++i) {
+            world.Step(poses);
+        }
+    });
+    benchmark::DoNotOptimize(poses.data());
+    return seconds;
+}
+
+// The physics world's own step alone (sync, step, write-back, contacts), as the frame driver calls it.
+double StepOurs() {
+    engine::Engine engine;
+    MakeStaticBox(kGround);
+    for (const BoxPlacement& box : DroppedBoxes()) {
+        MakeBodyBox(box);
+    }
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
+    world.SyncTransforms();
+    return bench::TimeOnce([&] {
+        for (int i = 0; i < kSteps; ++i) {
+            world.OnFixedStep(kStep);
+        }
+    });
+}
+
+void BM_StepSideBySide(benchmark::State& state) {
+    bench::SideBySide sides;
+    for (auto _ : state) {
+        sides = bench::MeasureSideBySide(kStepRounds, StepBullet, StepOurs);
+        state.SetIterationTime(sides.first + sides.second);
+    }
+    state.counters["bullet_ms"] = sides.first * 1e3;
+    state.counters["ours_ms"] = sides.second * 1e3;
+    state.counters["ratio"] = sides.Ratio();
+    state.counters["goal"] = 1.15;
 }
 
 // The whole engine frame: one fixed step per 0.02 s frame, with every component's lifecycle around it.
@@ -257,137 +293,153 @@ void BM_StepOursEngineFrames(benchmark::State& state) {
     }
 }
 
-// The physics world's own step alone (sync, step, write-back, contacts), as the frame driver calls it.
-void BM_StepOursPhysicsOnly(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto engine = std::make_unique<engine::Engine>();
-        MakeStaticBox(kGround);
-        std::vector<engine::Rigidbody*> bodies;
-        for (const BoxPlacement& box : DroppedBoxes()) {
-            bodies.push_back(&MakeBodyBox(box));
-        }
-        engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
-        world.SyncTransforms();
-        state.ResumeTiming();
-        for (int i = 0; i < kSteps; ++i) {
-            world.OnFixedStep(kStep);
-        }
-        state.PauseTiming();
-        state.counters["asleep"] = CountAsleep(bodies);
-        engine.reset();
-        state.ResumeTiming();
-    }
-}
+// ---- Queries: the broadphase gathers, the exact shape tests decide ----
 
-// ---- Raycasts ----
-
-void BM_RaycastBullet(benchmark::State& state) {
-    BareWorld world;
-    world.AddStatic(kGround);
-    for (const BoxPlacement& box : CityBoxes()) {
-        world.AddStatic(box);
+struct GatherRay final : btBroadphaseRayCallback {
+    explicit GatherRay(std::vector<int>& out) : found(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex());
+        return true;
     }
-    world.GetWorld().updateAabbs();
-    std::vector<Probe> probes = CityProbes();
-    int hits = 0;
-    for (auto _ : state) {
-        hits = 0;
-        for (const Probe& probe : probes) {
-            btVector3 from(probe.origin.x, probe.origin.y, probe.origin.z);
-            btVector3 to = from + btVector3(probe.direction.x, probe.direction.y, probe.direction.z) * kRayLength;
-            btCollisionWorld::ClosestRayResultCallback result(from, to);
-            world.GetWorld().rayTest(from, to, result);
-            hits += result.hasHit() ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["hits"] = hits;
-}
-
-void BM_RaycastOurs(benchmark::State& state) {
-    engine::Engine engine;
-    MakeCity();
-    std::vector<Probe> probes = CityProbes();
-    int hits = 0;
-    for (auto _ : state) {
-        hits = 0;
-        for (const Probe& probe : probes) {
-            hits += engine::Physics::Raycast(probe.origin, probe.direction, kRayLength) ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["hits"] = hits;
-}
-
-// ---- Sphere overlaps ----
-
-// Collects the distinct objects a sphere touches, as an overlap query would.
-struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* /*wrapper0*/, int, int,
-                             const btCollisionObjectWrapper* wrapper1, int, int) override {
-        const btCollisionObject* other = wrapper1->getCollisionObject();
-        if (point.getDistance() <= 0.0f && other != last) {
-            last = other;
-            ++count;
-        }
-        return 0.0f;
-    }
-    const btCollisionObject* last = nullptr;
-    int count = 0;
+    std::vector<int>& found;
 };
 
-void BM_OverlapSphereBullet(benchmark::State& state) {
-    BareWorld world;
+struct GatherBox final : btBroadphaseAabbCallback {
+    explicit GatherBox(std::vector<int>& out) : found(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex());
+        return true;
+    }
+    std::vector<int>& found;
+};
+
+bool RaycastBullet(BareWorld& world, const Probe& probe, std::vector<int>& candidates) {
+    candidates.clear();
+    GatherRay gather(candidates);
+    btVector3 from(probe.origin.x, probe.origin.y, probe.origin.z);
+    btVector3 direction(probe.direction.x, probe.direction.y, probe.direction.z);
+    for (int i = 0; i < 3; ++i) {
+        gather.m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+        gather.m_signs[i] = gather.m_rayDirectionInverse[i] < 0.0f;
+    }
+    gather.m_lambda_max = kRayLength;
+    world.GetWorld().getBroadphase()->rayTest(from, from + direction * kRayLength, gather);
+    const std::vector<engine::WorldShape>& shapes = world.GetQueryShapes();
+    float reach = kRayLength;
+    bool hit = false;
+    for (int index : candidates) {
+        if (auto found = shapes[static_cast<std::size_t>(index)].Raycast(probe.origin, probe.direction, reach)) {
+            reach = found->distance;
+            hit = true;
+        }
+    }
+    return hit;
+}
+
+int OverlapBullet(BareWorld& world, const Probe& probe, std::vector<int>& candidates) {
+    candidates.clear();
+    GatherBox gather(candidates);
+    btVector3 center(probe.origin.x, probe.origin.y, probe.origin.z);
+    btVector3 reach(probe.radius, probe.radius, probe.radius);
+    world.GetWorld().getBroadphase()->aabbTest(center - reach, center + reach, gather);
+    const std::vector<engine::WorldShape>& shapes = world.GetQueryShapes();
+    int found = 0;
+    for (int index : candidates) {
+        found += shapes[static_cast<std::size_t>(index)].OverlapsSphere(probe.origin, probe.radius) ? 1 : 0;
+    }
+    return found;
+}
+
+void MakeBareCity(BareWorld& world) {
     world.AddStatic(kGround);
     for (const BoxPlacement& box : CityBoxes()) {
         world.AddStatic(box);
     }
     world.GetWorld().updateAabbs();
-    std::vector<Probe> probes = CityProbes();
-    btSphereShape sphere(1.0f);
-    btCollisionObject query;
-    query.setCollisionShape(&sphere);
-    int found = 0;
-    for (auto _ : state) {
-        found = 0;
-        for (const Probe& probe : probes) {
-            sphere.setUnscaledRadius(probe.radius);
-            query.setWorldTransform(
-                btTransform(btQuaternion::getIdentity(), btVector3(probe.origin.x, probe.origin.y, probe.origin.z)));
-            OverlapCollector collector;
-            world.GetWorld().contactTest(&query, collector);
-            found += collector.count;
-        }
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["found"] = found;
 }
 
-void BM_OverlapSphereOurs(benchmark::State& state) {
+void BM_RaycastSideBySide(benchmark::State& state) {
+    BareWorld bare;
+    MakeBareCity(bare);
     engine::Engine engine;
     MakeCity();
     std::vector<Probe> probes = CityProbes();
-    std::array<engine::Ref<engine::Collider>, 64> results;
-    int found = 0;
+    std::vector<int> candidates;
+    int bareHits = 0;
+    int ourHits = 0;
+    auto bareSide = [&] {
+        return bench::TimeOnce([&] {
+            bareHits = 0;
+            for (const Probe& probe : probes) {
+                bareHits += RaycastBullet(bare, probe, candidates) ? 1 : 0;
+            }
+        });
+    };
+    auto ourSide = [&] {
+        return bench::TimeOnce([&] {
+            ourHits = 0;
+            for (const Probe& probe : probes) {
+                ourHits += engine::Physics::Raycast(probe.origin, probe.direction, kRayLength) ? 1 : 0;
+            }
+        });
+    };
+    bench::SideBySide sides;
     for (auto _ : state) {
-        found = 0;
-        for (const Probe& probe : probes) {
-            found += engine::Physics::OverlapSphereNonAlloc(probe.origin, probe.radius, results);
-        }
-        benchmark::DoNotOptimize(found);
+        sides = bench::MeasureSideBySide(kQueryRounds, bareSide, ourSide);
+        state.SetIterationTime(sides.first + sides.second);
     }
-    state.counters["found"] = found;
+    state.counters["bullet_ms"] = sides.first * 1e3;
+    state.counters["ours_ms"] = sides.second * 1e3;
+    state.counters["ratio"] = sides.Ratio();
+    state.counters["goal"] = 1.2;
+    state.counters["hits_bullet"] = bareHits;
+    state.counters["hits_ours"] = ourHits;
+}
+
+void BM_OverlapSphereSideBySide(benchmark::State& state) {
+    BareWorld bare;
+    MakeBareCity(bare);
+    engine::Engine engine;
+    MakeCity();
+    std::vector<Probe> probes = CityProbes();
+    std::vector<int> candidates;
+    std::array<engine::Ref<engine::Collider>, 64> results;
+    int bareFound = 0;
+    int ourFound = 0;
+    auto bareSide = [&] {
+        return bench::TimeOnce([&] {
+            bareFound = 0;
+            for (const Probe& probe : probes) {
+                bareFound += OverlapBullet(bare, probe, candidates);
+            }
+        });
+    };
+    auto ourSide = [&] {
+        return bench::TimeOnce([&] {
+            ourFound = 0;
+            for (const Probe& probe : probes) {
+                ourFound += engine::Physics::OverlapSphereNonAlloc(probe.origin, probe.radius, results);
+            }
+        });
+    };
+    bench::SideBySide sides;
+    for (auto _ : state) {
+        sides = bench::MeasureSideBySide(kQueryRounds, bareSide, ourSide);
+        state.SetIterationTime(sides.first + sides.second);
+    }
+    state.counters["bullet_ms"] = sides.first * 1e3;
+    state.counters["ours_ms"] = sides.second * 1e3;
+    state.counters["ratio"] = sides.Ratio();
+    state.counters["goal"] = 1.2;
+    state.counters["found_bullet"] = bareFound;
+    state.counters["found_ours"] = ourFound;
 }
 
 }  // namespace
 
-BENCHMARK(BM_StepBullet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StepSideBySide)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaycastSideBySide)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverlapSphereSideBySide)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepOursEngineFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StepOursPhysicsOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RaycastBullet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RaycastOurs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OverlapSphereBullet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OverlapSphereOurs)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

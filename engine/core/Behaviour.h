@@ -3,6 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +13,28 @@ namespace engine {
 
 class Collider;
 struct Collision;
+
+namespace detail {
+struct Invocation;
+struct RoutineEntry;
+struct StepGroup;
+// The world's step lists: every behaviour, then Update, FixedUpdate, LateUpdate, OnGUI, OnApplicationPause.
+inline constexpr std::size_t kStepListCount = 6;
+}  // namespace detail
+
+// The lifecycle steps a class overrides, one bit each. The world lists a behaviour only for the steps its class
+// overrides, and the physics layer raises contacts only on objects with a behaviour that hears them.
+struct LifecycleSteps {
+    static constexpr std::uint32_t kUpdate = 1u << 0;
+    static constexpr std::uint32_t kFixedUpdate = 1u << 1;
+    static constexpr std::uint32_t kLateUpdate = 1u << 2;
+    static constexpr std::uint32_t kGUI = 1u << 3;
+    static constexpr std::uint32_t kApplicationPause = 1u << 4;
+    static constexpr std::uint32_t kTrigger = 1u << 5;    // any of OnTriggerEnter, Stay, Exit
+    static constexpr std::uint32_t kCollision = 1u << 6;  // any of OnCollisionEnter, Stay, Exit
+    static constexpr std::uint32_t kAnimator = 1u << 7;   // OnAnimatorIK or OnAnimatorMove
+    static constexpr std::uint32_t kAll = (1u << 8) - 1u;
+};
 
 // A script: a component with an enabled flag and the lifecycle steps the engine calls.
 //
@@ -26,6 +51,11 @@ public:
     [[nodiscard]] bool IsActiveAndEnabled() const;
     [[nodiscard]] bool IsBehaviour() const override { return true; }
     [[nodiscard]] bool HasStarted() const { return started_; }
+    // LifecycleSteps bits of the steps this object's class overrides.
+    [[nodiscard]] std::uint32_t GetOverriddenSteps() const { return overriddenSteps_; }
+    [[nodiscard]] bool ListensForContacts() const {
+        return (overriddenSteps_ & (LifecycleSteps::kTrigger | LifecycleSteps::kCollision)) != 0;
+    }
 
     // Timed invocation of a registered operation by name, in game time. Unknown names log an error.
     void Invoke(std::string_view operation, float delaySeconds);
@@ -65,11 +95,20 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
 
 protected:
-    Behaviour() = default;
+    Behaviour();
 
 private:
     friend class World;
     friend class GameObject;
+
+    // Reads the overridden steps from this object's virtual table.
+    [[nodiscard]] std::uint32_t ReadOverriddenSteps() const;
+
+    std::array<std::uint32_t, detail::kStepListCount> stepSlots_{};  // index in each of its group's lists
+    detail::StepGroup* stepGroup_ = nullptr;                // the world's lists for its execution order
+    detail::Invocation* firstInvocation_ = nullptr;         // pending invocations, linked through their owner
+    detail::RoutineEntry* firstRoutine_ = nullptr;          // live routines, linked through their host
+    std::uint32_t overriddenSteps_ = LifecycleSteps::kAll;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
 
     // True for components that take part in the lifecycle (behaviours).
     [[nodiscard]] virtual bool IsBehaviour() const { return false; }
+    // Rises with every component added to a scene object: lookups that find several answer the earliest.
+    [[nodiscard]] std::uint64_t GetCreationOrder() const { return creationOrder_; }
 
 protected:
     Component() = default;
@@ -48,6 +51,9 @@ private:
     friend class World;
     GameObject* gameObject_ = nullptr;
     const TypeInfo* typeInfo_ = nullptr;
+    std::uint64_t creationOrder_ = 0;
+    std::uint32_t classSlot_ = 0;  // index in the world's list of its class
+    bool listed_ = false;
     bool destroyQueued_ = false;
 };
 

@@ -29,7 +29,13 @@ Engine::~Engine() {
         return;
     }
     Assets::Clear();
+    // In order; a system going may still ask for the ones after it, and finds none of those before it.
+    for (SystemEntry& entry : systems_) {
+        std::replace(systemsByKey_.begin(), systemsByKey_.end(), entry.system.get(), static_cast<EngineSystem*>(nullptr));
+        entry.system.reset();
+    }
     systems_.clear();
+    systemsByKey_.clear();
     gCurrentEngine = previous_;
 }
 
@@ -46,7 +52,13 @@ Engine* Engine::TryCurrent() {
     return gCurrentEngine;
 }
 
-void Engine::InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index type) {
+void Engine::InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index type, std::uint32_t key) {
+    if (key >= systemsByKey_.size()) {
+        systemsByKey_.resize(key + 1, nullptr);
+    }
+    if (systemsByKey_[key] == nullptr) {
+        systemsByKey_[key] = system.get();
+    }
     int priority = system->GetPriority();
     auto position = std::find_if(systems_.begin(), systems_.end(),
                                  [priority](const SystemEntry& e) { return e.system->GetPriority() > priority; });

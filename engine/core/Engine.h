@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/World.h"
 
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -38,7 +39,7 @@ public:
     template <typename S>
     S& AddSystem(std::unique_ptr<S> system) {
         S& ref = *system;
-        InsertSystem(std::move(system), typeid(S));
+        InsertSystem(std::move(system), typeid(S), CastKey<S>());
         return ref;
     }
     // The engine's system of class S, made (default-constructed) on first use: systems create themselves lazily
@@ -50,14 +51,11 @@ public:
         }
         return AddSystem(std::make_unique<S>());
     }
+    // Found by the class's cast key, without a search: systems are asked for many times a frame.
     template <typename S>
     [[nodiscard]] S* GetSystem() const {
-        for (const auto& entry : systems_) {
-            if (entry.type == typeid(S)) {
-                return static_cast<S*>(entry.system.get());
-            }
-        }
-        return nullptr;
+        std::uint32_t key = CastKey<S>();
+        return key < systemsByKey_.size() ? static_cast<S*>(systemsByKey_[key]) : nullptr;
     }
 
     [[nodiscard]] bool IsInTick() const { return inTick_; }
@@ -71,11 +69,12 @@ private:
         std::type_index type;
     };
     explicit Engine(DetachedTag);
-    void InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index type);
+    void InsertSystem(std::unique_ptr<EngineSystem> system, std::type_index type, std::uint32_t key);
     template <typename Call>
     void ForEachSystem(Call call);
 
     std::vector<SystemEntry> systems_;
+    std::vector<EngineSystem*> systemsByKey_;  // by cast key; the first system added of each class
     std::unique_ptr<World> world_;
     Engine* previous_ = nullptr;
     bool detached_ = false;

@@ -5,6 +5,9 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+std::uint64_t gLayerChanges = 0;
+}  // namespace
 
 GameObject::GameObject(std::string name) {
     name_ = std::move(name);
@@ -30,7 +33,14 @@ void GameObject::SetLayer(int layer) {
         Debug::LogWarning("GameObject.SetLayer: layer {} on '{}' is outside 0..31", layer, GetName());
         return;
     }
-    layer_ = layer;
+    if (layer != layer_) {
+        layer_ = layer;
+        ++gLayerChanges;
+    }
+}
+
+std::uint64_t GameObject::GetLayerChangeCount() {
+    return gLayerChanges;
 }
 
 void GameObject::SetActive(bool active) {

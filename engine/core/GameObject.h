@@ -32,6 +32,8 @@ public:
     [[nodiscard]] int GetLayer() const { return layer_; }
     // Layers outside 0..31 are refused with a warning.
     void SetLayer(int layer);
+    // Counts layer changes on every object, so caches of layers (physics) know when to look again.
+    [[nodiscard]] static std::uint64_t GetLayerChangeCount();
 
     [[nodiscard]] bool IsActiveSelf() const { return activeSelf_; }
     [[nodiscard]] bool IsActiveInHierarchy() const { return activeInHierarchy_; }

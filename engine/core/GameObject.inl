@@ -6,6 +6,34 @@
 
 namespace engine {
 
+// The component as a T, or nullptr. A component's reflection entry names its exact class, so the answer for one
+// object of a class holds for all of them: it is worked out once per class and type, then read back. Components
+// of classes nobody registered are tested the slow way.
+template <typename T>
+[[nodiscard]] T* ComponentCast(Component* component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else {
+        const TypeInfo* info = component->GetTypeInfo();
+        if (info == nullptr) {
+            return dynamic_cast<T*>(component);
+        }
+        std::uint32_t key = CastKey<T>();
+        TypeInfo::KnownCast known = info->GetKnownCast(key);
+        if (known == TypeInfo::KnownCast::No) {
+            return nullptr;
+        }
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (known == TypeInfo::KnownCast::Yes) {
+                return static_cast<T*>(component);
+            }
+        }
+        T* cast = dynamic_cast<T*>(component);
+        info->RememberCast(key, cast != nullptr);
+        return cast;
+    }
+}
+
 template <typename T>
 T& GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component class");
@@ -19,7 +47,7 @@ T& GameObject::AddComponent() {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (T* match = dynamic_cast<T*>(component.get())) {
+        if (T* match = ComponentCast<T>(component.get())) {
             return match;
         }
     }
@@ -30,7 +58,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (T* match = dynamic_cast<T*>(component.get())) {
+        if (T* match = ComponentCast<T>(component.get())) {
             found.push_back(match);
         }
     }
@@ -42,7 +70,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     CollectComponentsInChildren(
         [&found](Component& component) {
-            found = dynamic_cast<T*>(&component);
+            found = ComponentCast<T>(&component);
             return found == nullptr;
         },
         includeInactive);
@@ -54,7 +82,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> found;
     CollectComponentsInChildren(
         [&found](Component& component) {
-            if (T* match = dynamic_cast<T*>(&component)) {
+            if (T* match = ComponentCast<T>(&component)) {
                 found.push_back(match);
             }
             return true;

@@ -5,10 +5,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using Slot = ObjectTable::Slot;
 
 // Slot 0 stays empty so that a zero handle is always null.
 struct Table {
@@ -24,15 +21,6 @@ Table& GetTable() {
 
 }  // namespace
 
-Object* ObjectTable::Resolve(ObjectHandle handle) {
-    const Table& table = GetTable();
-    if (handle.index == 0 || handle.index >= table.slots.size()) {
-        return nullptr;
-    }
-    const Slot& slot = table.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
-}
-
 ObjectHandle ObjectTable::Add(Object* object) {
     Table& table = GetTable();
     std::uint32_t index = 0;
@@ -42,6 +30,8 @@ ObjectHandle ObjectTable::Add(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(table.slots.size());
         table.slots.emplace_back();
+        slots_ = table.slots.data();
+        slotCount_ = static_cast<std::uint32_t>(table.slots.size());
     }
     Slot& slot = table.slots[index];
     slot.object = object;

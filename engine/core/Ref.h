@@ -25,13 +25,30 @@ struct ObjectHandle {
     [[nodiscard]] bool operator==(const ObjectHandle&) const = default;
 };
 
-// The table every live object is in. Main thread only.
+// The table every live object is in. Main thread only. Resolving is inline: it is what every Ref does.
 class ObjectTable final {
 public:
-    [[nodiscard]] static Object* Resolve(ObjectHandle handle);
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+
+    // Slot 0 never matches a handle (a null handle has generation 0), so no test for null is needed.
+    [[nodiscard]] static Object* Resolve(ObjectHandle handle) {
+        if (handle.index >= slotCount_) {
+            return nullptr;
+        }
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
     [[nodiscard]] static ObjectHandle Add(Object* object);
     static void Remove(ObjectHandle handle);
     [[nodiscard]] static std::size_t GetLiveCount();
+
+private:
+    // The table's storage (kept in Object.cpp), mirrored here whenever it grows.
+    static inline const Slot* slots_ = nullptr;
+    static inline std::uint32_t slotCount_ = 0;
 };
 
 // A weak handle to an object. Reads as empty once the object is destroyed, so nobody ever holds a dangling

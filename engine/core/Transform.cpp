@@ -10,11 +10,20 @@ namespace engine {
 namespace {
 // One counter for all transforms, so a stamp compared across parents means "changed since".
 std::uint64_t gChangeCounter = 0;
+std::uint64_t gLayoutChanges = 0;
 }  // namespace
 
 void Transform::MarkChanged() {
     changeStamp_ = ++gChangeCounter;
     hasChanged_ = true;
+}
+
+std::uint64_t Transform::GetLayoutChangeCount() {
+    return gLayoutChanges;
+}
+
+void Transform::NoteLayoutChange() {
+    ++gLayoutChanges;
 }
 
 std::uint64_t Transform::GetChangeStamp() const {
@@ -225,6 +234,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = parent != nullptr ? DivideByScale(lossy, parent->GetLossyScale()) : lossy;
     }
     MarkChanged();
+    if (drivesLayout_) {
+        ++gLayoutChanges;  // it now measures from another rectangle
+    }
     GameObject& object = GetGameObject();
     if (object.IsTemplate()) {
         return;

@@ -80,6 +80,11 @@ public:
     // The newest stamp handed to any transform: when it has not moved since a reader last looked, no pose
     // anywhere has changed, so physics queries can skip re-reading thousands of static transforms.
     [[nodiscard]] static std::uint64_t GetLatestChangeStamp();
+    // Transforms placed by a UI layout count their moves to another parent in one counter (as do removed
+    // layouts, see NoteLayoutChange), so the layout is redone only when something it measures from has changed.
+    void MarkDrivenByLayout() { drivesLayout_ = true; }
+    [[nodiscard]] static std::uint64_t GetLayoutChangeCount();
+    static void NoteLayoutChange();
     [[nodiscard]] bool HasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
@@ -96,6 +101,7 @@ private:
     std::vector<Transform*> children_;
     std::uint64_t changeStamp_ = 0;
     bool hasChanged_ = true;
+    bool drivesLayout_ = false;
 };
 
 }  // namespace engine

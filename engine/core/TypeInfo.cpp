@@ -61,6 +61,20 @@ void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& visit) 
     }
 }
 
+void TypeInfo::RememberCast(std::uint32_t key, bool isOfType) const {
+    if (key >= casts_.size()) {
+        casts_.resize(key + 1, KnownCast::Unknown);
+    }
+    casts_[key] = isOfType ? KnownCast::Yes : KnownCast::No;
+}
+
+namespace detail {
+std::uint32_t NextCastKey() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+}  // namespace detail
+
 TypeRegistry& TypeRegistry::Global() {
     static TypeRegistry registry;
     return registry;
@@ -79,6 +93,7 @@ TypeInfo& TypeRegistry::Insert(std::string name, std::type_index type, bool& ins
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->type = type;
+    info->classIndex = static_cast<std::uint32_t>(types_.size());
     TypeInfo& ref = *info;
     types_.push_back(std::move(info));
     byName_[std::move(name)] = &ref;

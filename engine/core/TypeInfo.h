@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Value.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ class TypeInfo final {
 public:
     std::string name;
     std::type_index type = typeid(void);
+    std::uint32_t classIndex = 0;  // 0, 1, 2, ... in order of registration
     const TypeInfo* base = nullptr;
     int executionOrder = 0;
     std::function<Component*(GameObject&)> create;  // empty for abstract classes
@@ -73,7 +75,29 @@ public:
     [[nodiscard]] bool IsA(const TypeInfo& other) const;
     // Every field, base classes first.
     void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
+
+    // Engine internals, for GetComponent and the lookups like it: whether objects of this class are of the C++
+    // type with the given cast key (see CastKey), learned from the first object asked and kept.
+    enum class KnownCast : std::uint8_t { Unknown, Yes, No };
+    [[nodiscard]] KnownCast GetKnownCast(std::uint32_t key) const {
+        return key < casts_.size() ? casts_[key] : KnownCast::Unknown;
+    }
+    void RememberCast(std::uint32_t key, bool isOfType) const;
+
+private:
+    mutable std::vector<KnownCast> casts_;
 };
+
+namespace detail {
+[[nodiscard]] std::uint32_t NextCastKey();
+}  // namespace detail
+
+// A small number for each C++ type a lookup asks for, handed out on first use.
+template <typename T>
+[[nodiscard]] std::uint32_t CastKey() {
+    static const std::uint32_t key = detail::NextCastKey();
+    return key;
+}
 
 template <typename T>
 class TypeTable;

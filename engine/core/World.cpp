@@ -43,6 +43,7 @@ World::~World() {
         }
     }
     routines_.clear();
+    routinesById_.clear();
     templates_.clear();
     if (gCurrentWorld == this) {
         gCurrentWorld = previous_;
@@ -179,8 +180,43 @@ void World::EndLoading() {
     }
 }
 
+void World::ListComponent(Component& component) {
+    std::uint32_t index = component.GetTypeInfo() != nullptr ? component.GetTypeInfo()->classIndex + 1 : 0;
+    if (index >= componentsByClass_.size()) {
+        componentsByClass_.resize(index + 1);
+    }
+    std::vector<Component*>& list = componentsByClass_[index];
+    if (list.empty() && std::find(classesPresent_.begin(), classesPresent_.end(), index) == classesPresent_.end()) {
+        classesPresent_.push_back(index);
+    }
+    component.classSlot_ = static_cast<std::uint32_t>(list.size());
+    component.listed_ = true;
+    list.push_back(&component);
+}
+
+void World::UnlistComponent(Component& component) {
+    if (!component.listed_) {
+        return;
+    }
+    std::uint32_t index = component.GetTypeInfo() != nullptr ? component.GetTypeInfo()->classIndex + 1 : 0;
+    componentsByClass_[index][component.classSlot_] = nullptr;
+    component.listed_ = false;
+    if (index >= classHasHoles_.size()) {
+        classHasHoles_.resize(componentsByClass_.size(), 0);
+    }
+    if (classHasHoles_[index] == 0) {
+        classHasHoles_[index] = 1;
+        classesWithHoles_.push_back(index);
+    }
+}
+
 void World::OnComponentAttached(Component& component) {
+    component.creationOrder_ = nextSequence_;
+    if (!component.GetGameObject().IsTemplate()) {
+        ListComponent(component);
+    }
     if (!component.IsBehaviour()) {
+        ++nextSequence_;
         return;
     }
     auto& behaviour = static_cast<Behaviour&>(component);
@@ -189,14 +225,8 @@ void World::OnComponentAttached(Component& component) {
     if (component.GetGameObject().IsTemplate()) {
         return;
     }
-    auto position = std::upper_bound(behaviours_.begin(), behaviours_.end(), behaviour.executionOrder_,
-                                     [](int order, const Behaviour* b) { return b != nullptr && order < b->executionOrder_; });
-    // Null holes sort anywhere; appending keeps the common case (order 0) cheap and in creation order.
-    if (position != behaviours_.end() && behaviours_.back() != nullptr &&
-        behaviours_.back()->executionOrder_ <= behaviour.executionOrder_) {
-        position = behaviours_.end();
-    }
-    behaviours_.insert(position, &behaviour);
+    behaviour.overriddenSteps_ = behaviour.ReadOverriddenSteps();
+    ListBehaviour(behaviour);
     if (component.GetGameObject().IsActiveInHierarchy()) {
         AwakeAndEnable(behaviour);
     }
@@ -229,6 +259,7 @@ void World::OnActiveInHierarchyChanged(GameObject& object, bool active) {
         return;
     }
     object.activeInHierarchy_ = active;
+    RefreshRunnable(object);
     Ref<GameObject> ref(&object);
     // Components may add or remove components from these callbacks; walk a snapshot.
     std::vector<Ref<Behaviour>> behaviours;
@@ -266,6 +297,7 @@ void World::OnActiveInHierarchyChanged(GameObject& object, bool active) {
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour& behaviour, bool enabled) {
+    RefreshRunnable(behaviour);
     if (!behaviour.GetGameObject().IsActiveInHierarchy() || behaviour.GetGameObject().IsTemplate()) {
         return;
     }
@@ -318,14 +350,13 @@ void World::DontDestroyOnLoad(Object& object) {
 
 void World::ProcessDestroyQueue() {
     double now = Time::timeAsDouble();
-    for (std::size_t i = 0; i < delayedDestroys_.size();) {
-        if (delayedDestroys_[i].second <= now) {
-            destroyQueue_.push_back(delayedDestroys_[i].first);
-            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
+    std::erase_if(delayedDestroys_, [this, now](const std::pair<ObjectHandle, double>& delayed) {
+        if (delayed.second > now) {
+            return false;
         }
-    }
+        destroyQueue_.push_back(delayed.first);
+        return true;
+    });
     // OnDestroy may queue more destroys; those run in this pass too.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* object = ObjectTable::Resolve(destroyQueue_[i]);
@@ -353,6 +384,7 @@ void World::DestroyObjectNow(GameObject& object) {
     for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it) {
         Component& component = **it;
         component.destroyQueued_ = true;
+        UnlistComponent(component);
         if (component.IsBehaviour()) {
             auto& behaviour = static_cast<Behaviour&>(component);
             if (behaviour.awoken_) {
@@ -398,6 +430,7 @@ void World::DestroyComponentNow(Component& component) {
         }
         ForgetBehaviour(behaviour);
     }
+    UnlistComponent(component);
     auto& list = component.GetGameObject().components_;
     std::erase_if(list, [&component](const auto& c) { return c.get() == &component; });
 }
@@ -405,20 +438,56 @@ void World::DestroyComponentNow(Component& component) {
 void World::ForgetBehaviour(Behaviour& behaviour) {
     CancelAllInvokes(behaviour);
     StopAllRoutines(behaviour);
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), &behaviour);
-    if (it != behaviours_.end()) {
-        *it = nullptr;
-        behavioursDirty_ = true;
-    }
+    UnlistBehaviour(behaviour);
+}
+
+void World::OnBehaviourGone(Behaviour& behaviour) {
+    ForgetBehaviour(behaviour);
 }
 
 void World::CompactLists() {
-    if (behavioursDirty_) {
-        std::erase(behaviours_, nullptr);
-        behavioursDirty_ = false;
+    if (stepListsHaveHoles_) {
+        for (auto& [order, group] : stepGroups_) {
+            if (!group->hasHoles) {
+                continue;
+            }
+            for (std::size_t list = 0; list < group->lists.size(); ++list) {
+                std::vector<detail::StepSlot>& slots = group->lists[list];
+                std::size_t kept = 0;
+                for (const detail::StepSlot& slot : slots) {
+                    if (slot.behaviour != nullptr) {
+                        slot.behaviour->stepSlots_[list] = static_cast<std::uint32_t>(kept);
+                        slots[kept++] = slot;
+                    }
+                }
+                slots.resize(kept);
+            }
+            group->hasHoles = false;
+        }
+        stepListsHaveHoles_ = false;
     }
-    std::erase_if(invocations_, [](const auto& inv) { return inv->cancelled || !inv->owner; });
-    std::erase_if(routines_, [](const auto& entry) { return !entry->coroutine && !entry->running; });
+    if (!classesWithHoles_.empty()) {
+        for (std::uint32_t index : classesWithHoles_) {
+            classHasHoles_[index] = 0;
+            std::vector<Component*>& list = componentsByClass_[index];
+            std::size_t kept = 0;
+            for (Component* component : list) {
+                if (component != nullptr) {
+                    component->classSlot_ = static_cast<std::uint32_t>(kept);
+                    list[kept++] = component;
+                }
+            }
+            list.resize(kept);
+        }
+        classesWithHoles_.clear();
+    }
+    // Cancelled invocations wait in the heap until they come up; once they are most of it, rebuild it.
+    if (cancelledInHeap_ > 64 && cancelledInHeap_ * 2 > invocations_.size()) {
+        std::erase_if(invocations_, [](const auto& inv) { return inv->cancelled; });
+        std::make_heap(invocations_.begin(), invocations_.end(), detail::InvocationLater{});
+        cancelledInHeap_ = 0;
+    }
+    EraseFinishedRoutines();
 }
 
 }  // namespace engine

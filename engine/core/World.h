@@ -3,11 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -92,6 +96,12 @@ public:
     [[nodiscard]] std::size_t GetObjectCount() const { return objects_.size(); }
     void ForEachBehaviour(const std::function<void(Behaviour&)>& visit) const;
 
+    // The live components of scene objects by class: one list per registered class, by class index + 1, and
+    // list 0 for classes nobody registered. Each list is in the order the components were added, with null
+    // holes until the end of the frame. `GetClassesPresent` names the lists that ever held one.
+    [[nodiscard]] const std::vector<std::vector<Component*>>& GetComponentsByClass() const { return componentsByClass_; }
+    [[nodiscard]] const std::vector<std::uint32_t>& GetClassesPresent() const { return classesPresent_; }
+
     // Templates: objects outside every scene, never awake, that Instantiate copies.
     GameObject& CreateTemplateObject(std::string name);
     void DestroyTemplate(GameObject& root);
@@ -100,10 +110,10 @@ public:
     void OnComponentAttached(Component& component);
     void OnActiveInHierarchyChanged(GameObject& object, bool active);
     void OnBehaviourEnabledChanged(Behaviour& behaviour, bool enabled);
+    // A behaviour is going without having been destroyed through the world (a template's component).
+    void OnBehaviourGone(Behaviour& behaviour);
 
 private:
-    struct Invocation;
-    struct RoutineEntry;
     struct DetachedTag {};
 
     explicit World(DetachedTag);
@@ -111,56 +121,116 @@ private:
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void ForgetBehaviour(Behaviour& behaviour);
-    void StopRoutineEntry(RoutineEntry& entry);
-    void ResumeEntry(std::size_t index);
+    void ListComponent(Component& component);
+    void UnlistComponent(Component& component);
+    void ListBehaviour(Behaviour& behaviour);
+    void UnlistBehaviour(Behaviour& behaviour);
+    void RefreshRunnable(Behaviour& behaviour);
+    void RefreshRunnable(GameObject& object);
+    template <typename Step>
+    void RunStep(std::size_t list, Step step);
+    void PushInvocation(std::unique_ptr<detail::Invocation> invocation);
+    void CancelInvocation(detail::Invocation& invocation);
+    void LinkRoutine(detail::RoutineEntry& entry, Behaviour& host);
+    void UnlinkRoutine(detail::RoutineEntry& entry);
+    void StopRoutineEntry(detail::RoutineEntry& entry);
+    void ResumeEntry(detail::RoutineEntry& entry);
+    void EraseFinishedRoutines();
     void CompactLists();
-    [[nodiscard]] bool IsWaitOver(const RoutineEntry& entry, WaitKind phase) const;
+    [[nodiscard]] bool IsWaitOver(const detail::RoutineEntry& entry, WaitKind phase) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> templates_;
-    std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation; null holes until compacted
+    // Behaviours by execution order; each group keeps creation order. Map nodes stay put while steps run.
+    std::map<int, std::unique_ptr<detail::StepGroup>> stepGroups_;
+    bool stepListsHaveHoles_ = false;
+    std::vector<std::vector<Component*>> componentsByClass_;
+    std::vector<std::uint32_t> classesPresent_;
+    std::vector<std::uint32_t> classesWithHoles_;
+    std::vector<std::uint8_t> classHasHoles_;
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<Ref<Behaviour>> pendingAwake_;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<std::pair<ObjectHandle, double>> delayedDestroys_;
-    std::vector<std::unique_ptr<Invocation>> invocations_;
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<detail::Invocation>> invocations_;  // a heap, earliest due (then first made) on top
+    std::size_t cancelledInHeap_ = 0;
+    std::uint64_t nextInvocationSequence_ = 1;
+    std::vector<std::unique_ptr<detail::RoutineEntry>> routines_;
+    std::unordered_map<std::uint64_t, detail::RoutineEntry*> routinesById_;
     std::vector<SceneInfo> scenes_;
     int activeScene_ = 0;
     int nextSceneHandle_ = 1;
     int loadingDepth_ = 0;
     std::uint64_t nextSequence_ = 1;
     std::uint64_t nextRoutineId_ = 1;
-    bool behavioursDirty_ = false;
     World* previous_ = nullptr;  // the world that was current before this one, restored when it goes
 };
 
-// Finds the first live component of type T on an active object (or any object, with includeInactive).
+// Finds a live component of type T on an active object (or any object, with includeInactive); the earliest added
+// when there are several. Looks only at the classes present, and rules a registered class in or out by one object.
 template <typename T>
 [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) {
-    for (const auto& object : World::Current().GetObjects()) {
-        if (!includeInactive && !object->IsActiveInHierarchy()) {
-            continue;
-        }
-        if (T* found = object->GetComponent<T>()) {
-            return found;
+    const World& world = World::Current();
+    const auto& byClass = world.GetComponentsByClass();
+    T* best = nullptr;
+    std::uint64_t bestOrder = 0;
+    for (std::uint32_t index : world.GetClassesPresent()) {
+        bool registered = index != 0;
+        for (Component* component : byClass[index]) {
+            if (component == nullptr) {
+                continue;
+            }
+            T* cast = ComponentCast<T>(component);
+            if (cast == nullptr) {
+                if (registered) {
+                    break;
+                }
+                continue;
+            }
+            if (!includeInactive && !component->GetGameObject().IsActiveInHierarchy()) {
+                continue;
+            }
+            if (best == nullptr || component->GetCreationOrder() < bestOrder) {
+                best = cast;
+                bestOrder = component->GetCreationOrder();
+            }
+            break;  // the first match of a list is its earliest
         }
     }
-    return nullptr;
+    return best;
 }
 
+// Every live component of type T on active objects (or all, with includeInactive), earliest added first.
 template <typename T>
 [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> found;
-    for (const auto& object : World::Current().GetObjects()) {
-        if (!includeInactive && !object->IsActiveInHierarchy()) {
-            continue;
-        }
-        for (T* component : object->GetComponents<T>()) {
-            found.push_back(component);
+    const World& world = World::Current();
+    const auto& byClass = world.GetComponentsByClass();
+    std::vector<std::pair<std::uint64_t, T*>> found;
+    for (std::uint32_t index : world.GetClassesPresent()) {
+        bool registered = index != 0;
+        for (Component* component : byClass[index]) {
+            if (component == nullptr) {
+                continue;
+            }
+            T* cast = ComponentCast<T>(component);
+            if (cast == nullptr) {
+                if (registered) {
+                    break;
+                }
+                continue;
+            }
+            if (includeInactive || component->GetGameObject().IsActiveInHierarchy()) {
+                found.emplace_back(component->GetCreationOrder(), cast);
+            }
         }
     }
-    return found;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T*> result;
+    result.reserve(found.size());
+    for (const auto& [order, component] : found) {
+        result.push_back(component);
+    }
+    return result;
 }
 
 }  // namespace engine

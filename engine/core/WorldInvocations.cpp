@@ -1,4 +1,5 @@
-// Operations invoked by name after a delay, once or repeating.
+// Operations invoked by name after a delay, once or repeating. Pending ones wait in a heap by due time, and each
+// is linked into its owner's list, so a frame looks only at what is due and an owner only at its own.
 #include "engine/core/World.h"
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +11,12 @@
 #include <algorithm>
 
 namespace engine {
+void World::PushInvocation(std::unique_ptr<detail::Invocation> invocation) {
+    invocation->inHeap = true;
+    invocations_.push_back(std::move(invocation));
+    std::push_heap(invocations_.begin(), invocations_.end(), detail::InvocationLater{});
+}
+
 void World::Invoke(Behaviour& owner, std::string_view operation, float delay, float repeat) {
     const TypeInfo* type = owner.GetTypeInfo();
     const OperationInfo* op = type != nullptr ? type->FindOperation(operation) : nullptr;
@@ -18,35 +25,65 @@ void World::Invoke(Behaviour& owner, std::string_view operation, float delay, fl
                         type != nullptr ? type->name : std::string("unregistered component"), operation);
         return;
     }
-    auto invocation = std::make_unique<Invocation>();
+    auto invocation = std::make_unique<detail::Invocation>();
     invocation->owner = Ref<Behaviour>(&owner);
+    invocation->ownerObject = &owner;
     invocation->name = std::string(operation);
     invocation->operation = op;
     invocation->due = Time::timeAsDouble() + std::max(0.0f, delay);
     invocation->repeat = repeat;
-    invocations_.push_back(std::move(invocation));
+    invocation->sequence = nextInvocationSequence_++;
+    detail::Invocation& linked = *invocation;
+    linked.nextOfOwner = owner.firstInvocation_;
+    if (owner.firstInvocation_ != nullptr) {
+        owner.firstInvocation_->previousOfOwner = &linked;
+    }
+    owner.firstInvocation_ = &linked;
+    PushInvocation(std::move(invocation));
+}
+
+// Unlinks it from its owner; it stays in the heap, marked, until it comes up or the heap is rebuilt.
+void World::CancelInvocation(detail::Invocation& invocation) {
+    if (invocation.cancelled) {
+        return;
+    }
+    invocation.cancelled = true;
+    if (invocation.inHeap) {
+        ++cancelledInHeap_;
+    }
+    Behaviour* owner = invocation.ownerObject;
+    if (invocation.previousOfOwner != nullptr) {
+        invocation.previousOfOwner->nextOfOwner = invocation.nextOfOwner;
+    } else if (owner != nullptr && owner->firstInvocation_ == &invocation) {
+        owner->firstInvocation_ = invocation.nextOfOwner;
+    }
+    if (invocation.nextOfOwner != nullptr) {
+        invocation.nextOfOwner->previousOfOwner = invocation.previousOfOwner;
+    }
+    invocation.previousOfOwner = nullptr;
+    invocation.nextOfOwner = nullptr;
+    invocation.ownerObject = nullptr;
 }
 
 void World::CancelInvoke(const Behaviour& owner, std::string_view operation) {
-    for (auto& inv : invocations_) {
-        if (inv->owner.GetHandle() == owner.GetHandle() && inv->name == operation) {
-            inv->cancelled = true;
+    for (detail::Invocation* inv = owner.firstInvocation_; inv != nullptr;) {
+        detail::Invocation* next = inv->nextOfOwner;
+        if (inv->name == operation) {
+            CancelInvocation(*inv);
         }
+        inv = next;
     }
 }
 
 void World::CancelAllInvokes(const Behaviour& owner) {
-    for (auto& inv : invocations_) {
-        if (inv->owner.GetHandle() == owner.GetHandle()) {
-            inv->cancelled = true;
-        }
+    while (owner.firstInvocation_ != nullptr) {
+        CancelInvocation(*owner.firstInvocation_);
     }
 }
 
 bool World::IsInvoking(const Behaviour& owner, std::string_view operation) const {
-    for (const auto& inv : invocations_) {
-        if (!inv->cancelled && inv->owner.GetHandle() == owner.GetHandle() &&
-            (operation.empty() || inv->name == operation)) {
+    for (const detail::Invocation* inv = owner.firstInvocation_; inv != nullptr; inv = inv->nextOfOwner) {
+        if (operation.empty() || inv->name == operation) {
             return true;
         }
     }
@@ -55,30 +92,45 @@ bool World::IsInvoking(const Behaviour& owner, std::string_view operation) const
 
 void World::RunInvocations() {
     double now = Time::timeAsDouble();
-    std::size_t count = invocations_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Invocation* inv = invocations_[i].get();
-        if (inv->cancelled || inv->due > now) {
+    if (invocations_.empty() || invocations_.front()->due > now) {
+        return;
+    }
+    // Take out everything due now, earliest first. Invocations made by these calls, and repeats put back,
+    // wait for the next frame even when already due.
+    std::vector<std::unique_ptr<detail::Invocation>> due;
+    while (!invocations_.empty() && invocations_.front()->due <= now) {
+        std::pop_heap(invocations_.begin(), invocations_.end(), detail::InvocationLater{});
+        due.push_back(std::move(invocations_.back()));
+        invocations_.pop_back();
+        detail::Invocation& inv = *due.back();
+        inv.inHeap = false;
+        if (inv.cancelled) {
+            --cancelledInHeap_;
+        }
+    }
+    for (std::unique_ptr<detail::Invocation>& taken : due) {
+        detail::Invocation* inv = taken.get();
+        if (inv->cancelled) {
             continue;
         }
         Behaviour* owner = inv->owner.Resolve();
         if (owner == nullptr) {
-            inv->cancelled = true;
+            CancelInvocation(*inv);
             continue;
         }
+        const OperationInfo* op = inv->operation;
         if (inv->repeat > 0.0) {
             inv->due += inv->repeat;
+            PushInvocation(std::move(taken));
         } else {
-            inv->cancelled = true;
+            CancelInvocation(*inv);
         }
-        // The call may add invocations (the vector may grow), so nothing from `inv` is used after it.
-        const OperationInfo* op = inv->operation;
+        // The call may cancel or add invocations; a repeat cancelled by it is dropped when it comes up.
         if (op->call(*owner, Argument{})) {
             continue;
         }
         Debug::LogError("Invoke: '{}' needs an argument and cannot be invoked", op->name);
     }
-    std::erase_if(invocations_, [](const auto& inv) { return inv->cancelled; });
 }
 
 }  // namespace engine

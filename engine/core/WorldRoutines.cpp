@@ -20,47 +20,71 @@ RoutineHandle World::StartRoutine(Behaviour& host, Routine routine, std::string 
                         host.GetName());
         return {};
     }
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->handle = RoutineHandle{nextRoutineId_++};
-    entry->coroutine = routine.Release();
-    entry->host = Ref<Behaviour>(&host);
-    entry->name = std::move(name);
-    entry->coroutine.promise().host = &host;
-    entry->coroutine.promise().id = entry->handle.id;
-    RoutineHandle handle = entry->handle;
-    routines_.push_back(std::move(entry));
-    ResumeEntry(routines_.size() - 1);
+    auto owned = std::make_unique<detail::RoutineEntry>();
+    detail::RoutineEntry& entry = *owned;
+    entry.handle = RoutineHandle{nextRoutineId_++};
+    entry.coroutine = routine.Release();
+    entry.host = Ref<Behaviour>(&host);
+    entry.name = std::move(name);
+    entry.coroutine.promise().host = &host;
+    entry.coroutine.promise().id = entry.handle.id;
+    LinkRoutine(entry, host);
+    routinesById_.emplace(entry.handle.id, &entry);
+    routines_.push_back(std::move(owned));
+    RoutineHandle handle = entry.handle;
+    ResumeEntry(entry);
     return handle;
 }
 
-void World::ResumeEntry(std::size_t index) {
-    RoutineEntry* entry = routines_[index].get();
-    entry->running = true;
-    entry->coroutine.promise().wait = WaitRequest{};
-    Routine::Handle coroutine = entry->coroutine;
-    coroutine.resume();
-    // The vector may have grown while it ran; find the entry again by identity.
-    entry = nullptr;
-    for (auto& e : routines_) {
-        if (e->coroutine == coroutine) {
-            entry = e.get();
-            break;
-        }
+void World::LinkRoutine(detail::RoutineEntry& entry, Behaviour& host) {
+    entry.hostObject = &host;
+    entry.previousOfHost = nullptr;
+    entry.nextOfHost = host.firstRoutine_;
+    if (host.firstRoutine_ != nullptr) {
+        host.firstRoutine_->previousOfHost = &entry;
     }
-    if (entry == nullptr) {
+    host.firstRoutine_ = &entry;
+    entry.linked = true;
+}
+
+void World::UnlinkRoutine(detail::RoutineEntry& entry) {
+    if (!entry.linked) {
         return;
     }
-    entry->running = false;
-    entry->suspendedFrame = Time::frameCount();
-    if (entry->stopped || coroutine.done()) {
+    if (entry.previousOfHost != nullptr) {
+        entry.previousOfHost->nextOfHost = entry.nextOfHost;
+    } else if (entry.hostObject != nullptr && entry.hostObject->firstRoutine_ == &entry) {
+        entry.hostObject->firstRoutine_ = entry.nextOfHost;
+    }
+    if (entry.nextOfHost != nullptr) {
+        entry.nextOfHost->previousOfHost = entry.previousOfHost;
+    }
+    entry.previousOfHost = nullptr;
+    entry.nextOfHost = nullptr;
+    entry.hostObject = nullptr;
+    entry.linked = false;
+}
+
+// Entries are owned through unique_ptr and only erased between frame phases, so `entry` outlives the resume
+// even when the routine starts others (and the list grows) while it runs.
+void World::ResumeEntry(detail::RoutineEntry& entry) {
+    entry.running = true;
+    entry.coroutine.promise().wait = WaitRequest{};
+    Routine::Handle coroutine = entry.coroutine;
+    coroutine.resume();
+    entry.running = false;
+    entry.suspendedFrame = Time::frameCount();
+    if (entry.stopped || coroutine.done()) {
         coroutine.destroy();
-        entry->coroutine = {};
-        entry->stopped = true;
+        entry.coroutine = {};
+        entry.stopped = true;
+        UnlinkRoutine(entry);
     }
 }
 
-void World::StopRoutineEntry(RoutineEntry& entry) {
+void World::StopRoutineEntry(detail::RoutineEntry& entry) {
     entry.stopped = true;
+    UnlinkRoutine(entry);
     if (entry.running || !entry.coroutine) {
         return;
     }
@@ -69,36 +93,34 @@ void World::StopRoutineEntry(RoutineEntry& entry) {
 }
 
 void World::StopRoutine(RoutineHandle handle) {
-    for (auto& entry : routines_) {
-        if (entry->handle == handle) {
-            StopRoutineEntry(*entry);
-        }
+    auto it = routinesById_.find(handle.id);
+    if (it != routinesById_.end()) {
+        StopRoutineEntry(*it->second);
     }
 }
 
 void World::StopRoutinesNamed(const Behaviour& host, std::string_view name) {
-    for (auto& entry : routines_) {
-        if (entry->host.GetHandle() == host.GetHandle() && entry->name == name) {
-            StopRoutineEntry(*entry);
+    // Stopping destroys coroutine frames, whose locals may stop routines too: gather first.
+    std::vector<detail::RoutineEntry*> named;
+    for (detail::RoutineEntry* entry = host.firstRoutine_; entry != nullptr; entry = entry->nextOfHost) {
+        if (entry->name == name) {
+            named.push_back(entry);
         }
+    }
+    for (detail::RoutineEntry* entry : named) {
+        StopRoutineEntry(*entry);
     }
 }
 
 void World::StopAllRoutines(const Behaviour& host) {
-    for (auto& entry : routines_) {
-        if (entry->host.GetHandle() == host.GetHandle()) {
-            StopRoutineEntry(*entry);
-        }
+    while (host.firstRoutine_ != nullptr) {
+        StopRoutineEntry(*host.firstRoutine_);
     }
 }
 
 bool World::IsRoutineRunning(RoutineHandle handle) const {
-    for (const auto& entry : routines_) {
-        if (entry->handle == handle) {
-            return !entry->stopped;
-        }
-    }
-    return false;
+    auto it = routinesById_.find(handle.id);
+    return it != routinesById_.end() && !it->second->stopped;
 }
 
 std::size_t World::GetRunningRoutineCount() const {
@@ -106,7 +128,17 @@ std::size_t World::GetRunningRoutineCount() const {
         std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->stopped; }));
 }
 
-bool World::IsWaitOver(const RoutineEntry& entry, WaitKind phase) const {
+void World::EraseFinishedRoutines() {
+    std::erase_if(routines_, [this](const std::unique_ptr<detail::RoutineEntry>& entry) {
+        if (!entry->stopped || entry->running || entry->coroutine) {
+            return false;
+        }
+        routinesById_.erase(entry->handle.id);
+        return true;
+    });
+}
+
+bool World::IsWaitOver(const detail::RoutineEntry& entry, WaitKind phase) const {
     const WaitRequest& wait = entry.coroutine.promise().wait;
     switch (wait.kind) {
         case WaitKind::EndOfFrame:
@@ -143,7 +175,7 @@ bool World::IsWaitOver(const RoutineEntry& entry, WaitKind phase) const {
 void World::ResumeRoutines(WaitKind phase) {
     std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        RoutineEntry& entry = *routines_[i];
+        detail::RoutineEntry& entry = *routines_[i];
         if (entry.stopped || entry.running || !entry.coroutine) {
             continue;
         }
@@ -153,11 +185,11 @@ void World::ResumeRoutines(WaitKind phase) {
             continue;
         }
         if (IsWaitOver(entry, phase)) {
-            ResumeEntry(i);
+            ResumeEntry(entry);
         }
     }
     if (phase == WaitKind::EndOfFrame) {
-        std::erase_if(routines_, [](const auto& e) { return e->stopped && !e->running && !e->coroutine; });
+        EraseFinishedRoutines();
     }
 }
 

@@ -137,6 +137,11 @@ void InputSystem::ResetAxes() {
 void InputSystem::SetAxisTable(InputAxisTable table) {
     table_ = std::move(table);
     axisStates_.assign(table_.GetAxes().size(), AxisState{});
+    axesByName_.clear();
+    const std::vector<InputAxisSettings>& axes = table_.GetAxes();
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        axesByName_[axes[i].name].push_back(i);
+    }
     reportedMissing_.clear();
 }
 
@@ -346,11 +351,12 @@ std::optional<float> InputSystem::TryGetAxisReading(std::string_view name, float
         return it->second;
     }
     std::optional<float> best;
+    const std::vector<std::size_t>* named = FindAxesNamed(name);
+    if (named == nullptr) {
+        return best;
+    }
     const std::vector<InputAxisSettings>& axes = table_.GetAxes();
-    for (std::size_t i = 0; i < axes.size(); ++i) {
-        if (axes[i].name != name) {
-            continue;
-        }
+    for (std::size_t i : *named) {
         float value = Output(axes[i], axisStates_[i].*reading);
         if (!best || std::fabs(value) > std::fabs(*best)) {
             best = value;
@@ -361,17 +367,22 @@ std::optional<float> InputSystem::TryGetAxisReading(std::string_view name, float
 
 std::optional<bool> InputSystem::TryGetButtonEdge(std::string_view name,
                                                   const std::function<bool(KeyCode)>& test) const {
-    bool found = false;
-    for (const InputAxisSettings& axis : table_.GetAxes()) {
-        if (axis.name != name) {
-            continue;
-        }
-        found = true;
-        if (test(axis.positiveButton) || test(axis.altPositiveButton)) {
+    const std::vector<std::size_t>* named = FindAxesNamed(name);
+    if (named == nullptr) {
+        return std::nullopt;
+    }
+    const std::vector<InputAxisSettings>& axes = table_.GetAxes();
+    for (std::size_t i : *named) {
+        if (test(axes[i].positiveButton) || test(axes[i].altPositiveButton)) {
             return true;
         }
     }
-    return found ? std::optional<bool>(false) : std::nullopt;
+    return false;
+}
+
+const std::vector<std::size_t>* InputSystem::FindAxesNamed(std::string_view name) const {
+    auto it = axesByName_.find(name);
+    return it != axesByName_.end() ? &it->second : nullptr;
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -114,8 +115,16 @@ private:
     [[nodiscard]] std::optional<bool> TryGetButtonEdge(std::string_view name,
                                                        const std::function<bool(KeyCode)>& test) const;
 
+    // Axis names resolved once per table: the indices of the axes of each name, in table order.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    [[nodiscard]] const std::vector<std::size_t>* FindAxesNamed(std::string_view name) const;
+
     InputAxisTable table_;
     std::vector<AxisState> axisStates_;  // parallel to table_.GetAxes()
+    std::unordered_map<std::string, std::vector<std::size_t>, NameHash, std::equal_to<>> axesByName_;
     std::map<std::string, float, std::less<>> axisOverrides_;
     std::array<KeyState, kKeyCodeLimit> keys_{};
     std::array<float, kJoystickAxisCount> joystickAxes_{};

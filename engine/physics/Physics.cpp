@@ -35,8 +35,8 @@ struct QueryFilter {
         if (entry.collider == nullptr || !entry.inBullet) {
             return false;
         }
-        int layer = entry.collider->GetGameObject().GetLayer();
-        if ((static_cast<unsigned>(layerMask) & (1u << layer)) == 0) {
+        // The cached layer: the world brings it up to date before every query.
+        if ((static_cast<unsigned>(layerMask) & (1u << entry.layer)) == 0) {
             return false;
         }
         return triggers || !entry.isTrigger;

@@ -51,7 +51,7 @@ bool PhysicsWorld::Impl::IsColliderAwake(int slot) const {
     return object != nullptr && object->isActive();
 }
 
-// Scripts other than the physics components themselves may listen. Cached against a signature of the two
+// Behaviours that override a contact callback listen. Cached against a signature of the two
 // objects' component lists (their sizes and last components), which is what changes when scripts come or go.
 bool PhysicsWorld::Impl::HasListeners(int slot) {
     ColliderEntry& entry = Entry(slot);
@@ -69,12 +69,11 @@ bool PhysicsWorld::Impl::HasListeners(int slot) {
     if (signature == entry.listenerSignature) {
         return entry.hasListeners;
     }
+    // Only a behaviour whose class overrides a trigger or collision callback hears contacts.
     auto listens = [](const GameObject& target) {
         for (const auto& component : target.GetAllComponents()) {
             const Component* c = component.get();
-            if (c->IsBehaviour() && dynamic_cast<const Collider*>(c) == nullptr &&
-                dynamic_cast<const Rigidbody*>(c) == nullptr && dynamic_cast<const SpringJoint*>(c) == nullptr &&
-                dynamic_cast<const WheelCollider*>(c) == nullptr) {
+            if (c->IsBehaviour() && static_cast<const Behaviour*>(c)->ListensForContacts()) {
                 return true;
             }
         }

@@ -125,8 +125,34 @@ void PhysicsWorld::Impl::SyncPoses() {
     syncedStamp = Transform::GetLatestChangeStamp();
 }
 
-// Layers and materials can change without touching a transform; looked at once per step.
+// Layers change through GameObject::SetLayer, which counts them; materials' values are plain fields, so the
+// colliders that have one are read each step.
 void PhysicsWorld::Impl::RefreshLayersAndMaterials() {
+    RefreshLayers();
+    if (materialSlotsStale) {
+        materialSlots.clear();
+        for (std::size_t i = 0; i < colliderBullets.size(); ++i) {
+            if (colliderBullets[i].hasMaterial) {
+                materialSlots.push_back(static_cast<int>(i));
+            }
+        }
+        materialSlotsStale = false;
+    }
+    for (int slot : materialSlots) {
+        ColliderEntry& entry = Entry(slot);
+        ColliderBullet& bullet = Bullet(slot);
+        if (entry.collider != nullptr && entry.inBullet && bullet.hasMaterial) {
+            bullet.material = ReadMaterial(*entry.collider);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::RefreshLayers() {
+    std::uint64_t changes = GameObject::GetLayerChangeCount();
+    if (changes == layersSeen) {
+        return;
+    }
+    layersSeen = changes;
     for (std::size_t i = 0; i < owner.colliders_.size(); ++i) {
         ColliderEntry& entry = owner.colliders_[i];
         if (entry.collider == nullptr || !entry.inBullet) {
@@ -141,10 +167,6 @@ void PhysicsWorld::Impl::RefreshLayersAndMaterials() {
             } else {
                 QueueBody(entry.body, Bits(BodyChange::Shape));
             }
-        }
-        ColliderBullet& bullet = colliderBullets[i];
-        if (bullet.hasMaterial) {
-            bullet.material = ReadMaterial(*entry.collider);
         }
     }
     if (!refreshColliders.empty() || !dirtyBodies.empty()) {

@@ -17,6 +17,7 @@ void PhysicsWorld::PrepareForQuery() {
     if (autoSyncTransforms_) {
         impl.SyncPoses();
     }
+    impl.RefreshLayers();
     if (impl.aabbsStale) {
         // Bullet refreshes the boxes of moving bodies at the start of a step; after the step they lag a step
         // behind, so the first query after a step brings them up to date.

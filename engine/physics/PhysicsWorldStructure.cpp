@@ -272,6 +272,7 @@ void PhysicsWorld::Impl::RebuildCollider(int slot) {
     ColliderBullet& bullet = Bullet(slot);
     bullet.hasMaterial = collider.GetSharedMaterial().IsValid();
     bullet.material = ReadMaterial(collider);
+    materialSlotsStale = true;
     BuildColliderShape(slot);
 
     bool standsAlone = ownerBody < 0 || entry.isTrigger || entry.isMesh;

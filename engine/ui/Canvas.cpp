@@ -71,7 +71,7 @@ bool Canvas::IsShown() const {
 
 void Canvas::ForceUpdateCanvases() {
     if (EventSystem* events = EventSystem::TryGet()) {
-        events->UpdateLayout();
+        events->UpdateLayout(true);
     }
 }
 

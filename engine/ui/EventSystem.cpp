@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -96,7 +97,9 @@ EventSystem* EventSystem::TryGet() {
 }
 
 void EventSystem::OnInput() {
-    UpdateLayout();
+    if (layoutEveryFrame_) {
+        UpdateLayout();
+    }
     InputSystem& input = InputSystem::Get();
     std::vector<Touch> touches = input.GetTouches();
     for (const Touch& touch : touches) {
@@ -165,17 +168,35 @@ void EventSystem::RemoveCanvas(const Canvas& canvas) {
     std::erase_if(canvases_, [handle](const Ref<Canvas>& ref) { return ref.GetHandle() == handle || !ref; });
 }
 
-void EventSystem::UpdateLayout() {
-    std::vector<Ref<Canvas>> canvases = canvases_;
-    for (const Ref<Canvas>& ref : canvases) {
+void EventSystem::UpdateLayout(bool force) {
+    LayoutInputs inputs;
+    inputs.changes = Transform::GetLayoutChangeCount();
+    inputs.screenWidth = Screen::width();
+    inputs.screenHeight = Screen::height();
+    std::vector<Ref<Canvas>> roots;
+    for (const Ref<Canvas>& ref : canvases_) {
         const Canvas* canvas = ref.Resolve();
         if (canvas == nullptr || !canvas->IsRootCanvas()) {
             continue;
         }
-        if (const RectTransform* rect = canvas->GetComponent<RectTransform>()) {
-            rect->ForceUpdateRectTransforms();
+        roots.push_back(ref);
+        float scale = canvas->IsScreenSpace() ? canvas->GetScaleFactor() : -1.0f;
+        inputs.rootCanvases.emplace_back(canvas->GetHandle().Pack(), scale);
+    }
+    if (!force && laidOut_ && inputs == laidOutFor_) {
+        return;
+    }
+    for (const Ref<Canvas>& ref : roots) {
+        if (const Canvas* canvas = ref.Resolve()) {
+            if (const RectTransform* rect = canvas->GetComponent<RectTransform>()) {
+                rect->ForceUpdateRectTransforms();
+            }
         }
     }
+    // Laying out moves transforms, which counts as changes: take the count after it.
+    inputs.changes = Transform::GetLayoutChangeCount();
+    laidOutFor_ = std::move(inputs);
+    laidOut_ = true;
 }
 
 void EventSystem::ProcessTouch(const Touch& touch) {

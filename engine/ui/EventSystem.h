@@ -6,8 +6,10 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,7 +55,12 @@ public:
     // Canvases add themselves while enabled.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(const Canvas& canvas);
-    void UpdateLayout();
+    // Lays out every root canvas when a layout-driven transform, a canvas, its scale or the screen has changed
+    // since the last time (always, with `force`).
+    void UpdateLayout(bool force = false);
+    // Off: the input step no longer lays out the canvases; they are laid out only when asked
+    // (Canvas::ForceUpdateCanvases) or read. For measuring what the layout costs.
+    void SetLayoutEveryFrame(bool everyFrame) { layoutEveryFrame_ = everyFrame; }
 
 private:
     struct PointerState {
@@ -85,6 +92,17 @@ private:
     [[nodiscard]] bool IsHit(const Graphic& graphic, Vector2 point) const;
 
     std::vector<Ref<Canvas>> canvases_;
+    // What the last layout was made for.
+    struct LayoutInputs {
+        std::uint64_t changes = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        std::vector<std::pair<std::uint64_t, float>> rootCanvases;  // handle, scale (negative: world space)
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs laidOutFor_;
+    bool layoutEveryFrame_ = true;
+    bool laidOut_ = false;
     std::map<int, PointerState> pointers_;
     int pixelDragThreshold_ = kDefaultPixelDragThreshold;
 };

@@ -21,6 +21,11 @@ Vector2 LerpPerAxis(Vector2 from, Vector2 to, Vector2 t) {
 
 }  // namespace
 
+RectTransform::~RectTransform() {
+    // Whatever sat under this rectangle now measures from nothing.
+    Transform::NoteLayoutChange();
+}
+
 Vector2 RectTransform::GetAnchorMin() const {
     Sync();
     return anchorMin_;
@@ -104,9 +109,13 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
 }
 
 Rect RectTransform::GetRect() const {
-    Sync();
-    Vector2 span = GetParentRect().size();
-    Vector2 size = Vector2::Scale(span, anchorMax_ - anchorMin_) + sizeDelta_;
+    Rect parentRect = FindDrivingCanvas() != nullptr ? Rect::zero : GetParentRect();
+    SyncWith(parentRect);
+    return RectWithin(parentRect);
+}
+
+Rect RectTransform::RectWithin(Rect parentRect) const {
+    Vector2 size = Vector2::Scale(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return Rect(-Vector2::Scale(pivot_, size), size);
 }
 
@@ -141,15 +150,22 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 }
 
 void RectTransform::ForceUpdateRectTransforms() const {
-    Sync();
-    std::vector<const Transform*> pending(GetTransform().GetChildren().begin(), GetTransform().GetChildren().end());
-    while (!pending.empty()) {
-        const Transform* child = pending.back();
-        pending.pop_back();
+    LayOutSubtree(FindDrivingCanvas() != nullptr ? Rect::zero : GetParentRect());
+}
+
+// Top down, each rectangle once: a child is laid out within the rectangle its parent has just taken.
+void RectTransform::LayOutSubtree(Rect parentRect) const {
+    SyncWith(parentRect);
+    LayOutChildren(GetTransform(), RectWithin(parentRect));
+}
+
+void RectTransform::LayOutChildren(const Transform& parent, Rect parentRect) {
+    for (const Transform* child : parent.GetChildren()) {
         if (const RectTransform* rect = child->GetGameObject().GetComponent<RectTransform>()) {
-            rect->Sync();
+            rect->LayOutSubtree(parentRect);
+        } else {
+            LayOutChildren(*child, Rect::zero);  // under a plain Transform, rectangles measure from nothing
         }
-        pending.insert(pending.end(), child->GetChildren().begin(), child->GetChildren().end());
     }
 }
 
@@ -174,8 +190,17 @@ void RectTransform::Sync() const {
         DriveAsRootCanvas(*canvas);
         return;
     }
-    Vector2 reference = GetAnchorReference(GetParentRect());
+    SyncWith(GetParentRect());
+}
+
+void RectTransform::SyncWith(Rect parentRect) const {
+    if (const Canvas* canvas = FindDrivingCanvas()) {
+        DriveAsRootCanvas(*canvas);
+        return;
+    }
+    Vector2 reference = GetAnchorReference(parentRect);
     Transform& transform = GetTransform();
+    transform.MarkDrivenByLayout();
     Vector3 local = transform.GetLocalPosition();
     Vector2 localXY(local.x, local.y);
     if (!hasApplied_ || !SameXY(localXY, appliedPosition_)) {
@@ -207,6 +232,7 @@ void RectTransform::DriveAsRootCanvas(const Canvas& canvas) const {
     positionDirty_ = false;
 
     Transform& transform = GetTransform();
+    transform.MarkDrivenByLayout();
     Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
     if (transform.GetPosition() != centre) {
         transform.SetPosition(centre);

@@ -25,6 +25,8 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 // world positions of everything under it are screen pixels from the bottom-left corner.
 class RectTransform final : public Component {
 public:
+    ~RectTransform() override;
+
     [[nodiscard]] Vector2 GetAnchorMin() const;
     void SetAnchorMin(Vector2 anchor);
     [[nodiscard]] Vector2 GetAnchorMax() const;
@@ -64,6 +66,11 @@ private:
     template <typename Change>
     void ChangeLayout(Change change);
     void Sync() const;
+    // Sync and the rectangle, given the parent's rectangle: each level of a query evaluates its parent once.
+    void SyncWith(Rect parentRect) const;
+    [[nodiscard]] Rect RectWithin(Rect parentRect) const;
+    void LayOutSubtree(Rect parentRect) const;
+    static void LayOutChildren(const Transform& parent, Rect parentRect);
     void DriveAsRootCanvas(const Canvas& canvas) const;
     [[nodiscard]] const Canvas* FindDrivingCanvas() const;
     [[nodiscard]] Rect GetParentRect() const;

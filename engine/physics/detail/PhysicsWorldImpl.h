@@ -206,6 +206,9 @@ struct PhysicsWorld::Impl {
     std::vector<WorldShape> shapeScratch;
 
     std::uint64_t syncedStamp = 0;
+    std::uint64_t layersSeen = 0;
+    std::vector<int> materialSlots;  // colliders with a material, read each step
+    bool materialSlotsStale = true;
     float dampingStep = 0.0f;
     bool aabbsStale = false;
     bool stepping = false;
@@ -246,6 +249,8 @@ struct PhysicsWorld::Impl {
     void SyncBody(int slot);
     void PlaceSatellites(BodyEntry& body);
     void RefreshLayersAndMaterials();
+    // Brings the colliders' cached layers up to date when any object's layer has changed since the last look.
+    void RefreshLayers();
     void TeleportRigid(BodyEntry& body, Vector3 position, Quaternion rotation);
 
     // Stepping (PhysicsWorldStepping.cpp).

@@ -141,3 +141,36 @@ TEST_F(RectTransformTest, OffsetsMoveOneEdgeAndKeepTheOther) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RectTransformTest, ADeepNestIsLaidOutFromEachParentAndFollowsAReparentingAndAResize) {
+    GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
+    // Twenty levels, each inset 10 px on every side of the one above, anchored to its parent's corners.
+    GameObject* level = &canvas;
+    std::vector<GameObject*> chain;
+    for (int i = 0; i < 20; ++i) {
+        level = &MakeElement("Level", *level, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-20.0f, -20.0f}});
+        chain.push_back(level);
+    }
+    ExpectRect(RectOf(*chain.back()).GetScreenRect(), {200.0f, 200.0f, 1520.0f, 680.0f});
+
+    // Moved under level 9: it now measures from that level's rectangle at the next layout.
+    GameObject& badge = MakeElement("Badge", canvas, {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {10.0f, 10.0f}});
+    badge.GetTransform().SetParent(&chain[9]->GetTransform(), false);
+    RectOf(badge).SetAnchoredPosition({0.0f, 0.0f});
+    Tick();
+    EXPECT_EQ(badge.GetTransform().GetPosition(), Vector3(1820.0f, 980.0f, 0.0f));
+
+    Screen::SetResolution(1280, 720);
+    Tick();
+    ExpectRect(RectOf(*chain.back()).GetScreenRect(), {200.0f, 200.0f, 880.0f, 320.0f});
+    EXPECT_EQ(badge.GetTransform().GetPosition(), Vector3(1180.0f, 620.0f, 0.0f));
+
+    // Nothing changed: a frame leaves every Transform where it is.
+    std::uint64_t changes = Transform::GetLayoutChangeCount();
+    Tick();
+    EXPECT_EQ(Transform::GetLayoutChangeCount(), changes);
+}
+
+}  // namespace
