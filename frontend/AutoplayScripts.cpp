@@ -19,6 +19,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetTargetsSegment());
     Append(script, GetMeleeSegment());
     Append(script, GetAbilitiesSegment());
+    Append(script, GetFlyingSegment());
     Append(script, GetVehicleWeaponsSegment());
     Append(script, GetTrafficSegment());
     Append(script, GetSwimmingSegment());

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] static std::vector<Step> GetTargetsSegment();
     [[nodiscard]] static std::vector<Step> GetMeleeSegment();
     [[nodiscard]] static std::vector<Step> GetAbilitiesSegment();
+    [[nodiscard]] static std::vector<Step> GetFlyingSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
     [[nodiscard]] static std::vector<Step> GetTrafficSegment();
     [[nodiscard]] static std::vector<Step> GetSwimmingSegment();
