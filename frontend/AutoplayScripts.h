@@ -24,10 +24,12 @@ public:
     [[nodiscard]] static std::vector<Step> GetTargetsSegment();
     [[nodiscard]] static std::vector<Step> GetMeleeSegment();
     [[nodiscard]] static std::vector<Step> GetAbilitiesSegment();
+    [[nodiscard]] static std::vector<Step> GetFlyingSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
     [[nodiscard]] static std::vector<Step> GetHubBodiesSegment();
     [[nodiscard]] static std::vector<Step> GetTrafficSegment();
     [[nodiscard]] static std::vector<Step> GetSwimmingSegment();
+    [[nodiscard]] static std::vector<Step> GetPopulationSegment();
     // The weapon wheel, a rewarded gun, the phone's gun shop, pause and flight.
     [[nodiscard]] static std::vector<Step> GetHubSegment();
     // Picking from the panels hides the other ability buttons: keep it last.
