@@ -1,7 +1,7 @@
-// The hub's rides and travel: teleport home, at the bike stand call the motorbike with its spawn button (the hub puts it in
-// front of the hero and seats the hero) and get off again; teleport to the airport, unlock the robot at its
-// marker with a rewarded video, ride it and step down; start the mega-ramp run from its marker and skip it;
-// teleport home. A hero hidden by a ride or a run drifts once shown again (an open fault of the controller), so
+// The hub's rides and travel: teleport home; at the bike stand call the motorbike with its spawn button (the hub
+// puts it in front of the hero and seats the hero) and get off again; teleport to the airport, unlock the robot
+// at its marker with a rewarded video, ride it and step down; start the mega-ramp run from its marker and skip
+// it; teleport home. A hero hidden by a ride or a run drifts once shown again (an open fault of the controller), so
 // nothing here walks after the run.
 #include "frontend/AutoplayScripts.h"
 
