@@ -23,7 +23,6 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetVehicleWeaponsSegment());
     Append(script, GetTrafficSegment());
     Append(script, GetSwimmingSegment());
-    Append(script, GetPopulationSegment());
     Append(script, GetHubSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
