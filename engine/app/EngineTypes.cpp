@@ -4,7 +4,6 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/input/InputTypes.h"
-#include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
@@ -21,7 +20,6 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterInputTypes(registry);
     RegisterUiTypes(registry);
     RegisterPhysicsTypes(registry);
-    RegisterNavTypes(registry);
 }
 
 }  // namespace engine
