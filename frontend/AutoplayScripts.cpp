@@ -19,9 +19,13 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetTargetsSegment());
     Append(script, GetMeleeSegment());
     Append(script, GetAbilitiesSegment());
+    Append(script, GetFlyingSegment());
     Append(script, GetVehicleWeaponsSegment());
     Append(script, GetTrafficSegment());
     Append(script, GetSwimmingSegment());
+    // A hero hidden by a ride or a run drifts once it is shown again (an open fault of the controller), so the
+    // bodies come after the segments that walk.
+    Append(script, GetHubBodiesSegment());
     Append(script, GetHubSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;

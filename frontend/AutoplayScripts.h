@@ -24,7 +24,9 @@ public:
     [[nodiscard]] static std::vector<Step> GetTargetsSegment();
     [[nodiscard]] static std::vector<Step> GetMeleeSegment();
     [[nodiscard]] static std::vector<Step> GetAbilitiesSegment();
+    [[nodiscard]] static std::vector<Step> GetFlyingSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
+    [[nodiscard]] static std::vector<Step> GetHubBodiesSegment();
     [[nodiscard]] static std::vector<Step> GetTrafficSegment();
     [[nodiscard]] static std::vector<Step> GetSwimmingSegment();
     // The weapon wheel, a rewarded gun, the phone's gun shop, pause and flight.

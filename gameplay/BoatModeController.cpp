@@ -9,8 +9,19 @@ void BoatModeController::OnBoatTriggered(Ref<GameObject> /*boat*/) {
     ++currentCount;
 }
 
+void BoatModeController::EnterBoatMode() {
+    isBoatModeActive = true;
+    currentCount = 0;
+}
+
+void BoatModeController::ExitBoatMode() {
+    isBoatModeActive = false;
+}
+
 void BoatModeController::Describe(TypeTable<BoatModeController>& table) {
     table.Field("isBoatModeActive", &BoatModeController::isBoatModeActive);
     table.Field("currentCount", &BoatModeController::currentCount);
     table.Operation("OnBoatTriggered", &BoatModeController::OnBoatTriggered);
+    table.Operation("EnterBoatMode", &BoatModeController::EnterBoatMode);
+    table.Operation("ExitBoatMode", &BoatModeController::ExitBoatMode);
 }

@@ -19,6 +19,9 @@ public:
 
     // One target caught.
     void OnBoatTriggered(engine::Ref<engine::GameObject> boat);
+    // The hunt starts with no target caught; leaving the boat ends it.
+    void EnterBoatMode();
+    void ExitBoatMode();
 
     static void Describe(engine::TypeTable<BoatModeController>& table);
 };

@@ -2,4 +2,11 @@
 
 using namespace engine;
 
-void BottleShootingGameManager::Describe(TypeTable<BottleShootingGameManager>& /*table*/) {}
+void BottleShootingGameManager::AcceptLevel() {
+    levelAccepted = true;
+}
+
+void BottleShootingGameManager::Describe(TypeTable<BottleShootingGameManager>& table) {
+    table.Field("levelAccepted", &BottleShootingGameManager::levelAccepted);
+    table.Operation("AcceptLevel", &BottleShootingGameManager::AcceptLevel);
+}

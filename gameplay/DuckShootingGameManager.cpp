@@ -2,4 +2,11 @@
 
 using namespace engine;
 
-void DuckShootingGameManager::Describe(TypeTable<DuckShootingGameManager>& /*table*/) {}
+void DuckShootingGameManager::AcceptLevel() {
+    levelAccepted = true;
+}
+
+void DuckShootingGameManager::Describe(TypeTable<DuckShootingGameManager>& table) {
+    table.Field("levelAccepted", &DuckShootingGameManager::levelAccepted);
+    table.Operation("AcceptLevel", &DuckShootingGameManager::AcceptLevel);
+}

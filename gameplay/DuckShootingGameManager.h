@@ -8,5 +8,10 @@
 // Only the class for now, so the hub can point at it; the mode itself arrives with its own work.
 class DuckShootingGameManager final : public engine::Behaviour {
 public:
+    bool levelAccepted = false;  // the player took the level the mode offered
+
+    // Takes the offered level; the level itself arrives with the mode's own work.
+    void AcceptLevel();
+
     static void Describe(engine::TypeTable<DuckShootingGameManager>& table);
 };

@@ -2,4 +2,16 @@
 
 using namespace engine;
 
-void FishModeController::Describe(TypeTable<FishModeController>& /*table*/) {}
+void FishModeController::SpawnCrocodileFishes() {
+    isFishModeActive = true;
+}
+
+void FishModeController::ExitFishMode() {
+    isFishModeActive = false;
+}
+
+void FishModeController::Describe(TypeTable<FishModeController>& table) {
+    table.Field("isFishModeActive", &FishModeController::isFishModeActive);
+    table.Operation("SpawnCrocodileFishes", &FishModeController::SpawnCrocodileFishes);
+    table.Operation("ExitFishMode", &FishModeController::ExitFishMode);
+}

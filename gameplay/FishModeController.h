@@ -10,5 +10,10 @@ class FishModeController final : public engine::Behaviour {
 public:
     bool isFishModeActive = false;  // a fish-collecting run is under way
 
+    // The crocodile's run starts: the mode becomes active. The fish themselves arrive with the mode's own work.
+    void SpawnCrocodileFishes();
+    // The run ends without success: the mode becomes inactive.
+    void ExitFishMode();
+
     static void Describe(engine::TypeTable<FishModeController>& table);
 };

@@ -9,6 +9,14 @@
 
 using namespace engine;
 
+void HelicopterModeController::EnterHelicopterMode() {
+    isHelicopterModeActive = true;
+    currentVehiclesDestroyed = 0;
+    if (GameObject* group = uiGroup.Resolve()) {
+        group->SetActive(true);
+    }
+}
+
 void HelicopterModeController::ExitHelicopterMode() {
     isHelicopterModeActive = false;
     if (GameObject* group = uiGroup.Resolve()) {
@@ -50,6 +58,7 @@ void HelicopterModeController::Describe(TypeTable<HelicopterModeController>& tab
     table.Field("uiGroup", &HelicopterModeController::uiGroup);
     table.Field("popupMessage", &HelicopterModeController::popupMessage);
     table.Field("destructionEffect", &HelicopterModeController::destructionEffect);
+    table.Operation("EnterHelicopterMode", &HelicopterModeController::EnterHelicopterMode);
     table.Operation("ExitHelicopterMode", &HelicopterModeController::ExitHelicopterMode);
     table.Operation("DestroyParticle", &HelicopterModeController::DestroyParticle);
     table.Operation("OnVehicleDestroyed", &HelicopterModeController::OnVehicleDestroyed);

@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::GameObject> popupMessage;
     std::vector<engine::Ref<engine::GameObject>> destructionEffect;  // effect templates, one drawn per vehicle
 
+    // Marks the mode active with nothing destroyed yet and shows its UI group.
+    void EnterHelicopterMode();
     // Marks the mode inactive and hides its UI group and popup.
     void ExitHelicopterMode();
     // A drawn destruction effect 4 m above the vehicle for 2 s; a warning when there is no vehicle or effect.

@@ -45,10 +45,6 @@ void PlayerSkinsHandler::Update() {
     ShootFromCar();
 }
 
-void PlayerSkinsHandler::WaitingLoadingPannel() {
-    // Open question until the loading-panel work lands: the busy test, the phone panels and the offers.
-}
-
 // The guns are equipped through the hero's item manager; without one the hub still starts, the guns stay away.
 void PlayerSkinsHandler::CheckItemManager() {
     if (!itemManager) {

@@ -45,6 +45,7 @@ class UIManager;
 class VehicleSpawner;
 class bl_MiniMap;
 class qvThirdPersonMotor;
+class qvMotorcycleRiderShooter;
 class qvVWLauncher;
 class qvVehicleRider;
 class vCheckItemIsEquipped;
@@ -532,14 +533,109 @@ public:
     void GetAllButton();
     void AbilititesButtonState(bool state);
     void StartShootingCar();
-    // The motorcycle's answer to its rider leaving (by key, by a crash or a fall): the hero's controls and
-    // canvas come back, the bike's engine stops. Called by the motorcycle by name.
+    // The motorcycle's answer to a crash (PlayerSkinsHandlerMotorcycle.cpp): the hero's controls and canvas come
+    // back, the bike's engine stops, the other spawn buttons stay hidden. Called by the motorcycle by name.
     void CrashMotorCycle();
-    void SpwanBikeButtonDelay();  // spelling fixed by design
+    void SpwanBikeButtonDelay();  // spelling fixed by design; changes nothing
     // Hides every action button of the ability group (entering a car).
     void DisableGamePlayButtons();
     // The periodic interstitial behind the loading panel; invoked by name from the start step.
     void WaitingLoadingPannel();
+
+    // The selected body's motorcycle rider, bound with its other components.
+    engine::Ref<qvMotorcycleRiderShooter> _qvMotorcycleRiderShooter;
+
+    // Motorbike (PlayerSkinsHandlerMotorcycle.cpp). The scene's one motorbike is put in front of the body and
+    // the hero's rider mounts it through the virtual "EnterBike" press; the steps after entry are invoked by
+    // name and are not cancelled by an early exit.
+    void SpawnMotorbike();
+    void EnterMotoBike();
+    void BikeInputEnter();
+    void BikeEnterCamera();
+    void WaitExitBike();
+    void ExitMotorCycle();
+    void BikeExitCamera();
+
+    // Alternative bodies (PlayerSkinsHandlerBodies.cpp). Robot, dino and bull are copies of a template mounted
+    // at the hero's RobotPosition; the gorilla replaces the hero as SelectedPlayer and every hero component is
+    // read again from it. Without the body's reward flag a spawn only opens the body's reward panel.
+    void SpawnRobot();
+    void SpawnDino();
+    void SpawnBull();
+    void SpawnGorilla();
+    void DisableSpwanRobot();  // spelling fixed by design (the four despawns)
+    void DisableSpwanDino();
+    void DisableSpwanBull();
+    void DisableSpwanGorilla();
+    void SpawnRobotCamera();
+    void SpawnDinoCamera();
+    void SpawnGorillaCamera();
+    void ResetGorillaCamera();
+    void EnableRobotParticle();
+    void EnableDinoParticle();
+    void EnableBuffaloParticle();
+    void EnableGorillaParticle();
+    void DisableRobotParticle();
+    void DisableDinoParticle();
+    void DisableBuffaloParticle();
+    void DisableGorillaParticle();
+    void GorillaAttack();
+    void PlayAttackAnimation_Gorilla();
+    // The end of a gorilla attack and of its hit window; called by the limb hit routine by name.
+    void AttackComplete();
+    void DisableFootCollider();
+
+    // Helicopter, sea creatures and boat (PlayerSkinsHandlerRides.cpp). Each is a scene object picked by its
+    // counter, moved to the hero and given back on its exit button.
+    void SpawnHelicopter();
+    void DisableSpwanHelicopter();
+    void SpawnCrocodile();
+    void DisableSpwanCrocodile();
+    void SpawnBoat();
+    void DisableSpwanBoat();
+    // 0..3 pick the car package's on-screen layout (0 touch screen); other values change nothing.
+    void SetMobileController(int index);
+
+    // Ads pacing, loading panel, teleports and the phone's mode entries (PlayerSkinsHandlerModes.cpp). One
+    // "WaitingLoadingPannel" is pending at a time: every AdWaiting restarts the wait.
+    void AdWaiting();
+    void ShowAdd();
+    void MobilePanelOpen();
+    void LoadingPannelEnable();
+    void LoadingPannelDIsable();  // spelling fixed by design
+    void EnterMegaRampLevel();
+    void EnterCarParkingLevel();
+    void DisableMegaRampLevel();
+    void DisableCarParkingLevel();
+    // Moves the body to teleportLocations[index]; an index outside the list is refused with a warning.
+    void Teleport(int index);
+    void EnterCrocodileMode();
+    void EnterSharkMode();
+    void EnterBottleShootingMode();
+    void EnterDuckShootingMode();
+    void EnterHeliCopterMode();
+    // The phone's car: always made at the hero's VehicleSpwanPosition, so no world car or marker is moved.
+    void EnterCarMode();
+    void EnterTankMode();
+    void EnterBoatMode();
+    // True when any body, vehicle, mode or panel keeps the player from an idle ad cycle.
+    [[nodiscard]] bool IsPlayerBusy() const;
+
+    // Driving runs, the tank mission and the shooting modes (PlayerSkinsHandlerRuns.cpp).
+    void StartMegaRamp();
+    void StartCarParking();
+    void EndMegaRamp();
+    void EndCarParking();
+    void MegaRampResetPosition();
+    void CarParkingResetPosition();
+    void ResetKinematics();
+    void ResetKinematicsParking();
+    void StartTankMission();
+    void ResetCarPosition();
+    void StartBottleShooting();
+    void StartDuckShooting();
+    void EndBottleShooting();
+    void EndDuckShooting();
 
     // Power and attack buttons, panels and selection lists (PlayerSkinsHandlerAbilityButtons.cpp). A power
     // runs on the hero while its charge is left; otherwise the refill panel opens with reward case 6. Either
@@ -698,6 +794,80 @@ private:
     void SendGameplayEvent();
     void PressGunInFlight();
     void ShootFromCar();
+    // Steps the motorbike, bodies, rides and runs share (PlayerSkinsHandlerSwitches.cpp).
+    enum class MeleeControls { Show, Leave };           // whether putting the gun away shows the melee controls
+    enum class OnFootControls { Shown, HiddenWithDino };  // whether a ride's exit keeps them hidden for the dino
+    void PutGunAway(MeleeControls melee);
+    void TakeMarker(const engine::Ref<engine::GameObject>& marker);
+    void ReturnMarker(const engine::Ref<engine::GameObject>& marker);
+    void SetHeroControllerEnabled(bool enabled);
+    void ClearHeroVehicleFocus();
+    void SetFreeClimbEnabled(bool enabled);
+    void SetCollisionDetectionShown(bool shown);
+    void SetCameraLockAndStartSmooth(bool on);
+    void HideCarEnterButtons();
+    void HideBodyCanvases();
+    void RestoreBodyCanvases(OnFootControls controls);
+    void HideCanvasesForRide(bool needsDino);
+    void SetMiniMapShown(bool shown);
+    void PointBodyFollowersAt(engine::Transform* target);
+    [[nodiscard]] engine::Transform* GetSelectedTransform() const;
+    [[nodiscard]] engine::GameObject* CameraObject() const;
+    void SetCameraObjectShown(bool shown);
+    void SendHubEvent(const std::string& name);
+    void BindBodyComponents(engine::GameObject& body);
+    // Motorbike.
+    void ReadRiderExit();
+    void StopMotorbike();
+    // Bodies.
+    void EndGorillaForMount();
+    void EndMount(engine::Ref<engine::GameObject>& live, bool& activeFlag,
+                  const engine::Ref<engine::GameObject>& canvas, const engine::Ref<engine::GameObject>& button,
+                  const engine::Ref<engine::GameObject>& marker);
+    [[nodiscard]] bool MountBody(const engine::Ref<engine::GameObject>& bodyTemplate,
+                                 engine::Ref<engine::GameObject>& live, std::string_view particleCall);
+    void FinishRobotOrDinoSpawn(const engine::Ref<engine::GameObject>& live,
+                                const engine::Ref<engine::GameObject>& marker, std::string_view cameraCall);
+    void LeaveMount(engine::Ref<engine::GameObject>& live, bool& activeFlag,
+                    const engine::Ref<engine::GameObject>& canvas, const engine::Ref<engine::GameObject>& button,
+                    const engine::Ref<engine::GameObject>& marker, std::string_view particleCall);
+    void RestoreAfterMount(const LocomotionValues& withoutGorilla);
+    void DespawnRobotOrDino(engine::Ref<engine::GameObject>& live, bool& activeFlag,
+                            const engine::Ref<engine::GameObject>& canvas,
+                            const engine::Ref<engine::GameObject>& button,
+                            const engine::Ref<engine::GameObject>& marker, bool& rewardFlag,
+                            std::string_view particleCall);
+    void ShowBodyCanvasAfterParticle(const engine::Ref<engine::GameObject>& canvas, bool shown);
+    void FollowWithMiniMapAndCamera(engine::Transform& body);
+    // Rides.
+    void MountCreature();
+    void MountBoat();
+    void KeepFirstGunOf(const engine::GameObject& ride);
+    void SetCreatureView();
+    void ShowCreatureExitSprite();
+    void FollowMiniMapAndTraffic(engine::Transform* target);
+    [[nodiscard]] const engine::Transform* FindBoatPose() const;
+    void SetCarCameraOn(engine::GameObject* car);
+    void PlaceBodyAt(engine::GameObject& body, engine::Vector3 position);
+    // Ads pacing and mode entries.
+    void ShowRunOffer();
+    [[nodiscard]] bool IsRideInUseOutsideRuns() const;
+    [[nodiscard]] bool IsInMission() const;
+    void EnterCreatureMode(int creature);
+    // Runs.
+    [[nodiscard]] bool IsAnyRideInUse() const;
+    void ShowPlayerOnFoot(bool shown);
+    void PutAwayForRun();
+    void ShowFirstInUse();
+    engine::GameObject* StartRunCar(const engine::Ref<engine::GameObject>& carTemplate,
+                                    const engine::Transform* point, engine::Ref<engine::GameObject>& copy);
+    void EndRun(engine::Ref<engine::GameObject>& copy, const engine::Ref<engine::GameObject>& level);
+    void SetCarViewShown(bool shown);
+    void HideRunEntryButtons(const engine::Ref<engine::GameObject>& offerPanel);
+    void EndHelicopterMission();
+    void StartShootingMode(bool& modeFlag, const std::string& eventName);
+    void PutAwayForShooting();
+    void EndShootingMode(bool& modeFlag);
     // Power buttons.
     [[nodiscard]] bool UsePower(bool hasCharges, int refillIndex);
     void CallHero(std::string_view operation);

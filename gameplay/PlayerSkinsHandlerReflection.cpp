@@ -2,6 +2,7 @@
 #include "gameplay/PlayerSkinsHandler.h"
 
 #include "addon/core/qvThirdPersonMotor.h"
+#include "addon/vehicles/qvMotorcycleRiderShooter.h"
 #include "addon/vehicles/qvVWLauncher.h"
 #include "addon/vehicles/qvVehicleRider.h"
 #include "engine/audio/AudioClip.h"
@@ -420,6 +421,7 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Field("UnMuteButtonSprite", &PlayerSkinsHandler::UnMuteButtonSprite);
     table.Field("scrollRect", &PlayerSkinsHandler::scrollRect);
     table.Field("scrollDuration", &PlayerSkinsHandler::scrollDuration);
+    table.Field("_qvMotorcycleRiderShooter", &PlayerSkinsHandler::_qvMotorcycleRiderShooter);
     table.Operation("SelectedPLayer", &PlayerSkinsHandler::SelectedPLayer);
     table.Operation("SelectedSkin", &PlayerSkinsHandler::SelectedSkin);
     table.Operation("SelectedHair", &PlayerSkinsHandler::SelectedHair);
@@ -436,6 +438,76 @@ void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {
     table.Operation("SpwanBikeButtonDelay", &PlayerSkinsHandler::SpwanBikeButtonDelay);
     table.Operation("DisableGamePlayButtons", &PlayerSkinsHandler::DisableGamePlayButtons);
     table.Operation("WaitingLoadingPannel", &PlayerSkinsHandler::WaitingLoadingPannel);
+    table.Operation("SpawnMotorbike", &PlayerSkinsHandler::SpawnMotorbike);
+    table.Operation("EnterMotoBike", &PlayerSkinsHandler::EnterMotoBike);
+    table.Operation("BikeInputEnter", &PlayerSkinsHandler::BikeInputEnter);
+    table.Operation("BikeEnterCamera", &PlayerSkinsHandler::BikeEnterCamera);
+    table.Operation("WaitExitBike", &PlayerSkinsHandler::WaitExitBike);
+    table.Operation("ExitMotorCycle", &PlayerSkinsHandler::ExitMotorCycle);
+    table.Operation("BikeExitCamera", &PlayerSkinsHandler::BikeExitCamera);
+    table.Operation("SpawnRobot", &PlayerSkinsHandler::SpawnRobot);
+    table.Operation("SpawnDino", &PlayerSkinsHandler::SpawnDino);
+    table.Operation("SpawnBull", &PlayerSkinsHandler::SpawnBull);
+    table.Operation("SpawnGorilla", &PlayerSkinsHandler::SpawnGorilla);
+    table.Operation("DisableSpwanRobot", &PlayerSkinsHandler::DisableSpwanRobot);
+    table.Operation("DisableSpwanDino", &PlayerSkinsHandler::DisableSpwanDino);
+    table.Operation("DisableSpwanBull", &PlayerSkinsHandler::DisableSpwanBull);
+    table.Operation("DisableSpwanGorilla", &PlayerSkinsHandler::DisableSpwanGorilla);
+    table.Operation("SpawnRobotCamera", &PlayerSkinsHandler::SpawnRobotCamera);
+    table.Operation("SpawnDinoCamera", &PlayerSkinsHandler::SpawnDinoCamera);
+    table.Operation("SpawnGorillaCamera", &PlayerSkinsHandler::SpawnGorillaCamera);
+    table.Operation("ResetGorillaCamera", &PlayerSkinsHandler::ResetGorillaCamera);
+    table.Operation("EnableRobotParticle", &PlayerSkinsHandler::EnableRobotParticle);
+    table.Operation("EnableDinoParticle", &PlayerSkinsHandler::EnableDinoParticle);
+    table.Operation("EnableBuffaloParticle", &PlayerSkinsHandler::EnableBuffaloParticle);
+    table.Operation("EnableGorillaParticle", &PlayerSkinsHandler::EnableGorillaParticle);
+    table.Operation("DisableRobotParticle", &PlayerSkinsHandler::DisableRobotParticle);
+    table.Operation("DisableDinoParticle", &PlayerSkinsHandler::DisableDinoParticle);
+    table.Operation("DisableBuffaloParticle", &PlayerSkinsHandler::DisableBuffaloParticle);
+    table.Operation("DisableGorillaParticle", &PlayerSkinsHandler::DisableGorillaParticle);
+    table.Operation("GorillaAttack", &PlayerSkinsHandler::GorillaAttack);
+    table.Operation("PlayAttackAnimation_Gorilla", &PlayerSkinsHandler::PlayAttackAnimation_Gorilla);
+    table.Operation("AttackComplete", &PlayerSkinsHandler::AttackComplete);
+    table.Operation("DisableFootCollider", &PlayerSkinsHandler::DisableFootCollider);
+    table.Operation("SpawnHelicopter", &PlayerSkinsHandler::SpawnHelicopter);
+    table.Operation("DisableSpwanHelicopter", &PlayerSkinsHandler::DisableSpwanHelicopter);
+    table.Operation("SpawnCrocodile", &PlayerSkinsHandler::SpawnCrocodile);
+    table.Operation("DisableSpwanCrocodile", &PlayerSkinsHandler::DisableSpwanCrocodile);
+    table.Operation("SpawnBoat", &PlayerSkinsHandler::SpawnBoat);
+    table.Operation("DisableSpwanBoat", &PlayerSkinsHandler::DisableSpwanBoat);
+    table.Operation("SetMobileController", &PlayerSkinsHandler::SetMobileController);
+    table.Operation("AdWaiting", &PlayerSkinsHandler::AdWaiting);
+    table.Operation("ShowAdd", &PlayerSkinsHandler::ShowAdd);
+    table.Operation("MobilePanelOpen", &PlayerSkinsHandler::MobilePanelOpen);
+    table.Operation("LoadingPannelEnable", &PlayerSkinsHandler::LoadingPannelEnable);
+    table.Operation("LoadingPannelDIsable", &PlayerSkinsHandler::LoadingPannelDIsable);
+    table.Operation("EnterMegaRampLevel", &PlayerSkinsHandler::EnterMegaRampLevel);
+    table.Operation("EnterCarParkingLevel", &PlayerSkinsHandler::EnterCarParkingLevel);
+    table.Operation("DisableMegaRampLevel", &PlayerSkinsHandler::DisableMegaRampLevel);
+    table.Operation("DisableCarParkingLevel", &PlayerSkinsHandler::DisableCarParkingLevel);
+    table.Operation("Teleport", &PlayerSkinsHandler::Teleport);
+    table.Operation("EnterCrocodileMode", &PlayerSkinsHandler::EnterCrocodileMode);
+    table.Operation("EnterSharkMode", &PlayerSkinsHandler::EnterSharkMode);
+    table.Operation("EnterBottleShootingMode", &PlayerSkinsHandler::EnterBottleShootingMode);
+    table.Operation("EnterDuckShootingMode", &PlayerSkinsHandler::EnterDuckShootingMode);
+    table.Operation("EnterHeliCopterMode", &PlayerSkinsHandler::EnterHeliCopterMode);
+    table.Operation("EnterCarMode", &PlayerSkinsHandler::EnterCarMode);
+    table.Operation("EnterTankMode", &PlayerSkinsHandler::EnterTankMode);
+    table.Operation("EnterBoatMode", &PlayerSkinsHandler::EnterBoatMode);
+    table.Operation("StartMegaRamp", &PlayerSkinsHandler::StartMegaRamp);
+    table.Operation("StartCarParking", &PlayerSkinsHandler::StartCarParking);
+    table.Operation("EndMegaRamp", &PlayerSkinsHandler::EndMegaRamp);
+    table.Operation("EndCarParking", &PlayerSkinsHandler::EndCarParking);
+    table.Operation("MegaRampResetPosition", &PlayerSkinsHandler::MegaRampResetPosition);
+    table.Operation("CarParkingResetPosition", &PlayerSkinsHandler::CarParkingResetPosition);
+    table.Operation("ResetKinematics", &PlayerSkinsHandler::ResetKinematics);
+    table.Operation("ResetKinematicsParking", &PlayerSkinsHandler::ResetKinematicsParking);
+    table.Operation("StartTankMission", &PlayerSkinsHandler::StartTankMission);
+    table.Operation("ResetCarPosition", &PlayerSkinsHandler::ResetCarPosition);
+    table.Operation("StartBottleShooting", &PlayerSkinsHandler::StartBottleShooting);
+    table.Operation("StartDuckShooting", &PlayerSkinsHandler::StartDuckShooting);
+    table.Operation("EndBottleShooting", &PlayerSkinsHandler::EndBottleShooting);
+    table.Operation("EndDuckShooting", &PlayerSkinsHandler::EndDuckShooting);
     table.Operation("ApplyForwardForceToNearbyVehiclesButton",
                     &PlayerSkinsHandler::ApplyForwardForceToNearbyVehiclesButton);
     table.Operation("ForceAppliedUpwardDirectionButton", &PlayerSkinsHandler::ForceAppliedUpwardDirectionButton);

@@ -2,6 +2,7 @@
 #include "gameplay/PlayerSkinsHandler.h"
 
 #include "addon/core/qvThirdPersonMotor.h"
+#include "addon/vehicles/qvMotorcycleRiderShooter.h"
 #include "addon/vehicles/qvVehicleRider.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -85,18 +86,7 @@ void PlayerSkinsHandler::SelectedPLayer() {
         Debug::LogWarning("PlayerSkinsHandler.SelectedPLayer: the gorilla body is unset or destroyed");
         return;
     }
-    _SuperHeroController = Ref<SuperHero_CharacterController>(selected->GetComponent<SuperHero_CharacterController>());
-    _qvThirdPersonMotor = Ref<qvThirdPersonMotor>(selected->GetComponent<qvThirdPersonMotor>());
-    _vThirdPersonController = Ref<vThirdPersonController>(selected->GetComponent<vThirdPersonController>());
-    _vThirdPersonAnimator = Ref<vThirdPersonAnimator>(selected->GetComponent<vThirdPersonAnimator>());
-    cc = Ref<vThirdPersonInput>(selected->GetComponent<vThirdPersonInput>());
-    _vGenericAnimation = Ref<vGenericAnimation>(selected->GetComponent<vGenericAnimation>());
-    _rigidbody = Ref<Rigidbody>(selected->GetComponent<Rigidbody>());
-    _qvVehicleRider = Ref<qvVehicleRider>(selected->GetComponent<qvVehicleRider>());
-    itemManager = Ref<vItemManager>(selected->GetComponent<vItemManager>());
-    if (vCheckItemIsEquipped* equippedCheck = _vCheckItemIsEquipped.Resolve()) {
-        equippedCheck->itemManager = itemManager;
-    }
+    BindBodyComponents(*selected);
     SelectedSkin();
     SelectedHair();
     _UIManager = UIManager::instance;
@@ -104,6 +94,23 @@ void PlayerSkinsHandler::SelectedPLayer() {
         camera->SetMainTarget(Ref<Transform>(selected->GetTransform()));
     }
     PointFollowersAt(&selected->GetTransform());
+}
+
+// The hero components the hub drives are those of the body the player controls: the hero, or the gorilla.
+void PlayerSkinsHandler::BindBodyComponents(GameObject& body) {
+    _SuperHeroController = Ref<SuperHero_CharacterController>(body.GetComponent<SuperHero_CharacterController>());
+    _qvThirdPersonMotor = Ref<qvThirdPersonMotor>(body.GetComponent<qvThirdPersonMotor>());
+    _vThirdPersonController = Ref<vThirdPersonController>(body.GetComponent<vThirdPersonController>());
+    _vThirdPersonAnimator = Ref<vThirdPersonAnimator>(body.GetComponent<vThirdPersonAnimator>());
+    cc = Ref<vThirdPersonInput>(body.GetComponent<vThirdPersonInput>());
+    _vGenericAnimation = Ref<vGenericAnimation>(body.GetComponent<vGenericAnimation>());
+    _qvMotorcycleRiderShooter = Ref<qvMotorcycleRiderShooter>(body.GetComponent<qvMotorcycleRiderShooter>());
+    _rigidbody = Ref<Rigidbody>(body.GetComponent<Rigidbody>());
+    _qvVehicleRider = Ref<qvVehicleRider>(body.GetComponent<qvVehicleRider>());
+    itemManager = Ref<vItemManager>(body.GetComponent<vItemManager>());
+    if (vCheckItemIsEquipped* equippedCheck = _vCheckItemIsEquipped.Resolve()) {
+        equippedCheck->itemManager = itemManager;
+    }
 }
 
 // Everything that follows the player's body: traffic, minimap, pedestrians, the marker culling and the

@@ -10,12 +10,14 @@
 #include "world/CharacterControl.h"
 #include "world/CharacterModification.h"
 #include "world/CircularMovement.h"
+#include "world/CrocodileController.h"
 #include "world/DccCamPosition.h"
 #include "world/Dcc_DeadReset.h"
 #include "world/Deadbody.h"
 #include "world/DolphinController.h"
 #include "world/DummyRobots.h"
 #include "world/Enemy.h"
+#include "world/FollowCamera.h"
 #include "world/HandleTyreGrip.h"
 #include "world/HelicopterController.h"
 #include "world/Hit.h"
@@ -39,6 +41,8 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<PedestrianManager>("PedestrianManager");
     registry.Add<CarHandler>("CarHandler");
     registry.Add<DummyRobots>("DummyRobots");
+    registry.Add<CrocodileController>("CrocodileController");
+    registry.Add<FollowCamera>("FollowCamera");
     registry.Add<AIHelicopterController>("AIHelicopterController");
     registry.Add<BikeManager>("BikeManager");
     registry.Add<CanvasSortOrderToggle>("CanvasSortOrderToggle");

@@ -21,6 +21,8 @@
 #include "addon/abilities/qvLockOnMelee.h"
 #include "addon/abilities/qvLockOnShooter.h"
 #include "addon/abilities/qvMultiJump.h"
+#include "addon/abilities/qvSimpleDemoFish.h"
+#include "addon/abilities/qvSimpleDemoFlock.h"
 #include "addon/abilities/qvSoftFlying.h"
 #include "addon/abilities/qvMSwimmingDivingTrigger.h"
 #include "addon/abilities/qvMSwimmingExitWaterTrigger.h"
@@ -28,6 +30,9 @@
 #include "addon/abilities/qvParticleSizeAdjuster.h"
 #include "addon/abilities/qvProjectileWaterSplash.h"
 #include "addon/abilities/qvRagdollWaterResistance.h"
+#include "addon/abilities/qvSoftFlyingMelee.h"
+#include "addon/abilities/qvSoftFlyingShooter.h"
+#include "addon/abilities/qvSoftFlyingWindFxManager.h"
 #include "addon/abilities/qvSwimming.h"
 #include "addon/abilities/qvSwimmingMelee.h"
 #include "addon/abilities/qvSwimmingShooter.h"
@@ -64,6 +69,11 @@ void RegisterAbilityTypes(engine::TypeRegistry& registry) {
     registry.Add<qvMultiJump>("qvMultiJump");
     registry.Add<qvAngelWing>("qvAngelWing");
     registry.Add<qvSoftFlying>("qvSoftFlying");
+    registry.Add<qvSoftFlyingMelee>("qvSoftFlyingMelee");
+    registry.Add<qvSoftFlyingShooter>("qvSoftFlyingShooter");
+    registry.Add<qvSoftFlyingWindFxManager>("qvSoftFlyingWindFxManager");
+    registry.Add<qvSimpleDemoFish>("qvSimpleDemoFish");
+    registry.Add<qvSimpleDemoFlock>("qvSimpleDemoFlock");
     registry.Add<qvSwimming>("qvSwimming");
     registry.Add<qvSwimmingMelee>("qvSwimmingMelee");
     registry.Add<qvSwimmingShooter>("qvSwimmingShooter");

@@ -152,9 +152,8 @@ void vThirdPersonCamera::CameraMovement(float deltaSeconds) {
     TurnTowardLockTarget(deltaSeconds);
 
     Vector3 pivot = GetPivot();
-    followedPivot_ = currentState.smoothDamp > 0.0f
-                         ? Vector3::Lerp(followedPivot_, pivot, currentState.smoothDamp * deltaSeconds)
-                         : pivot;
+    const float pivotDamp = startSmooth ? startSmoothFactor : currentState.smoothDamp;
+    followedPivot_ = pivotDamp > 0.0f ? Vector3::Lerp(followedPivot_, pivot, pivotDamp * deltaSeconds) : pivot;
     Transform& transform = GetTransform();
     Quaternion rotation = Quaternion::Slerp(transform.GetRotation(), GetViewRotation(),
                                             smoothCameraRotation * deltaSeconds);
@@ -229,5 +228,7 @@ void vThirdPersonCamera::Describe(TypeTable<vThirdPersonCamera>& table) {
     table.Field("mouseX", &vThirdPersonCamera::mouseX);
     table.Field("mouseY", &vThirdPersonCamera::mouseY);
     table.Field("offsetMouse", &vThirdPersonCamera::offsetMouse);
+    table.Field("startSmooth", &vThirdPersonCamera::startSmooth);
+    table.Field("startSmoothFactor", &vThirdPersonCamera::startSmoothFactor);
     table.Operation("ResetState", &vThirdPersonCamera::ResetState);
 }

@@ -33,6 +33,10 @@ public:
     engine::LayerMask cullingLayer{1};  // what blocks the view and pulls the camera in
     float smoothCameraRotation = 12.0f;  // per second: how fast the view turns toward the look angles
     bool lockCamera = false;          // look input is ignored
+    // Easing the pivot in after a change of body or vehicle: while on, the pivot catches up with the target at
+    // startSmoothFactor per second instead of the state's smoothDamp.
+    bool startSmooth = false;
+    float startSmoothFactor = 1.0f;   // per second
 
     // Turning behind the target by itself after the look input has been idle.
     bool autoBehindTarget = false;

@@ -72,6 +72,7 @@ crosshairImage RopeImage crosshairSprite HookSprite weaponWheel attackAnimations
 animationSmooth rotationSpeed walkSpeed runningSpeed crouchSpeed Lerp_defaultDistance default_Distance distance
 height Lerp_height rotationOffSet forward right Current_right InterstitalTimer MotorCycle_SpawnDistance
 changeInterval audioClips backgroundMusic MuteButtonSprite UnMuteButtonSprite scrollRect scrollDuration
+_qvMotorcycleRiderShooter
 )");
 
 inline const std::vector<std::string> kHero = SplitNames(R"(

@@ -14,9 +14,6 @@ const testing_support::SceneWiring kHubWiring{
           "VehicleRewardPannel", "MobileCanvas"}},
         {"GamePlay", "Hero0", "SuperHero_CharacterController", {"handTransform", "eyePosition", "_vThirdPersonCamera"}},
         {"GamePlay", "Hero1", "SuperHero_CharacterController", {"handTransform", "eyePosition", "_vThirdPersonCamera"}},
-    },
-    {
-        {"GamePlay", "PlayerCanvas/MotorCycleSpwanButton", "its operations come with the motorbike spawn"},
     }};
 
 }  // namespace

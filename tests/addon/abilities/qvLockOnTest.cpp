@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 using testing_support::LockOnRig;
 
@@ -111,7 +113,11 @@ struct RateCase {
 
 // The search runs in frames whose number is a multiple of the rate; the indicators follow every frame.
 TEST_F(qvLockOnTest, SearchesEveryFindTargetRateFramesAndPlacesIndicatorsEveryFrame) {
-    const RateCase cases[] = {{"every frame", 1}, {"every second frame", 2}, {"every third frame", 3}};
+    const RateCase cases[] = {{"every frame", 1},
+                              {"every second frame", 2},
+                              {"every third frame", 3},
+                              {"a rate of 0 searches every frame instead of dividing by it", 0},
+                              {"a negative rate searches every frame", -2}};
     MakeLockOn();
     qvLockOn& lockOn = *hero_.GetComponent<qvLockOn>();
     Tick();
@@ -127,7 +133,7 @@ TEST_F(qvLockOnTest, SearchesEveryFindTargetRateFramesAndPlacesIndicatorsEveryFr
             }
         }
         ASSERT_GE(foundInFrame, 0);
-        EXPECT_EQ(foundInFrame % c.Rate, 0);
+        EXPECT_EQ(foundInFrame % std::max(c.Rate, 1), 0);
 
         const qvIndicator& indicator = LockOnRig::IndicatorOf(target);
         for (int frame = 0; frame < 3; ++frame) {

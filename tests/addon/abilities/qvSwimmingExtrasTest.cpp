@@ -198,13 +198,13 @@ TEST_F(WaterExtrasTest, AnOxygenBubbleRefillsOnlyATaggedSwimmerShortOfAir) {
         hero.AddComponent<SphereCollider>();
         hero.GetTransform().SetPosition(Vector3(0.0f, 0.0f, 5.0f));
         GameObject& bubble = GameObject::Create("Bubble");
+        Ref<GameObject> bubbleRef(&bubble);  // taken while it lives: a picked bubble is gone below
         bubble.AddComponent<SphereCollider>().SetIsTrigger(true);
         qvOxygenItem& item = bubble.AddComponent<qvOxygenItem>();
         item.useRandom = false;
         RunFrames(2);
         hero.GetTransform().SetPosition(Vector3::zero);
         RunFrames(3);
-        Ref<GameObject> bubbleRef(&bubble);
         EXPECT_EQ(!bubbleRef.IsValid() || bubbleRef.Resolve() == nullptr, c.Taken);
         EXPECT_FLOAT_EQ(swim.oxygen.current, c.Taken ? 90.0f : c.Oxygen);
         Object::DestroyImmediate(&hero);

@@ -57,9 +57,12 @@ const std::vector<ChainCase>& Cases() {
          {true, true, true, true}},
         {"hook by default ends the wall run and the flight", [](Running& r) { r.hook->CheckChainedAction(); },
          {false, true, true, false}},
-        {"flight allowed from the wall run ends it",
+        {"flight by default ends the wall run, the hook and the rope", [](Running& r) { r.flying->CheckChainedAction(); },
+         {false, false, false, true}},
+        {"flight not allowed from the hook and the rope leaves them",
          [](Running& r) {
-             r.flying->allowFromWallRun = true;
+             r.flying->allowFromGrapplingHook = false;
+             r.flying->allowFromGrapplingRope = false;
              r.flying->CheckChainedAction();
          },
          {false, true, true, true}},

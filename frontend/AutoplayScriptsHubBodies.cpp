@@ -1,0 +1,33 @@
+// The hub's rides and travel: teleport home; at the bike stand call the motorbike with its spawn button (the hub
+// puts it in front of the hero and seats the hero) and get off again; teleport to the airport, unlock the robot
+// at its marker with a rewarded video, ride it and step down; start the mega-ramp run from its marker and skip
+// it; teleport home. A hero hidden by a ride or a run drifts once shown again (an open fault of the controller), so
+// nothing here walks after the run.
+#include "frontend/AutoplayScripts.h"
+
+namespace {
+
+constexpr const char* kTravel = "TravelCanvas/TeleportButton";
+constexpr float kVideoSeconds = 12.0f;  // a rewarded video loads, plays and closes itself
+
+}  // namespace
+
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubBodiesSegment() {
+    return {
+        AutoplayPlayer::Tap(kGamePlay, std::string(kTravel) + "2", 0.5f),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "BikeStand", 1.0f),
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MotorCycleSpwanButton", 0.5f),
+        AutoplayPlayer::Tap(kGamePlay, "MotorCycleCanvas/MotorCycleExitButton", 1.0f),  // shown 2 s after entry
+        AutoplayPlayer::Wait(kGamePlay, 2.0f),  // the get-off
+        AutoplayPlayer::Tap(kGamePlay, std::string(kTravel) + "1", 0.5f),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "RobotMarker", 1.0f),
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/RobotRewardPannel/WatchButton", 0.5f),
+        AutoplayPlayer::Wait(kGamePlay, kVideoSeconds),
+        AutoplayPlayer::Tap(kGamePlay, "RobotCanvas/RobotExitButton", 1.0f),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MegaRampMarker", 1.5f),
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MegaRampPannel/PlayButton", 0.5f),
+        AutoplayPlayer::Tap(kGamePlay, "DCC_Canvas/MegaRampSkipButton", 2.0f),
+        AutoplayPlayer::Wait(kGamePlay, 3.5f),  // the loading panel over the interstitial
+        AutoplayPlayer::Tap(kGamePlay, std::string(kTravel) + "2", 0.5f),
+    };
+}
