@@ -131,7 +131,9 @@ void SoakPlayer::OnFrameEnd() {
 
 // Some choices cannot be undone within a session (a panel opened over another hides the other's button for good),
 // so now and then the player starts the scene over, as one who restarts the game would. It also shows whether a
-// scene's load and unload leave anything behind.
+// scene's load and unload leave anything behind. A restarted game runs at the normal pace: the time scale outlives
+// a scene load, so a pause left open would otherwise freeze the new scene, and every later pause would take the
+// stopped clock for the pace to go back to.
 void SoakPlayer::StartOver() {
     if (fingerDown_) {
         InputDriver::EndTouch(kFingerId);
@@ -140,6 +142,7 @@ void SoakPlayer::StartOver() {
     action_ = ActionKind::None;
     std::string scene = SceneManager::GetActiveScene().name;
     Debug::Log("Soak: starting {} over", scene);
+    Time::SetTimeScale(1.0f);
     SceneManager::LoadScene(std::string_view(scene));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "frontend/SoakPlayer.h"
@@ -32,6 +33,23 @@ TEST_F(SoakPlayerTest, PlaysTheGameplaySceneWithChargesToppedUp) {
     EXPECT_GE(PlayerPrefs::GetInt("AtomicRushCounter"), SoakPlayer::kTopUpBelow);
     EXPECT_FALSE(player.GetMeter().HasGrown());
     EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
+}
+
+// A pause left open when the player starts over would freeze the new scene for good.
+TEST_F(SoakPlayerTest, StartsTheSceneOverAtTheNormalPace) {
+    SceneManager::LoadScene("GamePlay");
+    RunUntil(0.5);
+    SoakPlayer::Install(GetEngine(), 5);
+    RunUntil(1.0);
+    Time::SetTimeScale(0.0f);
+
+    while (Time::unscaledTime() < SoakPlayer::kStartOverSeconds + 0.5) {
+        Tick();
+    }
+
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "GamePlay");
+    EXPECT_TRUE(log().Has(LogLevel::Info, "Soak: starting GamePlay over")) << log().Dump();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 }  // namespace
