@@ -615,7 +615,7 @@ std::optional<Value> SceneLoader::ReadFile(const std::filesystem::path& path, st
     return data;
 }
 
-bool SceneLoader::ValidateScene(const Value& scene, std::string_view fileName) {
+bool SceneLoader::ValidateScene(const Value& scene, std::string_view fileName, TreeShape* shape) {
     TemplateLibrary::Get().ForgetFailures();
     DataValidator validator(fileName);
     if (!scene.IsObject()) {
@@ -634,6 +634,8 @@ bool SceneLoader::ValidateScene(const Value& scene, std::string_view fileName) {
     if (!validator.HasPassed()) {
         int errors = validator.GetErrorCount();
         Report(LogLevel::Error, fileName, {}, fmt::format("not loaded: {} error{}", errors, errors == 1 ? "" : "s"));
+    } else if (shape != nullptr) {
+        *shape = validator.GetShape();
     }
     return validator.HasPassed();
 }

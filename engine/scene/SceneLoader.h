@@ -30,7 +30,8 @@ public:
 
     // A scene or template beyond these fails to load with an error line: templates that hold each other's
     // instances multiply (a few small files could ask for millions of objects), and deep trees overflow the stack
-    // of everything that walks them. The shipped scenes make a few hundred objects, five or six levels deep.
+    // of everything that walks them. The shipped scenes make under a thousand objects, five levels deep, and a
+    // test keeps them far below the limits.
     static constexpr std::size_t kMostObjects = 20000;
     static constexpr int kMostDepth = 64;
 
@@ -39,8 +40,10 @@ public:
     [[nodiscard]] static std::optional<Value> ReadFile(const std::filesystem::path& path, std::string_view fileName);
 
     // {"name": ..., "objects": [OBJECT, ...]}. Creates no game object, though it loads the templates the scene
-    // uses (they are assets, kept for the life of the engine).
-    [[nodiscard]] static bool ValidateScene(const Value& scene, std::string_view fileName);
+    // uses (they are assets, kept for the life of the engine). `shape`, when given, receives the scene's shape
+    // once it passes.
+    [[nodiscard]] static bool ValidateScene(const Value& scene, std::string_view fileName,
+                                            TreeShape* shape = nullptr);
     // Makes a validated scene's objects in the active scene and sets their fields. Runs only between
     // World::BeginLoading and EndLoading, so creation steps wait until every field of every object is set.
     // False, with the objects it made destroyed again, when a field value is refused.
