@@ -20,10 +20,10 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetCreaturesSegment() {
         AutoplayPlayer::Tap(kGamePlay, "BuffaloCanvas/BullExitButton", 1.0f),
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "FreeHelicopterMarker", 1.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/HelicopterRewardPannel/RideButton", 0.5f),
-        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineUpButton", 1.5f),
-        AutoplayPlayer::Wait(kGamePlay, 3.0f),
-        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineDownButton", 1.5f),
-        AutoplayPlayer::Wait(kGamePlay, 4.0f),  // down again on its own weight
+        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineUpButton", 0.6f),
+        AutoplayPlayer::Wait(kGamePlay, 1.5f),
+        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineDownButton", 1.0f),
+        AutoplayPlayer::Wait(kGamePlay, 7.0f),  // down again on its own weight
         AutoplayPlayer::Tap(kGamePlay, "HelicopterCanvas/HelicopterExitButton", 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "WeatherCanvas/RainButton", 1.0f),
         AutoplayPlayer::Tap(kGamePlay, "WeatherCanvas/DayButton", 1.5f),
