@@ -1,9 +1,11 @@
 // The shipped gameplay scene's traffic cars and car entry, as a player meets them: the touched car's own
 // templates, the scene's enter and exit buttons, and the followers the scene's hub points at.
 #include "addon/core/qvHealthController.h"
+#include "addon/vehicles/qvVehicleRider.h"
 #include "addon/vehicles/qvVWDeadExplosion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -89,6 +91,37 @@ TEST_F(GamePlayCarEntryTest, APlayerEntersAShippedTrafficCarByItsButtonAndLeaves
     EXPECT_TRUE(hub_->PlayerTouchPad->IsEnabled());
     EXPECT_FALSE(hub_->VehicleTouchPad->IsActiveInHierarchy());
     EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
+}
+
+// Without a seat the hero is switched off for the ride and on again at the exit; on foot again he walks the way
+// he faces.
+TEST_F(GamePlayCarEntryTest, AHeroBackFromASeatlessRideWalksTheWayHeFaces) {
+    GameObject* hero = hub_->SelectedPlayer.Resolve();
+    ASSERT_NE(hero, nullptr);
+    Object::Destroy(Ref<Object>(hero->GetComponent<qvVehicleRider>()));
+    Tick();
+    GameObject* car = GameObject::Find("TrafficCar2");
+    ASSERT_NE(car, nullptr);
+    cars_->TraficCarPos = Ref<Transform>(car->GetTransform());
+    cars_->DCCTraficCarModel = car->GetComponent<TrafficCarSpawner>()->NewTrafficCar;
+    cars_->PickedTraficCarModel = Ref<GameObject>(car);
+    cars_->TraficCarEnterButton->SetActive(true);
+    testing_support::UiDriver ui(GetEngine());
+    ASSERT_TRUE(ui.PressButton("CarEntryCanvas/TraficCarEnterButton"));
+    RunFor(1.0);
+    ASSERT_FALSE(hero->IsActiveInHierarchy()) << "stowed in the car";
+    ASSERT_TRUE(ui.PressButton("CarEntryCanvas/DCCCarExitButton"));
+    RunFor(2.0);
+    ASSERT_TRUE(hero->IsActiveInHierarchy());
+
+    const Vector3 start = hero->GetTransform().GetPosition();
+    CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
+    RunFor(1.5);
+    CrossPlatformInputManager::SetAxisZero("Vertical");
+    Vector3 walked = hero->GetTransform().GetPosition() - start;
+    walked.y = 0.0f;
+    ASSERT_GT(walked.magnitude(), 2.0f);
+    EXPECT_GT(Vector3::Dot(walked.normalized(), hero->GetTransform().GetForward()), 0.9f);
 }
 
 TEST_F(GamePlayCarEntryTest, TheShippedSpawnerPlacesARewardCarBesideTheHeroAndNotIntoAParkedCar) {
