@@ -1,37 +1,27 @@
 #include "addon/vehicles/VehicleWeaponTargets.h"
 
-#include "engine/core/GameObject.h"
+#include "addon/abilities/qvTarget.h"
+#include "addon/abilities/qvTargetManager.h"
 #include "engine/core/Transform.h"
 
 using namespace engine;
 
-Ref<Transform> VehicleWeaponTargets::LockedTarget() {
-    return lockedTarget_;
+bool VehicleWeaponTargets::HasRegistry() {
+    return qvTargetManager::Instance().IsValid();
 }
 
-void VehicleWeaponTargets::SetLockedTarget(Ref<Transform> target) {
-    lockedTarget_ = target;
+Ref<Transform> VehicleWeaponTargets::LockedTarget() {
+    const qvTargetManager* registry = qvTargetManager::Instance().Resolve();
+    const qvTarget* current = registry != nullptr ? registry->currentTarget.Resolve() : nullptr;
+    return current != nullptr ? current->tr : Ref<Transform>();
 }
 
 Ref<Transform> VehicleWeaponTargets::Player() {
-    if (player_) {
-        return player_;
-    }
-    GameObject* tagged = GameObject::FindWithTag(kPlayerTag);
-    return tagged != nullptr ? Ref<Transform>(&tagged->GetTransform()) : Ref<Transform>();
+    const qvTargetManager* registry = qvTargetManager::Instance().Resolve();
+    return registry != nullptr ? registry->playerTransform : Ref<Transform>();
 }
 
 Vector3 VehicleWeaponTargets::PlayerOffset() {
-    return playerOffset_;
-}
-
-void VehicleWeaponTargets::SetPlayer(Ref<Transform> player, Vector3 offset) {
-    player_ = player;
-    playerOffset_ = offset;
-}
-
-void VehicleWeaponTargets::Clear() {
-    lockedTarget_ = {};
-    player_ = {};
-    playerOffset_ = Vector3(0.0f, 1.0f, 0.0f);
+    const qvTargetManager* registry = qvTargetManager::Instance().Resolve();
+    return registry != nullptr ? registry->playerOffset : Vector3::zero;
 }

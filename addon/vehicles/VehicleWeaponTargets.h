@@ -7,30 +7,18 @@ namespace engine {
 class Transform;
 }
 
-// Where the vehicle weapons and turrets read their targets: the target the player has locked and the player
-// itself with the point on it that enemies aim at (in the player's own space). The lock-on's target registry is
-// meant to answer these; until it is part of the game nothing is ever locked, and the player is the object
-// tagged "Player" aimed at one metre above its feet. Whatever sets a lock (the lock-on, a test) writes it here.
+// Where the vehicle weapons and turrets read their targets: the lock-on's target registry (qvTargetManager). The
+// player's weapons aim at its current target; enemy launchers and turrets aim at its player, at the point on it
+// given in the player's own space. With no registry in the scene there is neither.
 class VehicleWeaponTargets final {
 public:
     VehicleWeaponTargets() = delete;
 
-    // The locked target's transform, or none.
+    [[nodiscard]] static bool HasRegistry();
+    // The registry's current target's transform, or none.
     [[nodiscard]] static engine::Ref<engine::Transform> LockedTarget();
-    static void SetLockedTarget(engine::Ref<engine::Transform> target);
-
-    // The player set here, else the first object tagged "Player"; none when there is neither.
+    // The registry's player, or none.
     [[nodiscard]] static engine::Ref<engine::Transform> Player();
+    // The registry's aim point on the player, in the player's local space (zero without a registry).
     [[nodiscard]] static engine::Vector3 PlayerOffset();
-    static void SetPlayer(engine::Ref<engine::Transform> player, engine::Vector3 offset);
-
-    // Forgets the lock and the player set here (a new scene, a test).
-    static void Clear();
-
-    static constexpr const char* kPlayerTag = "Player";
-
-private:
-    static inline engine::Ref<engine::Transform> lockedTarget_;
-    static inline engine::Ref<engine::Transform> player_;
-    static inline engine::Vector3 playerOffset_{0.0f, 1.0f, 0.0f};
 };

@@ -13,7 +13,7 @@ void qvVWAITower::Start() {
     // The health starts like any health controller's: full when asked.
     qvHealthController::Start();
     tr = Ref<Transform>(&GetTransform());
-    if (!rocketLauncher) {
+    if (!rocketLauncher || !VehicleWeaponTargets::HasRegistry()) {
         SetIsAvailable(false);
         return;
     }
