@@ -1,7 +1,7 @@
 #include "addon/vehicles/qvVWAITower.h"
 
 #include "addon/core/QIXVector.h"
-#include "addon/vehicles/VehicleWeaponTargets.h"
+#include "addon/core/VehicleWeaponTargets.h"
 #include "addon/vehicles/qvVWRocketLauncher.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

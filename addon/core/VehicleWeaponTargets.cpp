@@ -1,4 +1,4 @@
-#include "addon/vehicles/VehicleWeaponTargets.h"
+#include "addon/core/VehicleWeaponTargets.h"
 
 #include "addon/abilities/qvTarget.h"
 #include "addon/abilities/qvTargetManager.h"
