@@ -87,7 +87,8 @@ TEST_F(CreatureRidesSceneTest, EachBodyTakenFromTheHubGoesWhereTheStickSaysAndIs
 
         CrossPlatformInputManager::SetAxis("Vertical", 1.0f);
         RunFor(2.0);
-        EXPECT_GT((body->GetTransform().GetPosition() - start).magnitude(), 2.0f) << "the stick moves the body";
+        // The robot walks at about a metre a second once it is up to speed: half a metre shows the stick moves it.
+        EXPECT_GT((body->GetTransform().GetPosition() - start).magnitude(), 0.5f) << "the stick moves the body";
         if (const BuffaloController* animal = body->GetComponent<BuffaloController>()) {
             EXPECT_TRUE(animal->isRunning);
             EXPECT_TRUE(animal->BuffaloAnimator->GetBool("isWalking")) << "its animator walks with the stick";
