@@ -3,6 +3,7 @@
 #include "engine/core/TypeTable.h"
 #include "world/AIHelicopterController.h"
 #include "world/BikeManager.h"
+#include "world/ASH_FlyingEnemyAI.h"
 #include "world/BuffaloController.h"
 #include "world/CanvasSortOrderToggle.h"
 #include "world/CarCamera.h"
@@ -28,7 +29,14 @@
 #include "world/TrafficCarSpawner.h"
 #include "world/UIManager.h"
 #include "world/VehicleHandler.h"
+#include "packages/thirdperson/WaypointArea.h"
 #include "world/VehicleSpawner.h"
+#include "world/vGroupAI.h"
+#include "world/vManualPosition.h"
+#include "world/vObjectPooling.h"
+#include "world/vObjectPoolingZone.h"
+#include "world/vSpawnerSettings.h"
+#include "world/vZonePosition.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<UIManager>("UIManager");
@@ -59,4 +67,11 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<Missile>("Missile");
     registry.Add<QueuandDequeue>("QueuandDequeue");
     registry.Add<VehicleHandler>("VehicleHandler");
+    registry.Add<ASH_FlyingEnemyAI>("ASH_FlyingEnemyAI");
+    registry.Add<vGroupAI>("vGroupAI");
+    registry.Add<vSpawnerSettings>("vSpawnerSettings");
+    registry.Add<vManualPosition>("vManualPosition");
+    registry.Add<vZonePosition>("vZonePosition");
+    registry.Add<vObjectPooling>("vObjectPooling");
+    registry.Add<vObjectPoolingZone>("vObjectPoolingZone");
 }

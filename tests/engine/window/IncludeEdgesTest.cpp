@@ -58,4 +58,20 @@ TEST(IncludeEdges, WindowHeadersShowOnlyOurOwnTypes) {
     }
 }
 
+TEST(IncludeEdges, RecastStaysInsideTheNavigationSources) {
+    fs::path engine = fs::path(SUPERHERO_SOURCE_DIR) / "engine";
+    EXPECT_EQ(FindIncludes(engine / "nav", {"recastnavigation/"}, true), std::vector<std::string>{});
+    for (const char* folder : {"packages", "hero", "gameplay", "addon", "world", "frontend", "services"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(FindIncludes(fs::path(SUPERHERO_SOURCE_DIR) / folder, {"recastnavigation/"}, false),
+                  std::vector<std::string>{});
+    }
+    for (const fs::directory_entry& module : fs::directory_iterator(engine)) {
+        if (module.is_directory() && module.path().filename() != "nav") {
+            SCOPED_TRACE(module.path().filename().string());
+            EXPECT_EQ(FindIncludes(module.path(), {"recastnavigation/"}, false), std::vector<std::string>{});
+        }
+    }
+}
+
 }  // namespace
