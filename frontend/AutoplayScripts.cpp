@@ -23,10 +23,10 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetVehicleWeaponsSegment());
     Append(script, GetTrafficSegment());
     Append(script, GetSwimmingSegment());
+    Append(script, GetPopulationSegment());
     // A hero hidden by a ride or a run drifts once it is shown again (an open fault of the controller), so the
     // bodies come after the segments that walk.
     Append(script, GetHubBodiesSegment());
-    Append(script, GetPopulationSegment());
     Append(script, GetHubSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
