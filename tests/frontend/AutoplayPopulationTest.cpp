@@ -30,7 +30,9 @@ TEST_F(AutoplayPopulationTest, TheHeroBlastsAWaveCollectsItsLootAndSeesTheNextWa
     GameObject* hero = GameObject::FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     hero->GetTransform().SetPosition({30.0f, 0.0f, -12.0f});
-    vSpawnerSettings* spawner = GameObject::Find("PopulationSpawner")->GetComponent<vSpawnerSettings>();
+    GameObject* spawnerObject = GameObject::Find("PopulationSpawner");
+    ASSERT_NE(spawnerObject, nullptr);
+    vSpawnerSettings* spawner = spawnerObject->GetComponent<vSpawnerSettings>();
     ASSERT_NE(spawner, nullptr);
     ASSERT_EQ(spawner->PoolingSpawnedList.size(), 3u);
     EXPECT_EQ(spawner->ControlWave, 1);

@@ -9,10 +9,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every `#include` line of the sources under `folder`, as "file: line".
+// Every `#include` line of the sources under `folder`, as "file: line". A folder that is not there is reported
+// as a finding: the source tree no longer matches the binary that checks it.
 std::vector<std::string> FindIncludes(const fs::path& folder, const std::vector<std::string>& needles,
                                       bool headersOnly) {
     std::vector<std::string> found;
+    if (!fs::is_directory(folder)) {
+        found.push_back("no folder " + folder.string());
+        return found;
+    }
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         std::string extension = entry.path().extension().string();
         if (extension != ".h" && (headersOnly || extension != ".cpp")) {
