@@ -22,7 +22,7 @@ const testing_support::SceneWiring kMiniGamesWiring{
          {"uiGroup", "destroyedCounterText", "successPanel", "popupMessage", "popupText", "destructionEffect"}},
         {"GamePlay", "DistanceTracker", "DistanceTracker",
          {"uiGroup", "distanceCoveredText", "popupMessage", "popupText"}},
-        {"GamePlay", "MissionPopups", "PopupPanelManager", {"missionPopups.popupPanel"}},
+        {"GamePlay", "MissionPopups", "PopupPanelManager", {"missionPopups"}},
         {"GamePlay", "DistanceMissionZone", "MissionTrigger", {}},
         {"GamePlay", "DistanceCheckpoint0", "Checkpoint", {}},
         {"GamePlay", "BottleShootingMarker", "DummyRobots", {}},
