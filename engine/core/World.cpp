@@ -225,7 +225,6 @@ void World::OnComponentAttached(Component& component) {
     if (component.GetGameObject().IsTemplate()) {
         return;
     }
-    behaviour.overriddenSteps_ = behaviour.ReadOverriddenSteps();
     ListBehaviour(behaviour);
     if (component.GetGameObject().IsActiveInHierarchy()) {
         AwakeAndEnable(behaviour);
