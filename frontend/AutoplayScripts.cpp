@@ -26,6 +26,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     // A hero hidden by a ride or a run drifts once it is shown again (an open fault of the controller), so the
     // bodies come after the segments that walk.
     Append(script, GetHubBodiesSegment());
+    Append(script, GetCreaturesSegment());
     Append(script, GetHubSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] static std::vector<Step> GetFlyingSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
     [[nodiscard]] static std::vector<Step> GetHubBodiesSegment();
+    // The bull and the helicopter from the rides menu, and the weather.
+    [[nodiscard]] static std::vector<Step> GetCreaturesSegment();
     [[nodiscard]] static std::vector<Step> GetTrafficSegment();
     [[nodiscard]] static std::vector<Step> GetSwimmingSegment();
     // The weapon wheel, a rewarded gun, the phone's gun shop, pause and flight.

@@ -30,6 +30,26 @@ public:
     Value(Array v) : data_(std::move(v)) {}
     Value(Members v) : data_(std::move(v)) {}
 
+    // Assigning a value one of its own members (`v = *v.Find("x")`) is safe: the source is taken out before the
+    // old contents go.
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    ~Value() = default;
+    Value& operator=(const Value& other) {
+        if (this != &other) {
+            Value copy(other);
+            data_ = std::move(copy.data_);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (this != &other) {
+            Value taken(std::move(other));
+            data_ = std::move(taken.data_);
+        }
+        return *this;
+    }
+
     [[nodiscard]] static Value MakeArray() { return Value(Array{}); }
     [[nodiscard]] static Value MakeObject() { return Value(Members{}); }
 

@@ -78,13 +78,11 @@ bool TrafficFollower::SpawnCar(const Transform& target) {
         nextTemplate_ = (nextTemplate_ + 1) % static_cast<int>(carTemplates.size());
         return false;
     }
+    const std::vector<TrafficLane*> network = GatherNetwork();
     // Lanes in turn, so one lane does not take every car.
-    for (std::size_t tried = 0; tried < lanes.size(); ++tried) {
-        const std::size_t laneIndex = (static_cast<std::size_t>(nextLane_) + tried) % lanes.size();
-        TrafficLane* lane = lanes[laneIndex].Resolve();
-        if (lane == nullptr) {
-            continue;
-        }
+    for (std::size_t tried = 0; tried < network.size(); ++tried) {
+        const std::size_t laneIndex = (static_cast<std::size_t>(nextLane_) + tried) % network.size();
+        TrafficLane* lane = network[laneIndex];
         for (int index = 0; index < lane->GetWaypointCount(); ++index) {
             const Transform* waypoint = lane->waypoints[static_cast<std::size_t>(index)].Resolve();
             const int next = lane->GetNextIndex(index);
@@ -107,11 +105,29 @@ bool TrafficFollower::SpawnCar(const Transform& target) {
             }
             spawnedCars.emplace_back(car);
             nextTemplate_ = (nextTemplate_ + 1) % static_cast<int>(carTemplates.size());
-            nextLane_ = static_cast<int>((laneIndex + 1) % lanes.size());
+            nextLane_ = static_cast<int>((laneIndex + 1) % network.size());
             return true;
         }
     }
     return false;
+}
+
+std::vector<TrafficLane*> TrafficFollower::GatherNetwork() const {
+    std::vector<TrafficLane*> network;
+    const auto reach = [&network](TrafficLane* lane) {
+        if (lane != nullptr && std::find(network.begin(), network.end(), lane) == network.end()) {
+            network.push_back(lane);
+        }
+    };
+    for (const Ref<TrafficLane>& lane : lanes) {
+        reach(lane.Resolve());
+    }
+    for (std::size_t i = 0; i < network.size(); ++i) {
+        for (const Ref<TrafficLane>& exit : network[i]->exits) {
+            reach(exit.Resolve());
+        }
+    }
+    return network;
 }
 
 bool TrafficFollower::IsSpotClear(const Transform& waypoint) const {

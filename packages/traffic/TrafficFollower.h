@@ -19,7 +19,8 @@ class TrafficLane;
 //
 // Every checkInterval seconds it drops the cars it spawned that fell behind beyond despawnDistance, and while it
 // has fewer than maxCars it puts one more on a lane waypoint between spawnMinDistance and spawnMaxDistance from
-// the player, where the road is clear. Cars placed in the scene by hand are never its business.
+// the player, where the road is clear: on its lanes and on every lane their exits lead into, so a street joined
+// to the network gets traffic of its own. Cars placed in the scene by hand are never its business.
 class TrafficFollower final : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> player;
@@ -46,6 +47,8 @@ private:
     // Puts one car on the first clear waypoint in range; false when none is clear.
     bool SpawnCar(const engine::Transform& target);
     [[nodiscard]] bool IsSpotClear(const engine::Transform& waypoint) const;
+    // Its lanes, then the lanes reached through their exits, each once, in the order they are reached.
+    [[nodiscard]] std::vector<TrafficLane*> GatherNetwork() const;
 
     float sinceCheck_ = 0.0f;
     int nextTemplate_ = 0;

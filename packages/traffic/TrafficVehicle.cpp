@@ -114,7 +114,7 @@ float TrafficVehicle::GetWantedSpeed(float turnDegrees) const {
 }
 
 std::optional<float> TrafficVehicle::SteerToWaypoint() {
-    const TrafficLane* road = lane.Resolve();
+    TrafficLane* road = lane.Resolve();
     if (road == nullptr) {
         return std::nullopt;
     }
@@ -122,11 +122,15 @@ std::optional<float> TrafficVehicle::SteerToWaypoint() {
     std::optional<Vector3> target = road->FindWaypointPosition(waypointIndex);
     // At most one waypoint a step, so a lane of waypoints closer than arriveDistance cannot spin here forever.
     if (target && Flat(*target - position).magnitude() <= arriveDistance) {
-        const int next = road->GetNextIndex(waypointIndex);
-        if (next < 0) {
-            return std::nullopt;  // the end of an open lane: the car stops there
+        const TrafficLane::Turn turn = road->TakeTurn(waypointIndex);
+        if (turn.lane == nullptr) {
+            return std::nullopt;  // the end of an open lane with no way on: the car stops there
         }
-        waypointIndex = next;
+        if (turn.lane != road) {
+            lane = Ref<TrafficLane>(turn.lane);
+            road = turn.lane;
+        }
+        waypointIndex = turn.index;
         target = road->FindWaypointPosition(waypointIndex);
     }
     if (!target) {

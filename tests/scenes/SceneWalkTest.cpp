@@ -6,11 +6,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "packages/thirdperson/WaypointArea.h"
+#include "packages/traffic/TrafficLane.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SceneWiring.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -218,9 +221,37 @@ void CheckButtons(const std::string& scene, std::vector<std::string>& problems) 
     }
 }
 
+// Lanes and walking routes need every point they list, and a lane's exit is only ever taken where the two share
+// a waypoint: one that shares none is a junction that was meant and never drives.
+void CheckRoutes(std::vector<std::string>& problems) {
+    for (const auto& object : World::Current().GetObjects()) {
+        const std::string path = PathOf(*object);
+        if (const TrafficLane* lane = object->GetComponent<TrafficLane>()) {
+            const auto unset = [](const Ref<Transform>& point) { return !point.IsValid(); };
+            if (lane->waypoints.size() < 2 || std::any_of(lane->waypoints.begin(), lane->waypoints.end(), unset)) {
+                problems.push_back(path + " TrafficLane.waypoints: fewer than two, or one unset");
+            }
+            for (const Ref<TrafficLane>& exit : lane->exits) {
+                const TrafficLane* other = exit.Resolve();
+                const auto shared = [other](const Ref<Transform>& point) {
+                    return other->FindWaypointIndex(point.Resolve()) >= 0;
+                };
+                if (other == nullptr || std::none_of(lane->waypoints.begin(), lane->waypoints.end(), shared)) {
+                    problems.push_back(path + " TrafficLane.exits: an exit unset or sharing no waypoint");
+                }
+            }
+        }
+        if (const WaypointArea* area = object->GetComponent<WaypointArea>(); area != nullptr &&
+                                                                              area->GetValidPoints().empty()) {
+            problems.push_back(path + " WaypointArea.waypoints: no point to walk to");
+        }
+    }
+}
+
 class SceneWalkTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {};
 
-// Every shipped scene carries what the features' tables say it sets, and every button in it does something.
+// Every shipped scene carries what the features' tables say it sets, every button in it does something, and its
+// lanes and walking routes go somewhere.
 TEST_P(SceneWalkTest, TheShippedSceneSetsEveryListedReferenceAndBindsEveryButton) {
     const std::string scene = GetParam();
     SceneManager::LoadScene(scene);
@@ -230,6 +261,7 @@ TEST_P(SceneWalkTest, TheShippedSceneSetsEveryListedReferenceAndBindsEveryButton
     std::vector<std::string> problems;
     CheckRows(scene, problems);
     CheckButtons(scene, problems);
+    CheckRoutes(problems);
 
     std::string report;
     for (const std::string& problem : problems) {

@@ -6,13 +6,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GameWindow.h"
+#include "engine/window/PngCodec.h"
 #include "frontend/MainMenuHandler.h"
+#include "packages/thirdperson/vThirdPersonCamera.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,9 +55,14 @@ protected:
         if (!GameWindow::IsDisplayAvailable()) {
             GTEST_SKIP() << "no display";
         }
+        OpenWindow(kWidth, kHeight);
+    }
+
+    void OpenWindow(int width, int height) {
+        window_.reset();
         WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
+        settings.width = width;
+        settings.height = height;
         settings.vsync = false;
         std::string reason;
         window_ = GameWindow::TryOpen(settings, reason);
@@ -171,6 +180,53 @@ TEST_F(WindowScenesTest, TheCityShowsTheHeroAndTheHubButtonsAndTheStickWalksByMo
     Vector3 moved = hero->GetTransform().GetPosition() - start;
     moved.y = 0.0f;
     EXPECT_GT(moved.magnitude(), 1.0f) << "the hero walks while the stick is dragged";
+}
+
+// Each district of the city from the hero's camera: the hero stands on the district's view point and the camera
+// swings in behind it. With SUPERHERO_DISTRICT_SHOTS naming a folder, the pictures are written there at the
+// window's full size (the README's pictures are made so).
+TEST_F(WindowScenesTest, EachDistrictOfTheCityIsDrawnFromTheHerosCamera) {
+    constexpr float kViewPitch = 6.0f;  // degrees down: the street ahead and the tops of the buildings
+    const char* shots = std::getenv("SUPERHERO_DISTRICT_SHOTS");
+    if (shots != nullptr) {
+        OpenWindow(1280, 720);
+    }
+    Load("GamePlay", 2.0);
+    const auto closeAds = [this] {
+        while (GameObject::Find("HouseAd/Close") != nullptr) {
+            Click(WindowCentreOf("HouseAd/Close"));  // the ads that greet the scene and come round again
+            Play(0.5);
+        }
+    };
+    GameObject* hero = GameObject::FindWithTag("Player");
+    vThirdPersonCamera* camera = FindObjectOfType<vThirdPersonCamera>();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(camera, nullptr);
+    camera->lockCamera = true;  // the window's pointer does not steer the view
+
+    struct District {
+        const char* view;
+        const char* picture;
+    };
+    for (const District& district : {District{"Downtown", "downtown"}, District{"Harbour", "harbour"},
+                                     District{"Beach", "beach"}, District{"Airport", "airport"},
+                                     District{"Home", "home"}, District{"OffRoad", "offroad"}}) {
+        const GameObject* view = GameObject::Find(std::string("City/CityViews/View") + district.view);
+        ASSERT_NE(view, nullptr) << district.view;
+        hero->GetTransform().SetPosition(view->GetTransform().GetPosition());
+        hero->GetTransform().SetRotation(view->GetTransform().GetRotation());
+        camera->mouseX = view->GetTransform().GetEulerAngles().y;
+        camera->mouseY = kViewPitch;
+        Play(2.0);
+        closeAds();
+        ImageRgba picture = Picture();
+        EXPECT_GT(CountColours(picture), 40u) << district.view << ": streets, buildings and shading, not a bare plain";
+        if (shots != nullptr) {
+            std::string error;
+            const std::filesystem::path file = std::filesystem::path(shots) / (std::string(district.picture) + ".png");
+            EXPECT_TRUE(PngCodec::TryWriteFile(file, picture, error)) << error;
+        }
+    }
 }
 
 }  // namespace

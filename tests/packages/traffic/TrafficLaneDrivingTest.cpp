@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -26,8 +27,7 @@ protected:
     void SetUp() override { MakeGround(); }
 
     TrafficLane& MakeLane(const std::vector<Vector3>& points, bool loop) {
-        GameObject& object = GameObject::Create("Lane");
-        TrafficLane& lane = object.AddComponent<TrafficLane>();
+        TrafficLane& lane = GameObject::Create("Lane").AddComponent<TrafficLane>();
         for (const Vector3& point : points) {
             GameObject& waypoint = GameObject::Create("Waypoint");
             waypoint.GetTransform().SetPosition(point);
@@ -35,6 +35,19 @@ protected:
         }
         lane.loop = loop;
         return lane;
+    }
+
+    // An open lane whose first and last waypoints are the given lane's: a street that leaves it and comes back.
+    TrafficLane& MakeBranch(TrafficLane& from, int leaveAt, Vector3 middle, int rejoinAt) {
+        TrafficLane& branch = GameObject::Create("Branch").AddComponent<TrafficLane>();
+        GameObject& waypoint = GameObject::Create("Waypoint");
+        waypoint.GetTransform().SetPosition(middle);
+        branch.waypoints = {from.waypoints[static_cast<std::size_t>(leaveAt)], Ref<Transform>(waypoint.GetTransform()),
+                            from.waypoints[static_cast<std::size_t>(rejoinAt)]};
+        branch.loop = false;
+        from.exits = {Ref<TrafficLane>(branch)};
+        branch.exits = {Ref<TrafficLane>(from)};
+        return branch;
     }
 
     static GameObject& MakeCarObject(const char* name, Vector3 position, float yaw) {
@@ -116,6 +129,54 @@ TEST_F(TrafficLaneDrivingTest, ACarStopsAtTheEndOfAnOpenLaneAndAStoppedCarIsLeft
     body.SetVelocity(Vector3(5.0f, 0.0f, 0.0f));
     Step();
     EXPECT_GT(body.GetVelocity().x, 3.0f) << "the traffic agent no longer overrides the body";
+}
+
+TEST_F(TrafficLaneDrivingTest, AtASharedWaypointCarsTakeTheWaysOnInTurnAndALaneEndGoesOnIntoItsExit) {
+    TrafficLane& loop = MakeLane({{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}}, true);
+    TrafficLane& branch = MakeBranch(loop, 1, {40, 0, 0}, 2);
+    const auto way = [](TrafficLane::Turn turn) { return std::pair(turn.lane, turn.index); };
+
+    EXPECT_EQ(way(loop.TakeTurn(1)), std::pair(&loop, 2)) << "straight on first";
+    EXPECT_EQ(way(loop.TakeTurn(1)), std::pair(&branch, 1));
+    EXPECT_EQ(way(loop.TakeTurn(1)), std::pair(&loop, 2));
+    EXPECT_EQ(way(loop.TakeTurn(0)), std::pair(&loop, 1)) << "no exit shares this waypoint";
+    EXPECT_EQ(way(branch.TakeTurn(2)), std::pair(&loop, 3)) << "on along the lane it joins, past the junction";
+    branch.exits.clear();
+    EXPECT_EQ(branch.TakeTurn(2).lane, nullptr) << "an open lane with no way on ends";
+
+    // A car driving the branch comes out onto the loop.
+    branch.exits = {Ref<TrafficLane>(loop)};
+    TrafficVehicle& car = MakeCar("Car", Vector3(20.0f, 0.05f, -20.0f), 45.0f, branch, 1);
+    std::vector<std::pair<const TrafficLane*, int>> driven{{&branch, 1}};
+    for (int i = 0; i < 1200 && driven.size() < 3; ++i) {
+        Step();
+        if (driven.back() != std::pair<const TrafficLane*, int>(car.lane.Resolve(), car.waypointIndex)) {
+            driven.emplace_back(car.lane.Resolve(), car.waypointIndex);
+        }
+    }
+    EXPECT_EQ(driven, (std::vector<std::pair<const TrafficLane*, int>>{{&branch, 1}, {&branch, 2}, {&loop, 3}}));
+}
+
+TEST_F(TrafficLaneDrivingTest, TheFollowerAlsoSpawnsOnTheLanesItsLanesLeadInto) {
+    TrafficLane& loop = MakeLane({{-200, 0, -200}, {200, 0, -200}, {200, 0, 200}}, true);
+    TrafficLane& branch = MakeBranch(loop, 0, {0, 0, 50}, 1);
+    GameObject& model = MakeCarObject("Model", Vector3(0.0f, -50.0f, 0.0f), 0.0f);
+    model.AddComponent<TrafficVehicle>();
+    model.SetActive(false);
+    GameObject& player = GameObject::Create("Player");
+    TrafficFollower& follower = GameObject::Create("Traffic").AddComponent<TrafficFollower>();
+    follower.player = Ref<Transform>(player.GetTransform());
+    follower.lanes = {Ref<TrafficLane>(loop)};
+    follower.carTemplates = {Ref<GameObject>(model)};
+    follower.maxCars = 1;
+    Step();
+
+    follower.CheckTraffic();
+
+    ASSERT_EQ(follower.spawnedCars.size(), 1u);
+    const TrafficVehicle* spawned = follower.spawnedCars.front()->GetComponent<TrafficVehicle>();
+    EXPECT_EQ(spawned->lane.Resolve(), &branch) << "the only waypoint in range is the branch's";
+    EXPECT_EQ(spawned->waypointIndex, 2);
 }
 
 TEST_F(TrafficLaneDrivingTest, TheFollowerSpawnsOnClearWaypointsInRangeAndDropsCarsLeftFarBehind) {
