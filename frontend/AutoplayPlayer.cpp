@@ -291,14 +291,15 @@ std::optional<Vector2> AutoplayPlayer::FindWalkPush(const GameObject* goal, floa
 }
 
 std::optional<Vector2> AutoplayPlayer::FindTapPoint(const std::string& nameOrPath) {
-    GameObject* object = GameObject::Find(nameOrPath);
-    if (object == nullptr) {
-        return std::nullopt;
-    }
-    const Button* button = object->GetComponent<Button>();
-    const RectTransform* rect = object->GetComponent<RectTransform>();
+    const GameObject* object = GameObject::Find(nameOrPath);
+    return object != nullptr ? FindTapPoint(*object) : std::nullopt;
+}
+
+std::optional<Vector2> AutoplayPlayer::FindTapPoint(const GameObject& object) {
+    const Button* button = object.GetComponent<Button>();
+    const RectTransform* rect = object.GetComponent<RectTransform>();
     // A stick has no button; it only needs to be on screen.
-    if (rect == nullptr || !object->IsActiveInHierarchy()) {
+    if (rect == nullptr || !object.IsActiveInHierarchy()) {
         return std::nullopt;
     }
     if (button != nullptr && (!button->IsActiveAndEnabled() || !button->IsInteractable())) {
@@ -312,7 +313,7 @@ std::optional<Vector2> AutoplayPlayer::FindTapPoint(const std::string& nameOrPat
         return std::nullopt;
     }
     const GameObject* hit = top->gameObject.Resolve();
-    bool onTheButton = hit != nullptr && hit->GetTransform().IsChildOf(object->GetTransform());
+    bool onTheButton = hit != nullptr && hit->GetTransform().IsChildOf(object.GetTransform());
     return onTheButton ? std::optional<Vector2>(centre) : std::nullopt;
 }
 

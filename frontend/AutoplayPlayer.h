@@ -76,6 +76,10 @@ public:
 
     static constexpr int kPriority = -500;
 
+    // The screen point a finger can tap the object at (its rect's centre, when that point reaches the object or
+    // one of its children); empty when it is hidden, covered, or a button that is disabled or not interactable.
+    [[nodiscard]] static std::optional<engine::Vector2> FindTapPoint(const engine::GameObject& object);
+
 private:
     [[nodiscard]] bool TryCloseHouseAd(double now);
     void TryNextStep(double now);

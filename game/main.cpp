@@ -2,6 +2,7 @@
 #include "engine/app/Runner.h"
 #include "engine/core/TypeInfo.h"
 #include "frontend/AutoplayScripts.h"
+#include "frontend/SoakPlayer.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -26,11 +27,17 @@ int main(int argc, char** argv) {
     if (parsed.options.assetsFolder.empty() && std::getenv("SUPERHERO_ASSETS") == nullptr) {
         parsed.options.assetsFolder = SUPERHERO_DEFAULT_ASSETS;
     }
+    if (parsed.options.soakSeconds && parsed.options.scene.empty()) {
+        parsed.options.scene = AutoplayScripts::kGamePlay;
+    }
     engine::GameHooks hooks;
     hooks.registerTypes = [] { RegisterGameTypes(engine::TypeRegistry::Global()); };
     hooks.afterStart = [](engine::Engine& engine, const engine::RunOptions& options) {
         if (options.autoplay) {
             AutoplayPlayer::Install(engine, AutoplayScripts::GetFullRun());
+        }
+        if (options.soakSeconds) {
+            SoakPlayer::Install(engine, options.seed);
         }
     };
     return engine::RunGame(parsed.options, hooks);

@@ -9,6 +9,7 @@ packages=(
     libcurl4-openssl-dev libcpp-httplib-dev librecast-dev
     libsdl2-dev libimgui-dev libepoxy-dev libgl-dev libpng-dev fonts-dejavu-core
     xvfb xauth libgl1-mesa-dri
+    clang-16 libclang-rt-16-dev
 )
 
 missing=()

@@ -80,6 +80,13 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             } else if (v) {
                 o.seconds = seconds;
             }
+        } else if (arg == "--soak") {
+            double seconds = 0.0;
+            if (auto v = value(); v && (!ParseSeconds(*v, seconds) || seconds <= 0.0)) {
+                parsed.errors.push_back("--soak takes a number of seconds above 0, got '" + *v + "'");
+            } else if (v) {
+                o.soakSeconds = seconds;
+            }
         } else if (arg == "--scene") {
             if (auto v = nonEmptyValue()) {
                 o.scene = *v;
@@ -135,6 +142,14 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             parsed.errors.push_back("unknown option '" + arg + "'");
         }
     }
+    // A soak is a headless run of its own length with its own player.
+    if (o.soakSeconds) {
+        if (o.autoplay || o.seconds || o.frames) {
+            parsed.errors.push_back("--soak cannot be combined with --autoplay, --seconds or --frames");
+        }
+        o.headless = true;
+        o.seconds = o.soakSeconds;
+    }
     return parsed;
 }
 
@@ -150,6 +165,8 @@ arrows to move; mouse: the left button is a finger on the on-screen controls); w
   --seconds S           stop after S seconds of the game clock (real time in a window)
   --scene NAME|INDEX    start in another scene of the build list (0 splash, 1 main menu, 2 GamePlay)
   --autoplay            a scripted player presses through the menus
+  --soak S              headless, S seconds of a random player (from --seed) in GamePlay (or --scene);
+                        it logs objects and heap each minute, and an error line if they grow
   --window-size WxH     the window's size in pixels (default 1280x720)
   --screenshot PATH     write a PNG of the window when the run ends
   --screenshot-every S  write a numbered PNG (shot-0001.png, ...) every S seconds of the game clock

@@ -22,6 +22,8 @@ struct RunOptions {
     std::filesystem::path assetsFolder;
     LogLevel logLevel = LogLevel::Info;
     bool autoplay = false;
+    // --soak: a random player for this many seconds of the game clock (headless; the game picks the scene)
+    std::optional<double> soakSeconds;
     double frameSeconds = 1.0 / 60.0;  // headless runs
     int windowWidth = 1280;            // pixels
     int windowHeight = 720;

@@ -1,11 +1,58 @@
 #include "engine/core/Value.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 const std::string kEmptyString;
 const Value::Array kEmptyArray;
 const Value::Members kEmptyMembers;
+[[nodiscard]] bool IsContainer(const Value& value) {
+    return value.IsArray() || value.IsObject();
+}
 }  // namespace
+
+Value::~Value() {
+    // The usual case (scalars, or containers of scalars) needs no help.
+    if (!HoldsNestedContainer()) {
+        return;
+    }
+    std::vector<Value> pending;
+    MoveChildrenInto(pending);
+    while (!pending.empty()) {
+        Value last = std::move(pending.back());
+        pending.pop_back();
+        last.MoveChildrenInto(pending);
+    }
+}
+
+bool Value::HoldsNestedContainer() const {
+    if (const Array* array = std::get_if<Array>(&data_)) {
+        return std::any_of(array->begin(), array->end(), IsContainer);
+    }
+    if (const Members* members = std::get_if<Members>(&data_)) {
+        return std::any_of(members->begin(), members->end(), [](const auto& member) { return IsContainer(member.second); });
+    }
+    return false;
+}
+
+void Value::MoveChildrenInto(std::vector<Value>& into) {
+    if (Array* array = std::get_if<Array>(&data_)) {
+        for (Value& child : *array) {
+            if (IsContainer(child)) {
+                into.push_back(std::move(child));
+            }
+        }
+        array->clear();
+    } else if (Members* members = std::get_if<Members>(&data_)) {
+        for (auto& member : *members) {
+            if (IsContainer(member.second)) {
+                into.push_back(std::move(member.second));
+            }
+        }
+        members->clear();
+    }
+}
 
 bool Value::AsBool() const {
     const bool* v = std::get_if<bool>(&data_);

@@ -30,11 +30,12 @@ public:
     Value(Array v) : data_(std::move(v)) {}
     Value(Members v) : data_(std::move(v)) {}
 
-    // Assigning a value one of its own members (`v = *v.Find("x")`) is safe: the source is taken out before the
-    // old contents go.
+    // Destruction takes nested arrays and objects apart one level at a time, so no depth of nesting can overflow
+    // the stack. Assigning a value one of its own members (`v = *v.Find("x")`) is safe: the source is taken out
+    // before the old contents go.
+    ~Value();
     Value(const Value&) = default;
     Value(Value&&) noexcept = default;
-    ~Value() = default;
     Value& operator=(const Value& other) {
         if (this != &other) {
             Value copy(other);
@@ -85,6 +86,10 @@ public:
     [[nodiscard]] bool operator==(const Value& other) const = default;
 
 private:
+    [[nodiscard]] bool HoldsNestedContainer() const;
+    // Moves every child out into `into` and leaves this container empty.
+    void MoveChildrenInto(std::vector<Value>& into);
+
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Members> data_;
 };
 

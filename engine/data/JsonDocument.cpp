@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -11,6 +12,26 @@
 
 namespace engine {
 namespace {
+
+// "[json.exception.parse_error.101] parse error at line 3, column 7: syntax error ...; last read: '...'" ->
+// "line 3, column 7: syntax error ...". What the parser last read is the file's own text (a settings file's
+// key, say), so it is left out; so is the number in "number overflow parsing '1e400'".
+std::string Tidy(std::string_view message) {
+    constexpr std::string_view kMarker = "parse error at ";
+    constexpr std::string_view kOverflow = "number overflow";
+    if (std::size_t at = message.find(kMarker); at != std::string_view::npos) {
+        message.remove_prefix(at + kMarker.size());
+    } else if (message.find(kOverflow) != std::string_view::npos) {
+        return "a number too large for a double";
+    } else if (std::size_t bracket = message.find("] ");
+               bracket != std::string_view::npos && message.starts_with("[json.exception")) {
+        message.remove_prefix(bracket + 2);
+    }
+    if (std::size_t lastRead = message.find("; last read"); lastRead != std::string_view::npos) {
+        message = message.substr(0, lastRead);
+    }
+    return std::string(message);
+}
 
 // Builds the Value tree straight from the parser's events. Going through SAX rather than nlohmann::json keeps
 // member order, skips a second tree, and reports a parse error through a callback instead of an exception.
@@ -46,13 +67,15 @@ public:
     }
     bool end_array() override { return Close(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& failure) override {
+        errorPosition = position;
         error = Tidy(failure.what());
         return false;
     }
 
     std::optional<Value> result;
     std::string error;
+    std::size_t errorPosition = 0;  // bytes read when the error came
 
 private:
     bool Add(Value value) {
@@ -75,16 +98,6 @@ private:
         open_.pop_back();
         keys_.pop_back();
         return Add(std::move(done));
-    }
-
-    // "[json.exception.parse_error.101] parse error at line 3, column 7: syntax error ..." -> "line 3, column 7: ..."
-    static std::string Tidy(std::string_view message) {
-        constexpr std::string_view kMarker = "parse error at ";
-        std::size_t at = message.find(kMarker);
-        if (at != std::string_view::npos) {
-            message.remove_prefix(at + kMarker.size());
-        }
-        return std::string(message);
     }
 
     std::vector<Value> open_;
@@ -207,13 +220,84 @@ private:
     std::string out_;
 };
 
+struct TextPosition {
+    std::size_t line = 1;
+    std::size_t column = 1;
+};
+
+// Line and column (from 1) of the byte at `offset`, counted the way the parser counts them.
+TextPosition FindPosition(std::string_view text, std::size_t offset) {
+    TextPosition position;
+    offset = std::min(offset, text.size());
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++position.line;
+            position.column = 1;
+        } else {
+            ++position.column;
+        }
+    }
+    return position;
+}
+
+std::string FormatAt(TextPosition position, std::string_view message) {
+    return fmt::format("line {}, column {}: {}", position.line, position.column, message);
+}
+
+// The offset of the first bracket that opens more than JsonDocument::kMostDepth levels, outside strings; nothing
+// when the text stays within them. Checked before parsing, so no deep tree is ever built.
+std::optional<std::size_t> FindTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > JsonDocument::kMostDepth) {
+                return i;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Value> JsonDocument::TryParse(std::string_view text, std::string& error) {
+    if (std::optional<std::size_t> tooDeep = FindTooDeep(text)) {
+        error = FormatAt(FindPosition(text, *tooDeep), fmt::format("nested deeper than {} levels", kMostDepth));
+        return std::nullopt;
+    }
     ValueBuilder builder;
-    bool parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    bool parsed = false;
+    try {
+        parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    } catch (const nlohmann::json::exception& failure) {
+        // The reader reports through parse_error; should any path still throw, it is an error like the others.
+        builder.error = Tidy(failure.what());
+        builder.errorPosition = text.size();
+    }
     if (!parsed || !builder.result) {
-        error = builder.error.empty() ? "the text holds no JSON value" : builder.error;
+        if (builder.error.empty()) {
+            error = FormatAt(FindPosition(text, text.size()), "the text holds no JSON value");
+        } else if (builder.error.starts_with("line ")) {
+            error = builder.error;
+        } else {
+            // The parser's own line and column come only with syntax errors; the others get the byte it stopped at.
+            error = FormatAt(FindPosition(text, builder.errorPosition), builder.error);
+        }
         return std::nullopt;
     }
     return std::move(builder.result);

@@ -14,7 +14,11 @@ namespace engine {
 // were written in, so a file read and written again still reads the way its author laid it out.
 class JsonDocument final {
 public:
-    // Nothing on malformed text, with `error` set to "line L, column C: what went wrong". Logs nothing.
+    // Deeper nesting is refused: everything that walks a value tree (the loaders, the writer) recurses.
+    static constexpr int kMostDepth = 512;
+
+    // Nothing on malformed text (or nesting deeper than kMostDepth), with `error` set to "line L, column C: what
+    // went wrong". The error never quotes the text, which may hold keys. Logs nothing.
     [[nodiscard]] static std::optional<Value> TryParse(std::string_view text, std::string& error);
     // A missing or unreadable file is an error too.
     [[nodiscard]] static std::optional<Value> TryReadFile(const std::filesystem::path& path, std::string& error);

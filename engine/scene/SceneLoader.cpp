@@ -74,26 +74,35 @@ class DataValidator final {
 public:
     explicit DataValidator(std::string_view fileName) : file_(fileName) {}
 
-    void CheckObjectList(const Value& list, std::string_view parentPath, std::string_view key) {
+    // `depth` is the level of the list's objects: 1 for a file's top level.
+    void CheckObjectList(const Value& list, std::string_view parentPath, std::string_view key, int depth = 1) {
         if (!list.IsArray()) {
             Error(parentPath, fmt::format("\"{}\" must be an array, found {}", key, list.GetKindName()));
             return;
         }
         for (const Value& node : list.AsArray()) {
-            CheckObject(node, parentPath);
+            CheckObject(node, parentPath, depth);
         }
     }
 
-    void CheckObject(const Value& node, std::string_view parentPath) {
+    void CheckObject(const Value& node, std::string_view parentPath, int depth = 1) {
         if (!node.IsObject()) {
             Error(parentPath, fmt::format("an object entry must be a JSON object, found {}", node.GetKindName()));
             return;
         }
         std::string path = JoinPath(parentPath, NameOf(node));
-        if (node.Find("template") != nullptr) {
-            CheckTemplateInstance(node, path);
+        if (depth > SceneLoader::kMostDepth) {
+            if (!tooDeep_) {
+                Error(path, fmt::format("objects nest deeper than {} levels", SceneLoader::kMostDepth));
+            }
+            tooDeep_ = true;
             return;
         }
+        if (node.Find("template") != nullptr) {
+            CheckTemplateInstance(node, path, depth);
+            return;
+        }
+        CountObjects(1, depth);
         CheckKeys(node, kObjectKeys, path, "an object");
         CheckName(node, path);
         CheckId(node, path);
@@ -105,9 +114,19 @@ public:
             CheckComponents(*components, path);
         }
         if (const Value* children = node.Find("children")) {
-            CheckObjectList(*children, path, "children");
+            CheckObjectList(*children, path, "children", depth + 1);
         }
     }
+
+    // After the whole file: one error line when it would make too many objects.
+    void CheckShape() {
+        if (shape_.objects > SceneLoader::kMostObjects) {
+            Error({}, fmt::format("would make {} objects or more, beyond the {} a file may make", shape_.objects,
+                                  SceneLoader::kMostObjects));
+        }
+    }
+
+    [[nodiscard]] const SceneLoader::TreeShape& GetShape() const { return shape_; }
 
     // Every {"ref": id} must name an id of this file.
     void CheckReferences() {
@@ -132,6 +151,13 @@ public:
     [[nodiscard]] int GetErrorCount() const { return errors_; }
 
 private:
+    // Saturates, so no sum of template instances can wrap round.
+    void CountObjects(std::size_t objects, int depth) {
+        constexpr std::size_t kCap = SceneLoader::kMostObjects + 1;
+        shape_.objects = std::min(kCap, shape_.objects + std::min(objects, kCap));
+        shape_.depth = std::max(shape_.depth, depth);
+    }
+
     struct PendingReference {
         std::int64_t id = 0;
         std::string path;
@@ -215,7 +241,7 @@ private:
         }
     }
 
-    void CheckTemplateInstance(const Value& node, std::string_view path) {
+    void CheckTemplateInstance(const Value& node, std::string_view path, int depth) {
         CheckKeys(node, kInstanceKeys, path, "a template instance");
         if (!CheckKind(node, "template", Value::Kind::String, path)) {
             return;
@@ -228,6 +254,12 @@ private:
         TemplateLibrary::Lookup lookup = TemplateLibrary::Get().FindTemplateData(name);
         switch (lookup.status) {
             case TemplateLibrary::Status::Valid:
+                CountObjects(lookup.shape.objects, depth - 1 + lookup.shape.depth);
+                if (depth - 1 + lookup.shape.depth > SceneLoader::kMostDepth && !tooDeep_) {
+                    Error(path, fmt::format("objects nest deeper than {} levels with template '{}'",
+                                            SceneLoader::kMostDepth, name));
+                    tooDeep_ = true;
+                }
                 break;
             case TemplateLibrary::Status::Missing:
                 Error(path, fmt::format("template '{}' does not exist", name));
@@ -325,6 +357,8 @@ private:
     std::unordered_map<std::int64_t, std::string> ids_;
     std::vector<PendingReference> references_;
     int errors_ = 0;
+    SceneLoader::TreeShape shape_;
+    bool tooDeep_ = false;  // reported once
 };
 
 // The ids of one file (a scene, or one template instance) and what was made for them.
@@ -581,7 +615,7 @@ std::optional<Value> SceneLoader::ReadFile(const std::filesystem::path& path, st
     return data;
 }
 
-bool SceneLoader::ValidateScene(const Value& scene, std::string_view fileName) {
+bool SceneLoader::ValidateScene(const Value& scene, std::string_view fileName, TreeShape* shape) {
     TemplateLibrary::Get().ForgetFailures();
     DataValidator validator(fileName);
     if (!scene.IsObject()) {
@@ -596,9 +630,12 @@ bool SceneLoader::ValidateScene(const Value& scene, std::string_view fileName) {
         validator.CheckObjectList(*objects, {}, "objects");
     }
     validator.CheckReferences();
+    validator.CheckShape();
     if (!validator.HasPassed()) {
         int errors = validator.GetErrorCount();
         Report(LogLevel::Error, fileName, {}, fmt::format("not loaded: {} error{}", errors, errors == 1 ? "" : "s"));
+    } else if (shape != nullptr) {
+        *shape = validator.GetShape();
     }
     return validator.HasPassed();
 }
@@ -634,7 +671,7 @@ bool SceneLoader::LoadScene(const Value& scene, std::string_view fileName) {
     return built;
 }
 
-bool SceneLoader::ValidateTemplate(const Value& file, std::string_view fileName) {
+bool SceneLoader::ValidateTemplate(const Value& file, std::string_view fileName, TreeShape* shape) {
     DataValidator validator(fileName);
     if (!file.IsObject()) {
         validator.Error({}, fmt::format("a template must be a JSON object, found {}", file.GetKindName()));
@@ -648,6 +685,10 @@ bool SceneLoader::ValidateTemplate(const Value& file, std::string_view fileName)
     }
     validator.CheckObject(*root, {});
     validator.CheckReferences();
+    validator.CheckShape();
+    if (validator.HasPassed() && shape != nullptr) {
+        *shape = validator.GetShape();
+    }
     return validator.HasPassed();
 }
 

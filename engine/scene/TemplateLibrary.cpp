@@ -17,29 +17,30 @@ TemplateLibrary& TemplateLibrary::Get() {
 
 TemplateLibrary::Lookup TemplateLibrary::FindTemplateData(std::string_view name) {
     if (failed_.contains(name)) {
-        return {Status::Invalid, nullptr, {}};
+        return {Status::Invalid, nullptr, {}, {}};
     }
     if (auto it = valid_.find(name); it != valid_.end()) {
-        return {Status::Valid, &it->second, {}};
+        return {Status::Valid, &it->second.data, {}, it->second.shape};
     }
     if (std::find(validating_.begin(), validating_.end(), name) != validating_.end()) {
-        return {Status::IncludesItself, nullptr, DescribeIncludeChain(name)};
+        return {Status::IncludesItself, nullptr, DescribeIncludeChain(name), {}};
     }
     std::filesystem::path path = GetTemplatePath(name);
     if (!std::filesystem::exists(path)) {
-        return {Status::Missing, nullptr, {}};
+        return {Status::Missing, nullptr, {}, {}};
     }
     std::string fileName = GetTemplateFileName(name);
     std::optional<Value> data = SceneLoader::ReadFile(path, fileName);
     validating_.emplace_back(name);
-    bool valid = data && SceneLoader::ValidateTemplate(*data, fileName);
+    SceneLoader::TreeShape shape;
+    bool valid = data && SceneLoader::ValidateTemplate(*data, fileName, &shape);
     validating_.pop_back();
     if (!valid) {
         failed_.emplace(name);
-        return {Status::Invalid, nullptr, {}};
+        return {Status::Invalid, nullptr, {}, {}};
     }
-    auto [it, inserted] = valid_.emplace(std::string(name), std::move(*data));
-    return {Status::Valid, &it->second, {}};
+    auto [it, inserted] = valid_.emplace(std::string(name), ValidTemplate{std::move(*data), shape});
+    return {Status::Valid, &it->second.data, {}, shape};
 }
 
 bool TemplateLibrary::HasTemplate(std::string_view name) const {

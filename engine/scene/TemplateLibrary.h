@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
+#include "engine/scene/SceneLoader.h"
 
 #include <filesystem>
 #include <map>
@@ -27,6 +28,7 @@ public:
         Status status = Status::Missing;
         const Value* data = nullptr;  // the whole file; set only when valid, kept for the life of the engine
         std::string includeChain;     // "A -> B -> A" when the template includes itself
+        SceneLoader::TreeShape shape;  // set only when valid: what one instance of it makes
     };
 
     [[nodiscard]] static TemplateLibrary& Get();
@@ -52,7 +54,12 @@ public:
 private:
     [[nodiscard]] std::string DescribeIncludeChain(std::string_view name) const;
 
-    std::map<std::string, Value, std::less<>> valid_;
+    struct ValidTemplate {
+        Value data;
+        SceneLoader::TreeShape shape;
+    };
+
+    std::map<std::string, ValidTemplate, std::less<>> valid_;
     std::set<std::string, std::less<>> failed_;
     std::vector<std::string> validating_;  // templates being checked now, outermost first
     std::map<std::string, ObjectHandle, std::less<>> roots_;

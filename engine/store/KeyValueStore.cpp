@@ -32,7 +32,7 @@ constexpr std::size_t kMostKeysNamed = 20;
 
 // One row per key. kind is a ValueKind; an int row keeps its value in int_value, a float row its bits in
 // int_value (exact, -0 and NaN included) and its value in real_value, a string row its text in text_value.
-constexpr const char* kCreateSchemaSql =
+constexpr std::string_view kCreateSchemaSql =
     "BEGIN;"
     "CREATE TABLE prefs ("
     " key TEXT PRIMARY KEY NOT NULL,"
@@ -45,6 +45,11 @@ constexpr const char* kCreateSchemaSql =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 static_assert(kApplicationId == 1397248082, "the schema text above spells out kApplicationId");
+// SQLite keeps a table's text as it was written, so an existing store holds exactly this text.
+constexpr std::size_t kCreateTableStart = kCreateSchemaSql.find("CREATE");
+constexpr std::string_view kCreateTableSql =
+    kCreateSchemaSql.substr(kCreateTableStart, kCreateSchemaSql.find(';', kCreateTableStart) - kCreateTableStart);
+static_assert(kCreateTableSql.ends_with("WITHOUT ROWID"));
 
 constexpr const char* kUpsertSql =
     "INSERT OR REPLACE INTO prefs (key, kind, int_value, real_value, text_value) VALUES (?1, ?2, ?3, ?4, ?5)";
@@ -208,6 +213,7 @@ private:
     [[nodiscard]] OpenProblem CreateOrCheckSchema(bool missingOrEmpty);
     [[nodiscard]] OpenProblem CheckSchema();
     [[nodiscard]] OpenProblem CheckColumns();
+    [[nodiscard]] OpenProblem CheckDefinition();
     [[nodiscard]] OpenProblem CheckIntegrity();
     [[nodiscard]] OpenProblem CheckWritable();
     [[nodiscard]] OpenProblem Configure();
@@ -300,7 +306,7 @@ OpenProblem KeyValueStore::Database::CreateOrCheckSchema(bool missingOrEmpty) {
     if (writable.failure != OpenFailure::None) {
         return writable;
     }
-    if (!TryExecute(kCreateSchemaSql)) {
+    if (!TryExecute(kCreateSchemaSql.data())) {
         OpenProblem problem = ProblemFromLastError();
         (void)TryExecute("ROLLBACK");
         return problem;
@@ -327,7 +333,30 @@ OpenProblem KeyValueStore::Database::CheckSchema() {
     if (columns.failure != OpenFailure::None) {
         return columns;
     }
+    OpenProblem definition = CheckDefinition();
+    if (definition.failure != OpenFailure::None) {
+        return definition;
+    }
     return CheckIntegrity();
+}
+
+// The right columns are not enough: a damaged CHECK (one changed byte in the schema) can refuse every write, and
+// the store would never save again. The table must read exactly as this game makes it. Other objects beside it
+// (a trigger, say) are another program's business and stay.
+OpenProblem KeyValueStore::Database::CheckDefinition() {
+    sqlite3_stmt* rawStatement = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
+                           -1, &rawStatement, nullptr) != SQLITE_OK) {
+        return ProblemFromLastError();
+    }
+    StatementHandle statement(rawStatement);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return ProblemFromLastError();
+    }
+    if (ColumnText(statement.get(), 0) != kCreateTableSql) {
+        return {OpenFailure::Damaged, "the prefs table is not defined the way this game defines it"};
+    }
+    return {};
 }
 
 OpenProblem KeyValueStore::Database::CheckColumns() {

@@ -141,6 +141,13 @@ TEST_F(AnimatorControllerLoaderTest, BadFilesYieldNothingAndNameTheItem) {
     };
     const Case cases[] = {
         {"malformed JSON", R"({"layers": [)", "AnimatorController 'HeroAnimator.json': malformed JSON"},
+        // This one used to abort the game: the reader let the library's range error through.
+        {"a number too large for a double", layerWith(R"([{"name": "Idle", "length": 1e400}])"),
+         "malformed JSON at line 2, column"},
+        {"nesting beyond the reader's limit",
+         R"({"layers": [{"name": "B", "states": [{"name": "S", "events": )" + std::string(600, '[') +
+             std::string(600, ']') + "}]}]}",
+         "nested deeper than 512 levels"},
         {"not an object", "[1, 2]", "must be an object, found array"},
         {"no layers", R"({"parameters": []})", "\"layers\" must list at least one layer"},
         {"a parameter type nobody knows",

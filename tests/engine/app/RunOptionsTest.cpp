@@ -212,3 +212,39 @@ TEST(RunOptionsTest, TheHelpNamesEveryOption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunOptions, SoakIsAHeadlessRunOfItsOwnLength) {
+    ParsedOptions parsed = ParseRunOptions({"--soak", "3600", "--seed", "7"});
+    ASSERT_TRUE(parsed.errors.empty());
+    EXPECT_EQ(parsed.options.soakSeconds, 3600.0);
+    EXPECT_EQ(parsed.options.seconds, 3600.0);
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.seed, 7u);
+    EXPECT_FALSE(ParseRunOptions({}).options.soakSeconds.has_value());
+}
+
+TEST(RunOptions, SoakRefusesBadLengthsAndOtherPlayers) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"zero", {"--soak", "0"}, "--soak takes a number of seconds above 0"},
+        {"hexadecimal", {"--soak", "0x10"}, "--soak takes a number of seconds above 0"},
+        {"missing", {"--soak"}, "--soak needs a value"},
+        {"with the scripted player", {"--soak", "60", "--autoplay"}, "--soak cannot be combined"},
+        {"with a length of its own", {"--seconds", "5", "--soak", "60"}, "--soak cannot be combined"},
+        {"with frames", {"--soak", "60", "--frames", "10"}, "--soak cannot be combined"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParsedOptions parsed = ParseRunOptions(c.arguments);
+        ASSERT_EQ(parsed.errors.size(), 1u);
+        EXPECT_NE(parsed.errors[0].find(c.fragment), std::string::npos) << parsed.errors[0];
+    }
+}
+
+}  // namespace

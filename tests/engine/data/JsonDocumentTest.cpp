@@ -36,6 +36,7 @@ TEST(JsonDocumentTest, MalformedTextReportsLineAndColumn) {
         {"bad literal", "[1, tru]", "line 1, column"},
         {"text after the value", "{} {}", "line 1, column 4"},
         {"nothing at all", "", "line 1, column 1"},
+        {"a number too large for a double", "{\n  \"length\": 1e400}", "line 2, column"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +118,63 @@ TEST(JsonDocumentTest, ReadingAFileThatIsNotThereSaysSo) {
     EXPECT_FALSE(JsonDocument::TryReadFile("/nonexistent/folder/file.json", error));
 
     EXPECT_EQ(error, "no file '/nonexistent/folder/file.json'");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonDocumentTest, ErrorsNeverQuoteTheText) {
+    const char* const texts[] = {
+        R"({"apiKey": "s3cr3t-value, "next": 1})",   // a string that runs on
+        R"({"apiKey": s3cr3t-value})",               // a bare word
+        "{\"apiKey\": \"s3cr3t-value\u0001\"}",     // a control character inside a string
+        R"({"apiKey": 1e999999})",                   // a number too large
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::string error;
+
+        EXPECT_FALSE(JsonDocument::TryParse(text, error));
+
+        EXPECT_NE(error.find("line 1, column"), std::string::npos) << error;
+        EXPECT_EQ(error.find("s3cr3t"), std::string::npos) << error;
+        EXPECT_EQ(error.find("apiKey"), std::string::npos) << error;
+        EXPECT_EQ(error.find("999"), std::string::npos) << error;
+    }
+}
+
+std::string Nested(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+}
+
+TEST(JsonDocumentTest, NestingIsRefusedBeyondTheLimitWithItsPlace) {
+    std::string error;
+    EXPECT_TRUE(JsonDocument::TryParse(Nested(JsonDocument::kMostDepth), error)) << error;
+
+    // Brackets inside strings do not count; the first one past the limit is named.
+    std::string text = "{\"a\": \"[[[[\",\n \"b\": " + Nested(300'000) + "}";
+    EXPECT_FALSE(JsonDocument::TryParse(text, error));
+    EXPECT_NE(error.find("line 2, column 518: nested deeper than 512 levels"), std::string::npos) << error;
+}
+
+TEST(JsonDocumentTest, AValueNestedFarTooDeepForRecursionIsDestroyedAndMovedSafely) {
+    Value root = Value::MakeArray();
+    Value* innermost = &root;
+    for (int i = 0; i < 300'000; ++i) {
+        innermost->AsArray().push_back(i % 2 == 0 ? Value::MakeObject() : Value::MakeArray());
+        Value& made = innermost->AsArray().back();
+        if (made.IsObject()) {
+            made.Set("child", Value::MakeArray());
+            innermost = made.Find("child");
+        } else {
+            innermost = &made;
+        }
+    }
+    Value moved = std::move(root);
+    root = Value(1);
+    moved = Value::MakeArray();  // the old tree goes here
+    EXPECT_TRUE(moved.AsArray().empty());
 }
 
 }  // namespace

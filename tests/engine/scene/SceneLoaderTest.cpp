@@ -215,6 +215,43 @@ struct BadFileCase {
     std::vector<std::vector<std::string>> lines;  // each: fragments one log line must all hold
 };
 
+// `levels` objects, each the only child of the one before, around `innermost` (an object entry, or nothing).
+std::string NestedObjects(int levels, const std::string& innermost = "") {
+    std::string text;
+    for (int i = 0; i < levels; ++i) {
+        text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    }
+    text += innermost;
+    for (int i = 0; i < levels; ++i) {
+        text += "]}";
+    }
+    return text;
+}
+
+// Templates Fan1..FanN: each holds ten instances of the one before (Fan0, a single object), so FanN makes
+// 10^N + ... + 1 objects from a few hundred bytes.
+std::vector<std::pair<std::string, std::string>> FanningTemplates(int count) {
+    std::vector<std::pair<std::string, std::string>> files{
+        {"templates/Fan0.json", R"({"name": "Fan0", "root": {"name": "Fan0"}})"}};
+    for (int i = 1; i <= count; ++i) {
+        std::string name = "Fan" + std::to_string(i);
+        std::string children;
+        for (int k = 0; k < 10; ++k) {
+            children += (k == 0 ? "" : ", ") + std::string(R"({"template": "Fan)") + std::to_string(i - 1) + "\"}";
+        }
+        files.emplace_back("templates/" + name + ".json",
+                           R"({"name": ")" + name + R"(", "root": {"name": ")" + name + R"(", "children": [)" +
+                               children + "]}}");
+    }
+    return files;
+}
+
+std::vector<std::pair<std::string, std::string>> WithScene(std::vector<std::pair<std::string, std::string>> files,
+                                                            const std::string& objects) {
+    files.emplace_back("scenes/Case.json", R"({"name": "Case", "objects": [)" + objects + "]}");
+    return files;
+}
+
 std::string SceneWith(const std::string& buttonComponents) {
     return R"({"name": "Case", "objects": [
   {"id": 1, "name": "Canvas", "children": [
@@ -293,6 +330,33 @@ const BadFileCase kBadFiles[] = {
      false,
      LogLevel::Error,
      {{"templates/Crate.json", "Crate", "SceneProbe.Flag", "expected a bool, found string"}}},
+    // Fan4 makes 11,111 objects: two of them are too many for one scene, and Fan5 alone too many for a template.
+    {"template instances that multiply past the limit",
+     WithScene(FanningTemplates(4), R"({"template": "Fan4"}, {"template": "Fan4", "name": "Again"})"),
+     false,
+     LogLevel::Error,
+     {{"scenes/Case.json", "would make 20001 objects or more, beyond the 20000"}}},
+    {"a template that would make too many objects itself",
+     WithScene(FanningTemplates(5), R"({"template": "Fan5"})"),
+     false,
+     LogLevel::Error,
+     {{"templates/Fan5.json", "beyond the 20000"}, {"scenes/Case.json", "Fan5", "template 'Fan5' has errors"}}},
+    {"nesting beyond the reader's limit",
+     WithScene({}, NestedObjects(300)),
+     false,
+     LogLevel::Error,
+     {{"scenes/Case.json", "malformed JSON at line 1, column", "nested deeper than 512 levels"}}},
+    {"objects nested too deep",
+     WithScene({}, NestedObjects(SceneLoader::kMostDepth + 1)),
+     false,
+     LogLevel::Error,
+     {{"scenes/Case.json", "objects nest deeper than 64 levels"}}},
+    {"a template instance that nests too deep",
+     WithScene({{"templates/Tower.json", R"({"name": "Tower", "root": )" + NestedObjects(40) + "}"}},
+               NestedObjects(30, R"({"template": "Tower"})")),
+     false,
+     LogLevel::Error,
+     {{"scenes/Case.json", "Tower", "nest deeper than 64 levels with template 'Tower'"}}},
     {"unknown layer name and bad transform",
      {{"scenes/Case.json", R"({"name": "Case", "objects": [{"name": "Root", "children": [
         {"name": "Child", "layer": "Lava", "transform": {"position": [0, "up", 0]}}]}]})"}},

@@ -67,4 +67,28 @@ TEST_F(SettingsTest, LoadReadsPlainJsonAndReportsAMalformedFileOnce) {
     ExpectError("settings/broken.json is not valid JSON: line 3, column");
 }
 
+// An ad key must not end up in a log that players send in with their reports.
+TEST_F(SettingsTest, AMalformedFileIsNamedWithLineAndColumnButNeverQuoted) {
+    const char* const texts[] = {
+        "{\n  \"appKey\": \"k3y-0f-the-ad-network\"\n  \"interval\": 30\n}",
+        "{\n  \"appKey\": \"k3y-0f-the-ad-network\n}",
+        "{\n  \"appKey\": k3y-0f-the-ad-network\n}",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        folder_.Write("settings/ads.json", text);
+        log().Clear();
+
+        EXPECT_FALSE(Settings::Load("ads"));
+
+        ASSERT_EQ(log().Count(LogLevel::Error), 1) << log().Dump();
+        const std::string& line = log().Entries().back().message;
+        EXPECT_NE(line.find("settings/ads.json is not valid JSON: line "), std::string::npos) << line;
+        EXPECT_NE(line.find(", column "), std::string::npos) << line;
+        EXPECT_EQ(line.find("k3y"), std::string::npos) << line;
+        EXPECT_EQ(line.find("appKey"), std::string::npos) << line;
+    }
+    log().Clear();
+}
+
 }  // namespace

@@ -322,6 +322,14 @@ const std::vector<DamageCase>& DamageCases() {
              RunSql(file, "ALTER TABLE prefs RENAME COLUMN int_value TO number;");
          },
          "wrong columns"},
+        // It would refuse every write from then on: the game would never save again.
+        {"a prefs table whose kind check was changed",
+         [](const std::filesystem::path& file) {
+             MakeValidStore(file, 1);
+             RunSql(file, "PRAGMA writable_schema = ON;"
+                          "UPDATE sqlite_schema SET sql = replace(sql, '(0, 1, 2)', '(5, 1, 2)') WHERE name = 'prefs';");
+         },
+         "not defined the way this game defines it"},
         {"a schema page that reads as empty",
          [](const std::filesystem::path& file) {
              MakeValidStore(file, 3);
