@@ -1,0 +1,76 @@
+// The city tour: a game started straight in the gameplay scene is shown round in under two minutes. Around the
+// start: a walk and a sprint, each power with the laser, a car lifted and thrown, a stone, the hub's motorbike and
+// a flight. Then the hook and the rope at the tower and the broad building, a traffic car and two bodies in the
+// melee street, and a teleport to the beach for a swim and a dive.
+#include "frontend/AutoplayScripts.h"
+
+namespace {
+
+using Step = AutoplayScripts::Step;
+
+constexpr const char* kGamePlay = AutoplayScripts::kGamePlay;
+constexpr const char* kStick = AutoplayScripts::kStick;
+
+std::vector<Step> Powers() {
+    return {
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/AreaDamage", 0.3f),
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/ThunderClapButton", 1.2f),
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/AtomicRushButton", 1.2f),
+        AutoplayPlayer::Wait(kGamePlay, 1.5f),
+        AutoplayPlayer::Hold(kGamePlay, "PlayerCanvas/LazerEyeButton", 1.5f, 0.3f),
+    };
+}
+
+std::vector<Step> TrafficCar() {
+    return {
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeCar3/Door", 1.0f),
+        AutoplayPlayer::Tap(kGamePlay, "CarEntryCanvas/TraficCarEnterButton", 0.3f),
+        AutoplayPlayer::Drag(kGamePlay, "DCC_Canvas/CarStick", {0.0f, 90.0f}, 2.0f, 1.0f),
+        AutoplayPlayer::Drag(kGamePlay, "DCC_Canvas/CarStick", {0.0f, -100.0f}, 1.5f, 0.0f),
+        AutoplayPlayer::Tap(kGamePlay, "CarEntryCanvas/DCCCarExitButton", 0.5f),
+        AutoplayPlayer::Wait(kGamePlay, 1.0f),
+    };
+}
+
+std::vector<Step> Swimming() {
+    std::vector<Step> steps{
+        AutoplayScripts::Travel(AutoplayScripts::kTeleportBeach),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "BeachLanding", 1.0f),
+    };
+    AutoplayScripts::Append(steps, AutoplayScripts::GetDiveSteps());
+    steps.push_back(AutoplayPlayer::WalkTo(kGamePlay, kStick, "BeachTop", 1.0f));
+    return steps;
+}
+
+}  // namespace
+
+std::vector<AutoplayScripts::TourStop> AutoplayScripts::GetCityTourStops() {
+    return {
+        {"walking", {AutoplayPlayer::WalkTo(kGamePlay, kStick, "HookSpot", 1.0f)}},
+        // Driving a car hides the power buttons: the powers come first.
+        {"area rage, thunder clap, atomic rush and the laser", Powers()},
+        {"a car lifted and thrown", GetLiftAndThrowSteps()},
+        {"a stone thrown", GetStoneThrowSteps()},
+        {"the hook and the rope", GetHookAndRopeSteps()},
+        {"a traffic car", TrafficCar()},
+        {"flying", GetTakeOffAndLandSteps()},
+        // The sprint runs the hero on; the teleport comes next.
+        {"sprinting", {AutoplayPlayer::Hold(kGamePlay, "PlayerCanvas/SprintButton", 1.5f, 0.3f)}},
+        {"swimming at the beach", Swimming()},
+        // A hero the hub has hidden for a ride drifts once he is shown again, so the bike comes last.
+        {"the motorbike", GetHubMotorbikeSteps()},
+    };
+}
+
+std::vector<AutoplayScripts::Step> AutoplayScripts::PlayTour(const std::vector<TourStop>& stops) {
+    std::vector<Step> script;
+    for (const TourStop& stop : stops) {
+        script.push_back(AutoplayPlayer::Note(kGamePlay, "tour stop: " + stop.name));
+        Append(script, stop.steps);
+    }
+    return script;
+}
+
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetCityTour() {
+    return PlayTour(GetCityTourStops());
+}
