@@ -22,11 +22,14 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetAbilitiesSegment());
     Append(script, GetFlyingSegment());
     Append(script, GetVehicleWeaponsSegment());
+    // The population's corner lies south-east of the weapon car's range, so it starts and ends at its exit.
+    Append(script, GetPopulationSegment());
     Append(script, GetTrafficSegment());
     Append(script, GetSwimmingSegment());
     // A hero hidden by a ride or a run drifts once it is shown again (an open fault of the controller), so the
     // bodies come after the segments that walk.
     Append(script, GetHubBodiesSegment());
+    Append(script, GetCreaturesSegment());
     Append(script, GetHubSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;

@@ -48,8 +48,11 @@ public:
     [[nodiscard]] static std::vector<Step> GetFlyingSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
     [[nodiscard]] static std::vector<Step> GetHubBodiesSegment();
+    // The bull and the helicopter from the rides menu, and the weather.
+    [[nodiscard]] static std::vector<Step> GetCreaturesSegment();
     [[nodiscard]] static std::vector<Step> GetTrafficSegment();
     [[nodiscard]] static std::vector<Step> GetSwimmingSegment();
+    [[nodiscard]] static std::vector<Step> GetPopulationSegment();
     // The weapon wheel, a rewarded gun, the phone's gun shop, pause and flight.
     [[nodiscard]] static std::vector<Step> GetHubSegment();
     // Picking from the panels hides the other ability buttons: keep it last.

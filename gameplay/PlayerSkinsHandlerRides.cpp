@@ -19,7 +19,8 @@
 #include "packages/thirdperson/vShooterWeaponBase.h"
 #include "packages/traffic/TrafficFollower.h"
 #include "world/DummyRobots.h"
-#include "world/FollowCamera.h"
+#include "world/DolphineCameraFollow.h"
+#include "world/FollowTargetCamera.h"
 #include "world/HelicopterController.h"
 #include "world/RobotController.h"
 #include "world/UIManager.h"
@@ -54,7 +55,11 @@ void FollowWith(const Ref<GameObject>& cameraObject, GameObject& followed) {
     if (camera == nullptr) {
         return;
     }
-    if (FollowCamera* follow = camera->GetComponent<FollowCamera>()) {
+    // The helicopter's rig trails its Target; the water animals' camera its target.
+    if (FollowTargetCamera* rig = camera->GetComponent<FollowTargetCamera>()) {
+        rig->Target = Ref<Transform>(followed.GetTransform());
+    }
+    if (DolphineCameraFollow* follow = camera->GetComponent<DolphineCameraFollow>()) {
         follow->target = Ref<Transform>(followed.GetTransform());
     }
 }
@@ -395,7 +400,7 @@ void PlayerSkinsHandler::SetCreatureView() {
         return;  // other creatures keep the camera as it is
     }
     const GameObject* camera = CrocodileCamera.Resolve();
-    FollowCamera* follow = camera != nullptr ? camera->GetComponent<FollowCamera>() : nullptr;
+    DolphineCameraFollow* follow = camera != nullptr ? camera->GetComponent<DolphineCameraFollow>() : nullptr;
     if (follow == nullptr) {
         return;
     }

@@ -201,12 +201,12 @@ void UIManager::enter() {
     SeatHeroInCar(*hub, *car);
     SwitchView(*hub, car, true);
     StartCar(*car);
-    // The bodies are put away through the hub; its own operations say whether one is out.
+    // A robot or bull the hero rode up on is put away through the hub, before the followers turn to the car.
     if (hub->SpwanRobotBool) {
-        hub->GetGameObject().SendMessage("DisableSpwanRobot", {}, false);
+        hub->DisableSpwanRobot();
     }
     if (hub->BuffaloSpawnBool) {
-        hub->GetGameObject().SendMessage("DisableSpwanBull", {}, false);
+        hub->DisableSpwanBull();
     }
     Invoke("EnableWeapons", kWeaponsDelay);
 

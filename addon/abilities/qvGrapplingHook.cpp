@@ -1,5 +1,6 @@
 #include "addon/abilities/qvGrapplingHook.h"
 
+#include "addon/abilities/AbilityHero.h"
 #include "addon/abilities/qvGrapplingHookTarget.h"
 #include "addon/abilities/qvGrapplingHookUI.h"
 #include "addon/abilities/qvHookSpringRope.h"
@@ -401,13 +402,9 @@ void qvGrapplingHook::UpdateGrapplingMove() {
         return;
     }
     qvThirdPersonController* controller = Controller();
-    if (grapplingStamina > 0.0f) {
-        if (controller->currentStamina <= 0.0f) {
-            FinishGrapplingMove(false);
-            return;
-        }
-        controller->ReduceStamina(grapplingStamina, true);
-        controller->currentStaminaRecoveryDelay = staminaRecoveryDelay;
+    if (!AbilityHero::TrySpendMoveStamina(*controller, grapplingStamina, staminaRecoveryDelay)) {
+        FinishGrapplingMove(false);
+        return;
     }
     const qvGrapplingHookTarget* target = currentTarget.Resolve();
     float moveSpeed = target != nullptr ? target->moveSpeed : 0.0f;
@@ -456,12 +453,7 @@ void qvGrapplingHook::FinishGrapplingMove(bool byForce) {
     }
     isOnAction = false;
     SetGrapplingHookState(GrapplingHookStateType::None);
-    if (qvThirdPersonController* controller = Controller()) {
-        controller->isGrounded = false;
-    }
-    if (Animator* animator = HeroAnimator()) {
-        animator->SetBool(kIsGrounded, false);
-    }
+    AbilityHero::LeaveGround(tpInput, GetGameObject());
     OnFinishAction.Invoke();
 }
 
@@ -487,37 +479,24 @@ void qvGrapplingHook::Interrupt() {
     }
 }
 
+// The hook alone turns the controller's animations off for the move, so it alone turns them on again.
 void qvGrapplingHook::StandUp() {
-    qvThirdPersonController* controller = Controller();
-    if (controller != nullptr) {
-        controller->isCrouching = false;
+    if (qvThirdPersonController* controller = Controller()) {
         controller->disableAnimations = false;
     }
-    if (Animator* animator = HeroAnimator()) {
-        animator->SetBool(kIsCrouching, false);
-    }
-    if (Rigidbody* body = HeroBody()) {
-        body->SetUseGravity(true);
-    }
-    if (qvThirdPersonInput* input = tpInput.Resolve()) {
-        input->SetLockAllInput(false);
-        input->ResetCameraState();
-    }
+    AbilityHero::StandUp(tpInput, GetGameObject());
 }
 
 qvThirdPersonController* qvGrapplingHook::Controller() const {
-    const qvThirdPersonInput* input = tpInput.Resolve();
-    return input != nullptr ? input->cc.Resolve() : nullptr;
+    return AbilityHero::FindController(tpInput);
 }
 
 Animator* qvGrapplingHook::HeroAnimator() const {
-    const qvThirdPersonController* controller = Controller();
-    return controller != nullptr ? controller->animator.Resolve() : GetGameObject().GetComponent<Animator>();
+    return AbilityHero::FindAnimator(tpInput, GetGameObject());
 }
 
 Rigidbody* qvGrapplingHook::HeroBody() const {
-    const qvThirdPersonController* controller = Controller();
-    return controller != nullptr ? controller->_rigidbody.Resolve() : nullptr;
+    return AbilityHero::FindBody(tpInput);
 }
 
 void qvGrapplingHook::Describe(TypeTable<qvGrapplingHook>& table) {

@@ -1,31 +1,14 @@
 #pragma once
 
-#include "addon/core/qvBehaviour.h"
-#include "engine/core/Ref.h"
+#include "addon/abilities/AbilityPickup.h"
+#include "addon/abilities/qvGrapplingHook.h"
 #include "engine/core/TypeTable.h"
-#include "engine/ui/UIEvent.h"
 
-namespace engine {
-class Collider;
-}
-class qvGrapplingHook;
-
-// A pick-up that adds hooks. The hero ("Player", carrying the hook) walking into its trigger is remembered;
-// CollectGrapplingHook, called by a scene event, then adds the amount while it stays within the hook's maximum
-// and removes the pick-up, or reports the maximum reached and stays.
-class qvGrapplingHookCollectable final : public qvBehaviour {
+// A pick-up that adds hooks to the hero's grappling hook, up to its maximum.
+class qvGrapplingHookCollectable final
+    : public AbilityPickup<qvGrapplingHook, &qvGrapplingHook::hookAmount, &qvGrapplingHook::hookMaxAmount> {
 public:
-    int amount = 1;
-    engine::UIEvent<> onCollected;
-    engine::UIEvent<> onReachedMaxAmount;
-    engine::Ref<qvGrapplingHook> grapplingHook;  // the last hero that entered
-
-    void CollectGrapplingHook();
-
-    static constexpr const char* kCollectorTag = "Player";
+    void CollectGrapplingHook() { Collect(); }
 
     static void Describe(engine::TypeTable<qvGrapplingHookCollectable>& table);
-
-protected:
-    void OnTriggerEnter(engine::Collider& other) override;
 };

@@ -1,5 +1,6 @@
 #include "addon/abilities/qvGrapplingRope.h"
 
+#include "addon/abilities/AbilityHero.h"
 #include "addon/abilities/qvGrapplingRopeUI.h"
 #include "addon/abilities/qvScreenCrosshair.h"
 #include "addon/abilities/qvSpringRope.h"
@@ -413,13 +414,9 @@ void qvGrapplingRope::UpdateGrapplingMove() {
         return;
     }
     qvThirdPersonController* controller = Controller();
-    if (grapplingStamina > 0.0f) {
-        if (controller->currentStamina <= 0.0f) {
-            FinishGrapplingMove(false);
-            return;
-        }
-        controller->ReduceStamina(grapplingStamina, true);
-        controller->currentStaminaRecoveryDelay = staminaRecoveryDelay;
+    if (!AbilityHero::TrySpendMoveStamina(*controller, grapplingStamina, staminaRecoveryDelay)) {
+        FinishGrapplingMove(false);
+        return;
     }
     // At no speed the pull would never end: it ends where the hero is.
     if (moveSpeed <= 0.0f) {
@@ -470,12 +467,7 @@ void qvGrapplingRope::FinishGrapplingMove(bool byForce) {
     SetGrapplingRopeState(GrapplingRopeStateType::None);
     StandUp();
     ReleaseHook(false);
-    if (qvThirdPersonController* controller = Controller()) {
-        controller->isGrounded = false;
-    }
-    if (Animator* animator = HeroAnimator()) {
-        animator->SetBool(kIsGrounded, false);
-    }
+    AbilityHero::LeaveGround(tpInput, GetGameObject());
     OnFinishAction.Invoke();
 }
 
@@ -500,34 +492,19 @@ void qvGrapplingRope::Interrupt() {
 }
 
 void qvGrapplingRope::StandUp() {
-    if (qvThirdPersonController* controller = Controller()) {
-        controller->isCrouching = false;
-    }
-    if (Animator* animator = HeroAnimator()) {
-        animator->SetBool(kIsCrouching, false);
-    }
-    if (Rigidbody* body = HeroBody()) {
-        body->SetUseGravity(true);
-    }
-    if (qvThirdPersonInput* input = tpInput.Resolve()) {
-        input->SetLockAllInput(false);
-        input->ResetCameraState();
-    }
+    AbilityHero::StandUp(tpInput, GetGameObject());
 }
 
 qvThirdPersonController* qvGrapplingRope::Controller() const {
-    const qvThirdPersonInput* input = tpInput.Resolve();
-    return input != nullptr ? input->cc.Resolve() : nullptr;
+    return AbilityHero::FindController(tpInput);
 }
 
 Animator* qvGrapplingRope::HeroAnimator() const {
-    const qvThirdPersonController* controller = Controller();
-    return controller != nullptr ? controller->animator.Resolve() : GetGameObject().GetComponent<Animator>();
+    return AbilityHero::FindAnimator(tpInput, GetGameObject());
 }
 
 Rigidbody* qvGrapplingRope::HeroBody() const {
-    const qvThirdPersonController* controller = Controller();
-    return controller != nullptr ? controller->_rigidbody.Resolve() : nullptr;
+    return AbilityHero::FindBody(tpInput);
 }
 
 void qvGrapplingRope::Describe(TypeTable<qvGrapplingRope>& table) {

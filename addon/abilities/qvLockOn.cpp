@@ -16,6 +16,11 @@ qvTargetManager* qvLockOn::FindRegistry() {
     return qvTargetManager::Instance().Resolve();
 }
 
+qvTarget* qvLockOn::FindCurrentTarget() {
+    const qvTargetManager* registry = FindRegistry();
+    return registry != nullptr ? registry->currentTarget.Resolve() : nullptr;
+}
+
 void qvLockOn::Start() {
     StartRoutine(StartStepRoutine());
 }
@@ -120,8 +125,7 @@ bool qvLockOn::HasTarget() const {
 }
 
 bool qvLockOn::HasLockOnTarget() const {
-    const qvTargetManager* registry = FindRegistry();
-    const qvTarget* current = registry != nullptr ? registry->currentTarget.Resolve() : nullptr;
+    const qvTarget* current = FindCurrentTarget();
     return current != nullptr && current->isLocked;
 }
 

@@ -12,6 +12,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class qvHealthController;
+class qvTarget;
 class qvThirdPersonInput;
 class qvTargetManager;
 
@@ -60,6 +61,8 @@ protected:
 
     // The registry the lock-on drives: the scene's, or nullptr.
     [[nodiscard]] static qvTargetManager* FindRegistry();
+    // The registry's current target (locked or not), or nullptr.
+    [[nodiscard]] static qvTarget* FindCurrentTarget();
 
 private:
     [[nodiscard]] engine::Vector3 FindEyeOffset(const engine::Transform& owner) const;

@@ -1,7 +1,6 @@
 #include "addon/abilities/qvLockOnMelee.h"
 
 #include "addon/abilities/qvTarget.h"
-#include "addon/abilities/qvTargetManager.h"
 #include "addon/core/qvMeleeCombatInput.h"
 #include "addon/core/qvThirdPersonMotor.h"
 #include "engine/core/GameObject.h"
@@ -21,14 +20,22 @@ Routine qvLockOnMelee::StartStepRoutine() {
 }
 
 void qvLockOnMelee::Update() {
-    const qvMeleeCombatInput* input = meleeCombatInput.Resolve();
-    if (!IsAvailable() || input == nullptr || !input->IsEnabled()) {
+    if (!IsAvailable() || !IsInputEnabled()) {
         return;
     }
     qvLockOn::Update();
     if (rotateTowardsTarget) {
-        FollowTargetWhileAttacking();
+        FollowTarget();
     }
+}
+
+bool qvLockOnMelee::IsInputEnabled() const {
+    const qvMeleeCombatInput* input = meleeCombatInput.Resolve();
+    return input != nullptr && input->IsEnabled();
+}
+
+void qvLockOnMelee::FollowTarget() {
+    FollowTargetWhileAttacking();
 }
 
 void qvLockOnMelee::FollowTargetWhileAttacking() {
@@ -40,8 +47,7 @@ void qvLockOnMelee::FollowTargetWhileAttacking() {
         }
         return;
     }
-    const qvTargetManager* registry = FindRegistry();
-    const qvTarget* target = registry != nullptr ? registry->currentTarget.Resolve() : nullptr;
+    const qvTarget* target = FindCurrentTarget();
     Transform* aim = target != nullptr ? target->tr.Resolve() : nullptr;
     Transform* character = aim != nullptr ? aim->GetParent() : nullptr;
     if (character == nullptr) {

@@ -24,9 +24,15 @@ public:
     static void Describe(engine::TypeTable<qvLockOnMelee>& table);
 
 protected:
+    // While the owner's input is enabled: the lock-on's frame (search, lock or switch the target), then the
+    // follow when rotateTowardsTarget.
     void Update() override;
     engine::Routine StartStepRoutine() override;
 
+    // The owner's input is there and enabled.
+    [[nodiscard]] virtual bool IsInputEnabled() const;
+    // Turns toward the current target after this frame's lock or switch.
+    virtual void FollowTarget();
     // The third-person camera the lock turns.
     [[nodiscard]] vThirdPersonCamera* FindCamera() const;
 

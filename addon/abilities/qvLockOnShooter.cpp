@@ -1,7 +1,6 @@
 #include "addon/abilities/qvLockOnShooter.h"
 
 #include "addon/abilities/qvTarget.h"
-#include "addon/abilities/qvTargetManager.h"
 #include "addon/core/qvShooterMeleeInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -28,15 +27,15 @@ Routine qvLockOnShooter::StartStepRoutine() {
     shooterManager = GetComponent<ShooterManager>();
 }
 
-void qvLockOnShooter::Update() {
+// Both inputs are the owner's one input, cast at the start step: the shooter-melee input is a melee input.
+bool qvLockOnShooter::IsInputEnabled() const {
     const qvShooterMeleeInput* input = shooterMeleeInput.Resolve();
-    if (!IsAvailable() || input == nullptr || !input->IsEnabled()) {
-        return;
-    }
-    qvLockOnMelee::Update();
-    if (rotateTowardsTarget) {
-        FollowTargetWhileAiming();
-    }
+    return input != nullptr && input->IsEnabled() && qvLockOnMelee::IsInputEnabled();
+}
+
+void qvLockOnShooter::FollowTarget() {
+    qvLockOnMelee::FollowTarget();
+    FollowTargetWhileAiming();
 }
 
 void qvLockOnShooter::FollowTargetWhileAiming() {
@@ -49,8 +48,7 @@ void qvLockOnShooter::FollowTargetWhileAiming() {
         camera->RemoveLockTarget();
         return;
     }
-    const qvTargetManager* registry = FindRegistry();
-    const qvTarget* target = registry != nullptr ? registry->currentTarget.Resolve() : nullptr;
+    const qvTarget* target = FindCurrentTarget();
     if (target != nullptr && target->trRoot) {
         camera->SetLockTarget(target->trRoot, Vector3::zero, lockCameraSpeed);
     }

@@ -21,8 +21,11 @@ public:
     static void Describe(engine::TypeTable<qvLockOnShooter>& table);
 
 protected:
-    void Update() override;
     engine::Routine StartStepRoutine() override;
+    // The shooter-melee input, and the melee rule.
+    [[nodiscard]] bool IsInputEnabled() const override;
+    // The melee follow, then the follow while aiming.
+    void FollowTarget() override;
 
 private:
     void FollowTargetWhileAiming();

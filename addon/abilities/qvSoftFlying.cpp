@@ -1,5 +1,6 @@
 #include "addon/abilities/qvSoftFlying.h"
 
+#include "addon/abilities/AbilityHero.h"
 #include "addon/abilities/qvGrapplingRope.h"
 #include "addon/core/ChainedAction.h"
 #include "addon/core/QIXMath.h"
@@ -900,13 +901,11 @@ float qvSoftFlying::CapsuleHeight() const {
 }
 
 qvThirdPersonController* qvSoftFlying::Controller() const {
-    const qvThirdPersonInput* heroInput = tpInput.Resolve();
-    return heroInput != nullptr ? heroInput->cc.Resolve() : nullptr;
+    return AbilityHero::FindController(tpInput);
 }
 
 Animator* qvSoftFlying::HeroAnimator() const {
-    const qvThirdPersonController* controller = Controller();
-    return controller != nullptr ? controller->animator.Resolve() : GetComponent<Animator>();
+    return AbilityHero::FindAnimator(tpInput, GetGameObject());
 }
 
 Rigidbody* qvSoftFlying::HeroBody() const {

@@ -107,6 +107,11 @@ void qvWallRun::FixedUpdate() {
         if (debugMode) {
             Debug::Log("Wall Tag else");
         }
+        // A run that has lost its wall to something else (a corner, a building beside it) would otherwise hold
+        // the hero locked on that spot for ever: it ends as it does with nothing in reach.
+        if (isOnAction) {
+            ExitActionState(true);
+        }
         return;
     }
     if (debugMode) {
@@ -353,8 +358,13 @@ void qvWallRun::Interrupt() {
     EndRun();
 }
 
+// The wall the run was on is forgotten with it: a new run looks for its wall afresh, instead of starting again
+// at once along a wall (and a direction) the hero may have left behind.
 void qvWallRun::EndRun() {
     isOnAction = false;
+    hasLeftWall = false;
+    hasRightWall = false;
+    wallHit.reset();
     SetAnimationSpeed(1.0f);
     wallRunTimer = 0.0f;
     wallExitTimer = 0.0f;

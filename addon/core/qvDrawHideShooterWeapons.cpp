@@ -1,51 +1,12 @@
 #include "addon/core/qvDrawHideShooterWeapons.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "packages/thirdperson/ShooterManager.h"
 
 using namespace engine;
 
 void qvDrawHideShooterWeapons::Start() {
     manager_ = Ref<ShooterManager>(GetComponent<ShooterManager>());
-}
-
-void qvDrawHideShooterWeapons::Update() {
-    if (!lockDrawHideInput && !isEquipping && drawHideInput.GetButtonDown()) {
-        BeginChange(!isHidden);
-    }
-    if (!isEquipping) {
-        return;
-    }
-    changeTimer_ -= Time::deltaTime();
-    if (changeTimer_ > 0.0f) {
-        return;
-    }
-    isEquipping = false;
-    isHidden = hideWhenDone_;
-    SetWeaponsShown(!isHidden);
-}
-
-void qvDrawHideShooterWeapons::ForceHide(bool immediate) {
-    if (!immediate) {
-        BeginChange(true);
-        return;
-    }
-    isEquipping = false;
-    isHidden = true;
-    SetWeaponsShown(false);
-}
-
-void qvDrawHideShooterWeapons::Draw() {
-    if (isHidden || (isEquipping && hideWhenDone_)) {
-        BeginChange(false);
-    }
-}
-
-void qvDrawHideShooterWeapons::BeginChange(bool hide) {
-    isEquipping = true;
-    hideWhenDone_ = hide;
-    changeTimer_ = equipTime;
 }
 
 void qvDrawHideShooterWeapons::SetWeaponsShown(bool shown) {

@@ -1,7 +1,7 @@
 #include "addon/vehicles/qvVWAITower.h"
 
 #include "addon/core/QIXVector.h"
-#include "addon/vehicles/VehicleWeaponTargets.h"
+#include "addon/core/VehicleWeaponTargets.h"
 #include "addon/vehicles/qvVWRocketLauncher.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,7 +13,7 @@ void qvVWAITower::Start() {
     // The health starts like any health controller's: full when asked.
     qvHealthController::Start();
     tr = Ref<Transform>(&GetTransform());
-    if (!rocketLauncher) {
+    if (!rocketLauncher || !VehicleWeaponTargets::HasRegistry()) {
         SetIsAvailable(false);
         return;
     }

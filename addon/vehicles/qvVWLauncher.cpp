@@ -1,6 +1,6 @@
 #include "addon/vehicles/qvVWLauncher.h"
 
-#include "addon/vehicles/VehicleWeaponTargets.h"
+#include "addon/core/VehicleWeaponTargets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"

@@ -78,6 +78,7 @@ struct FieldCodec<ParticleSystem::MainModule> {
         fn("startLifetime", self.startLifetime);
         fn("startSpeed", self.startSpeed);
         fn("startSize", self.startSize);
+        fn("startRotation", self.startRotation);
         fn("startColor", self.startColor);
         fn("simulationSpeed", self.simulationSpeed);
         fn("playOnAwake", self.playOnAwake);
@@ -187,6 +188,10 @@ void ParticleSystem::Emit(int count) {
         particle.position = position;
         particle.velocity = forward * main_.startSpeed.Evaluate(random_.value());
         particle.startSize = main_.startSize.Evaluate(random_.value());
+        // A constant rotation draws nothing, so the sequences of systems without one stay as they were.
+        particle.rotation = main_.startRotation.mode == MinMaxCurveMode::TwoConstants
+                                ? main_.startRotation.Evaluate(random_.value())
+                                : main_.startRotation.constant();
         particle.startColor = main_.startColor;
         particle.lifetime = main_.startLifetime.Evaluate(random_.value());
         particles_.push_back(particle);

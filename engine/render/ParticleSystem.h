@@ -38,6 +38,7 @@ public:
         MinMaxCurve startLifetime = 5.0f;   // seconds
         MinMaxCurve startSpeed = 5.0f;      // meters per second
         MinMaxCurve startSize = 1.0f;       // meters
+        MinMaxCurve startRotation = 0.0f;   // radians, about the view axis
         Color startColor = Color::white;
         float simulationSpeed = 1.0f;
         bool playOnAwake = true;
@@ -89,6 +90,7 @@ public:
         Vector3 position;  // world space
         Vector3 velocity;  // meters per second
         float startSize = 1.0f;
+        float rotation = 0.0f;  // radians
         Color startColor = Color::white;
         float age = 0.0f;       // seconds
         float lifetime = 1.0f;  // seconds

@@ -1,7 +1,6 @@
 #include "packages/thirdperson/DrawHideMeleeWeapons.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "packages/thirdperson/MeleeManager.h"
 #include "packages/thirdperson/MeleeWeapon.h"
 
@@ -9,44 +8,6 @@ using namespace engine;
 
 void DrawHideMeleeWeapons::Start() {
     manager_ = GetGameObject().GetComponent<MeleeManager>();
-}
-
-void DrawHideMeleeWeapons::Update() {
-    if (!lockDrawHideInput && !isEquipping && drawHideInput.GetButtonDown()) {
-        BeginChange(!isHidden);
-    }
-    if (!isEquipping) {
-        return;
-    }
-    changeTimer_ -= Time::deltaTime();
-    if (changeTimer_ > 0.0f) {
-        return;
-    }
-    isEquipping = false;
-    isHidden = hideWhenDone_;
-    SetWeaponsShown(!isHidden);
-}
-
-void DrawHideMeleeWeapons::ForceHide(bool immediate) {
-    if (!immediate) {
-        BeginChange(true);
-        return;
-    }
-    isEquipping = false;
-    isHidden = true;
-    SetWeaponsShown(false);
-}
-
-void DrawHideMeleeWeapons::Draw() {
-    if (isHidden || (isEquipping && hideWhenDone_)) {
-        BeginChange(false);
-    }
-}
-
-void DrawHideMeleeWeapons::BeginChange(bool hide) {
-    isEquipping = true;
-    hideWhenDone_ = hide;
-    changeTimer_ = equipTime;
 }
 
 void DrawHideMeleeWeapons::SetWeaponsShown(bool shown) {

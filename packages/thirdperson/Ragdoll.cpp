@@ -59,15 +59,20 @@ bool Ragdoll::HasSolidCollider(const Rigidbody& body) {
     return parts.empty() || std::any_of(parts.begin(), parts.end(), [](const Collider* part) { return !part->IsTrigger(); });
 }
 
-// The limbs sit inside the character's capsule while they follow the animation.
+// The limbs sit inside the character's capsule while they follow the animation. Only colliders in the world can
+// ignore each other; one switched off comes back without its pairs and is given them again then.
 void Ragdoll::IgnoreCapsuleContacts() {
     std::vector<Collider*> own = GetGameObject().GetComponents<Collider>();
+    std::erase_if(own, [](const Collider* capsule) { return !capsule->IsActiveAndEnabled(); });
     for (const Ref<Rigidbody>& limb : limbs) {
         const Rigidbody* body = limb.Resolve();
         if (body == nullptr) {
             continue;
         }
         for (Collider* limbCollider : body->GetGameObject().GetComponents<Collider>()) {
+            if (!limbCollider->IsActiveAndEnabled()) {
+                continue;
+            }
             for (Collider* capsule : own) {
                 Physics::IgnoreCollision(*limbCollider, *capsule, true);
             }
@@ -171,7 +176,20 @@ void Ragdoll::SetCharacterBody(bool enabled) {
     }
 }
 
+// A character switched off and on again (a ride, a run) has lost the pairs its limbs and capsule ignored: left
+// so, the limbs inside the capsule would push it along for ever. The children are back in the world only once
+// the whole hierarchy is active, so the pairs are set again in the next fixed step, before physics runs.
+void Ragdoll::OnEnable() {
+    contactsToIgnoreAgain_ = !limbs.empty();
+}
+
 void Ragdoll::FixedUpdate() {
+    if (contactsToIgnoreAgain_) {
+        contactsToIgnoreAgain_ = false;
+        if (!isActive) {
+            IgnoreCapsuleContacts();
+        }
+    }
     if (isActive) {
         TrackSettling(Time::fixedDeltaTime());
     }

@@ -51,6 +51,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
@@ -75,4 +76,5 @@ private:
     float stillTime_ = 0.0f;
     float standUpTimer_ = 0.0f;
     bool subscribed_ = false;
+    bool contactsToIgnoreAgain_ = false;
 };

@@ -2,6 +2,8 @@
 #include "addon/vehicles/qvVWDeadExplosion.h"
 #include "addon/vehicles/qvVWDemoTrigger.h"
 #include "addon/vehicles/qvVWGunLauncher.h"
+#include "addon/vehicles/qvVWRocketDetector.h"
+#include "addon/vehicles/qvVehicleRider.h"
 #include "addon/vehicles/qvVWRocketLauncher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -63,6 +65,12 @@ TEST_F(AutoplayVehicleWeaponsTest, TheBenchFiresEveryLauncherAtTheRangeAndTheTur
     EXPECT_GT(Vector3::Distance(wreck->GetTransform().GetPosition(), Vector3(25.0f, 0.05f, -65.0f)), 1.0f)
         << "and threw it";
     EXPECT_GE(turretLaunches, 1);
+    const GameObject* hero = GameObject::FindWithTag("Player");
+    const qvVWRocketDetector* detector = hero != nullptr ? hero->GetComponent<qvVWRocketDetector>() : nullptr;
+    ASSERT_NE(detector, nullptr) << "the rider's detector stays";
+    EXPECT_TRUE(detector->vehicleRider.IsValid());
+    EXPECT_EQ(detector->targetRocket.Resolve(), &GameObject::Find("RocketTurret")->GetTransform())
+        << "the turret's launches warned the hero";
     EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
 }
 

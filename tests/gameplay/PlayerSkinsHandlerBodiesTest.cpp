@@ -20,7 +20,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameplaySceneBuilder.h"
 #include "world/DummyRobots.h"
-#include "world/FollowCamera.h"
+#include "world/DolphineCameraFollow.h"
 #include "world/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -323,7 +323,7 @@ TEST_F(HubBodiesTest, EachSeaCreatureTakesItsCameraAndOnlyTheCrocodileAndSharkEn
             hub.DummyCrocodile.back()->GetTransform().SetPosition(Vector3(10.0f * static_cast<float>(i), 0.0f, 5.0f));
         }
         hub.CrocodileCamera = MakeObject("CrocodileCamera", false);
-        FollowCamera& follow = hub.CrocodileCamera->AddComponent<FollowCamera>();
+        DolphineCameraFollow& follow = hub.CrocodileCamera->AddComponent<DolphineCameraFollow>();
         hub.CrocodileCount = c.Count;
         hub.RewardVideo_SpawnCrocodile = true;
         hub._FishModeController->isFishModeActive = true;

@@ -56,4 +56,21 @@ TEST_F(ShippedHeroRigTest, TheShippedHeroesHaveLimbsOnJointsAHeadTrackAndARagdol
     EXPECT_FALSE(hero->GetComponent<qvThirdPersonController>()->ragdolled);
 }
 
+// Every ride and run hides the hero and shows it again; left alone afterwards he stands where he was shown.
+TEST_F(ShippedHeroRigTest, TheHeroHiddenAndShownAgainStandsStill) {
+    SceneManager::LoadScene("GamePlay");
+    RunFor(2.0);
+    GameObject* hero = PlayerSkinsHandler::Instance->SelectedPlayer.Resolve();
+    ASSERT_NE(hero, nullptr);
+
+    hero->SetActive(false);
+    RunFor(0.5);
+    hero->SetActive(true);
+    RunFor(0.5);
+    Vector3 shown = hero->GetTransform().GetPosition();
+    RunFor(2.0);
+    Vector3 moved = hero->GetTransform().GetPosition() - shown;
+    EXPECT_LT(Vector3(moved.x, 0.0f, moved.z).magnitude(), 0.1f);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// What the gameplay scene sets for the weapon car, its launchers and panel, the bench, the range and the turret.
+// What the gameplay scene sets for the weapon car, its launchers and panel, the bench, the range, the turret and
+// the heroes' rocket detectors.
 #include "tests/support/SceneWiring.h"
 
 namespace {
@@ -32,6 +33,8 @@ const testing_support::SceneWiring kVehicleWeaponsWiring{
         {"GamePlay", "RocketTurret/TurretHead", "qvVWRocketLauncher",
          {"weaponHolderContainerList", "angleReference", "horizontalRotator.rotator", "verticalRotator.rotator"}},
         {"GamePlay", "RocketTurret/TurretHead/TurretTube", "qvVWRocketWeapon", {"projectile"}},
+        {"GamePlay", "Hero0", "qvVWRocketDetector", {}},
+        {"GamePlay", "Hero1", "qvVWRocketDetector", {}},
     }};
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "addon/abilities/qvTarget.h"
+#include "addon/abilities/qvTargetManager.h"
 #include "addon/vehicles/qvVWLauncher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +11,24 @@
 #include <vector>
 
 namespace testing_support {
+
+// The lock-on's target registry the vehicle weapons read, made in code, with no lock-on driving it.
+inline qvTargetManager& MakeTargetRegistry() {
+    return engine::GameObject::Create("TargetRegistry").AddComponent<qvTargetManager>();
+}
+
+// Puts a target on `object` (registered by hand, so the registry's own search leaves it alone) and makes it the
+// registry's current target, as the player's lock-on does.
+inline void LockOnto(qvTargetManager& registry, engine::GameObject& object) {
+    qvTarget* target = object.GetComponent<qvTarget>();
+    if (target == nullptr) {
+        target = &object.AddComponent<qvTarget>();
+        target->useManualRegister = true;
+        target->debugMode = false;
+        target->tr = engine::Ref<engine::Transform>(&object.GetTransform());
+    }
+    registry.currentTarget = engine::Ref<qvTarget>(target);
+}
 
 // A launcher of kind L on a mount at the origin facing +z: one holder container per entry of `ammo`, each with
 // one weapon of kind W per number (-1: unlimited). It is built as a scene load builds it: the creation steps wait

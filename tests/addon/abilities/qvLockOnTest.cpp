@@ -2,10 +2,12 @@
 #include "addon/abilities/qvLockOn.h"
 #include "addon/abilities/qvLockOnBasic.h"
 #include "addon/abilities/qvLockOnMelee.h"
+#include "addon/abilities/qvLockOnShooter.h"
 #include "addon/abilities/qvTarget.h"
 #include "addon/abilities/qvTargetManager.h"
 #include "addon/core/qvHealthController.h"
 #include "addon/core/qvMeleeCombatInput.h"
+#include "addon/core/qvShooterMeleeInput.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "addon/core/qvThirdPersonInput.h"
 #include "engine/anim/Animator.h"
@@ -18,6 +20,8 @@
 #include "engine/ui/RectTransform.h"
 #include "packages/thirdperson/MeleeManager.h"
 #include "packages/thirdperson/MeleeWeapon.h"
+#include "packages/thirdperson/ShooterManager.h"
+#include "packages/thirdperson/vShooterWeapon.h"
 #include "packages/thirdperson/vThirdPersonCamera.h"
 #include "tests/support/LockOnRig.h"
 #include "tests/support/ThirdPersonRig.h"
@@ -219,7 +223,7 @@ TEST_F(qvLockOnTest, WithoutARegistryTheLockOnStaysUnavailable) {
     EXPECT_FALSE(lockOn.HasTarget());
 }
 
-// A melee hero on the ground with the third-person camera; an enemy ahead and to its right.
+// A melee hero (or a gunfighter) on the ground with the third-person camera; an enemy ahead and to its right.
 class qvLockOnMeleeTest : public testing_support::UiFixture {
 protected:
     LockOnRig rig_{GetWorld()};
@@ -235,6 +239,22 @@ protected:
         hero_.AddComponent<qvMeleeCombatInput>();
         hero_.AddComponent<MeleeManager>();
         qvLockOnMelee& lockOn = hero_.AddComponent<qvLockOnMelee>();
+        lockOn.findTargetRate = 1;
+        hero_.SetActive(true);
+        RunFrames(3);
+        return lockOn;
+    }
+
+    // The same hero with a gun in its right hand.
+    qvLockOnShooter& MakeShooterLockOn() {
+        hero_.AddComponent<qvThirdPersonController>();
+        hero_.AddComponent<qvShooterMeleeInput>();
+        hero_.AddComponent<MeleeManager>();
+        GameObject& gun = GameObject::Create("Pistol");
+        gun.GetTransform().SetParent(&hero_.GetTransform(), false);
+        gun.AddComponent<vShooterWeapon>();
+        hero_.AddComponent<ShooterManager>().rightWeapon = &gun;
+        qvLockOnShooter& lockOn = hero_.AddComponent<qvLockOnShooter>();
         lockOn.findTargetRate = 1;
         hero_.SetActive(true);
         RunFrames(3);
@@ -263,6 +283,32 @@ TEST_F(qvLockOnMeleeTest, TheCameraAndTheHeroFollowTheTargetOnlyWhileAnAttackRun
     EXPECT_GT(Vector3::Dot(facing, toEnemy), 0.99f) << "turned at once";
 
     lockOn.meleeManager->isAttacking = false;
+    Tick();
+    EXPECT_FALSE(thirdPerson_.lockTarget);
+}
+
+// The gunfighter keeps the melee rule and adds its own: aiming locks the camera on the target's root.
+TEST_F(qvLockOnMeleeTest, TheGunfightersCameraFollowsTheTargetOnlyWhileAiming) {
+    qvLockOnShooter& lockOn = MakeShooterLockOn();
+    ExpectWarning("no animator head bone");
+    ASSERT_TRUE(lockOn.IsAvailable());
+    ASSERT_TRUE(lockOn.shooterMeleeInput);
+    EXPECT_TRUE(lockOn.HasWeapon());
+    // The follow is under test, not the search: the target is set and no further search replaces it.
+    lockOn.findTargetRate = 1 << 30;
+    registry_.currentTarget = Ref<qvTarget>(&enemy_);
+
+    Tick();
+    EXPECT_FALSE(thirdPerson_.lockTarget) << "not aiming: the camera is free";
+
+    InputDriver::PressKey(KeyCode::Mouse1);
+    Tick();
+    Tick();
+    EXPECT_TRUE(lockOn.shooterMeleeInput->IsAiming());
+    EXPECT_EQ(thirdPerson_.lockTarget, enemy_.trRoot);
+
+    InputDriver::ReleaseKey(KeyCode::Mouse1);
+    Tick();
     Tick();
     EXPECT_FALSE(thirdPerson_.lockTarget);
 }

@@ -64,6 +64,32 @@ TEST_F(qvWallRunTest, AWallAtOneSideStartsARunThatCarriesTheHeroAlongIt) {
     EXPECT_TRUE(body->GetUseGravity());
 }
 
+// On the run, a wall that no longer counts (a building in the way, the end of the wall) ends the run rather than
+// holding the hero locked where he is. The ended run forgets its wall: stepped out of the side rays' reach, with
+// the wall counting again and in sight, pushing on starts no run along the old one.
+TEST_F(qvWallRunTest, ARunWhoseWallStopsCountingEndsAndIsNotTakenUpAgainFromAfar) {
+    GameObject& wall = MakeWall(-0.85f);
+    qvWallRun& run = MakeRunner();
+    InputDriver::SetAxis("Vertical", 1.0f);
+    RunFor(0.3);
+    ASSERT_TRUE(run.isOnAction);
+
+    wall.SetTag("Untagged");
+    RunFor(0.1);
+    EXPECT_FALSE(run.isOnAction);
+    EXPECT_FALSE(controller->lockMovement);
+    EXPECT_TRUE(body->GetUseGravity());
+
+    int starts = 0;
+    run.OnStartAction.AddListener([&] { ++starts; });
+    body->SetPosition(Vector3(4.0f, 0.0f, hero->GetTransform().GetPosition().z));
+    wall.SetTag("WallRun");
+    RunFor(0.5);
+    InputDriver::ClearAxis("Vertical");
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(run.isOnAction);
+}
+
 TEST_F(qvWallRunTest, WallsOnBothSidesNeverStartARun) {
     MakeWall(-0.85f);
     MakeWall(0.85f);

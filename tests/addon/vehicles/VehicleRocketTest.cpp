@@ -1,4 +1,3 @@
-#include "addon/vehicles/VehicleWeaponTargets.h"
 #include "addon/vehicles/qvVWPredictionHomingRocketProjectile.h"
 #include "addon/vehicles/qvVWRocketDetector.h"
 #include "addon/vehicles/qvVWRocketLauncher.h"
@@ -38,10 +37,7 @@ GameObject& MakeRocketTemplate(const char* name) {
 
 class VehicleRocketTest : public testing_support::PhysicsFixture {
 protected:
-    void TearDown() override {
-        VehicleWeaponTargets::Clear();
-        PhysicsFixture::TearDown();
-    }
+    void SetUp() override { registry_ = &testing_support::MakeTargetRegistry(); }
 
     RocketRig& MakeLauncher(GameObject& rocketTemplate, bool isPlayer = true) {
         rig_ = std::make_unique<RocketRig>(std::vector<std::vector<int>>{{10}});
@@ -74,6 +70,7 @@ protected:
     }
 
     std::unique_ptr<RocketRig> rig_;
+    qvTargetManager* registry_ = nullptr;
 };
 
 TEST_F(VehicleRocketTest, RocketsAimAtATargetInsideTheConeAndFlyStraightOutsideIt) {
@@ -83,7 +80,7 @@ TEST_F(VehicleRocketTest, RocketsAimAtATargetInsideTheConeAndFlyStraightOutsideI
     for (auto [degrees, aimed] : cases) {
         SCOPED_TRACE(degrees);
         GameObject& target = MakeTargetAt(degrees, 40.0f);
-        VehicleWeaponTargets::SetLockedTarget(Ref<Transform>(&target.GetTransform()));
+        testing_support::LockOnto(*registry_, target);
         EXPECT_EQ(rig.launcher->IsInTargetAngle(), aimed);
         RunFor(1.2);
         rig.launcher->Shoot();
@@ -123,8 +120,8 @@ TEST_F(VehicleRocketTest, OnlyALauncherThatIsNotThePlayersWarnsTheTargetsDetecto
     player.GetTransform().SetPosition(Vector3(0.0f, 0.0f, 30.0f));
     player.AddComponent<qvVehicleRider>();
     auto& detector = player.AddComponent<qvVWRocketDetector>();
-    VehicleWeaponTargets::SetPlayer(Ref<Transform>(&player.GetTransform()), Vector3::up);
-    VehicleWeaponTargets::SetLockedTarget(Ref<Transform>(&player.GetTransform()));
+    registry_->SetPlayer(Ref<Transform>(&player.GetTransform()), Vector3::up);
+    testing_support::LockOnto(*registry_, player);
 
     RocketRig& players = MakeLauncher(rocket, true);
     EXPECT_FALSE(players.launcher->notifyLaunch);

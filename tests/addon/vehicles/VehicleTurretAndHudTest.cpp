@@ -1,4 +1,3 @@
-#include "addon/vehicles/VehicleWeaponTargets.h"
 #include "addon/vehicles/qvCarAssistantDCC.h"
 #include "addon/vehicles/qvDCCAmmo2DHUD.h"
 #include "addon/vehicles/qvVWAITower.h"
@@ -29,6 +28,7 @@ namespace {
 class VehicleTurretTest : public testing_support::PhysicsFixture {
 protected:
     void SetUp() override {
+        registry_ = &testing_support::MakeTargetRegistry();
         rig_ = std::make_unique<LauncherRig<qvVWRocketLauncher, qvVWRocketWeapon>>(std::vector<std::vector<int>>{{50}});
         rig_->launcher->isPlayer = false;
         tower = &rig_->mount->AddComponent<qvVWAITower>();
@@ -37,12 +37,8 @@ protected:
         tower->currentHealth = 20.0f;
         rig_->Activate();
         player = &MakeBox("Player", Vector3::zero, Vector3(1.0f, 2.0f, 1.0f));
-        VehicleWeaponTargets::SetPlayer(Ref<Transform>(&player->GetTransform()), Vector3::up);
+        registry_->SetPlayer(Ref<Transform>(&player->GetTransform()), Vector3::up);
         Step();
-    }
-    void TearDown() override {
-        VehicleWeaponTargets::Clear();
-        PhysicsFixture::TearDown();
     }
 
     // Puts the player's feet `distance` meters out at `degrees` off the turret's forward axis, `height` up.
@@ -56,6 +52,7 @@ protected:
     std::unique_ptr<LauncherRig<qvVWRocketLauncher, qvVWRocketWeapon>> rig_;
     qvVWAITower* tower = nullptr;
     GameObject* player = nullptr;
+    qvTargetManager* registry_ = nullptr;
 };
 
 TEST_F(VehicleTurretTest, StartsWithItsOwnHealthAndItsLauncherOn) {
@@ -63,6 +60,20 @@ TEST_F(VehicleTurretTest, StartsWithItsOwnHealthAndItsLauncherOn) {
     EXPECT_TRUE(tower->IsAvailable());
     EXPECT_TRUE(rig_->launcher->isOnAction);
     EXPECT_EQ(rig_->launcher->sender.Resolve(), &tower->GetTransform());
+}
+
+using VehicleTurretWithoutRegistryTest = testing_support::PhysicsFixture;
+
+// The turret finds its player through the lock-on's registry; in a scene without one it never comes on.
+TEST_F(VehicleTurretWithoutRegistryTest, StaysUnavailable) {
+    LauncherRig<qvVWRocketLauncher, qvVWRocketWeapon> rig(std::vector<std::vector<int>>{{50}});
+    rig.launcher->isPlayer = false;
+    qvVWAITower& tower = rig.mount->AddComponent<qvVWAITower>();
+    tower.rocketLauncher = Ref<qvVWRocketLauncher>(rig.launcher);
+    rig.Activate();
+    Step();
+    EXPECT_FALSE(tower.IsAvailable());
+    EXPECT_FALSE(rig.launcher->isOnAction);
 }
 
 TEST_F(VehicleTurretTest, EngagesThePlayerOnlyWithinRangeConeAndSight) {

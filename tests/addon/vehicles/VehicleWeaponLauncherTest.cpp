@@ -1,4 +1,3 @@
-#include "addon/vehicles/VehicleWeaponTargets.h"
 #include "addon/vehicles/qvVWGroupingGunWeapon.h"
 #include "addon/vehicles/qvVWGunLauncher.h"
 #include "engine/core/GameObject.h"
@@ -22,13 +21,9 @@ using GunRig = LauncherRig<qvVWGunLauncher, vShooterWeaponBase>;
 
 class VehicleWeaponLauncherTest : public testing_support::EngineFixture {
 protected:
-    void TearDown() override {
-        VehicleWeaponTargets::Clear();
-        EngineFixture::TearDown();
-    }
-
     // Builds, runs the creation steps and switches the launcher on.
     GunRig& Make(const std::vector<std::vector<int>>& ammo, qvVWLauncher::LaunchMethod method) {
+        registry_ = &testing_support::MakeTargetRegistry();
         rig_ = std::make_unique<GunRig>(ammo);
         rig_->launcher->launchMethod = method;
         rig_->Activate();
@@ -45,6 +40,7 @@ protected:
     }
 
     std::unique_ptr<GunRig> rig_;
+    qvTargetManager* registry_ = nullptr;
 };
 
 TEST_F(VehicleWeaponLauncherTest, LaunchMethodsWalkTheHoldersInTheirOrder) {
@@ -131,12 +127,13 @@ TEST_F(VehicleWeaponLauncherTest, NeedTargetHoldsFireWithoutALockedTarget) {
     RunFor(0.12);
     rig.launcher->Shoot(Ref<Transform>(&passed.GetTransform()));
     EXPECT_EQ(rig.weapons[0][0]->GetAmmo(), 10) << "the lock is asked, not the argument";
-    VehicleWeaponTargets::SetLockedTarget(Ref<Transform>(&passed.GetTransform()));
+    testing_support::LockOnto(*registry_, passed);
     rig.launcher->Shoot();
     EXPECT_EQ(rig.weapons[0][0]->GetAmmo(), 9);
 }
 
 TEST_F(VehicleWeaponLauncherTest, TheYawModuleFollowsTheTargetWithinItsLimitsAndEasesBackBeyond) {
+    qvTargetManager& registry = testing_support::MakeTargetRegistry();
     GunRig rig(std::vector<std::vector<int>>{{10}});
     GameObject& turret = GameObject::Create("Yaw");
     turret.GetTransform().SetParent(&rig.mount->GetTransform(), false);
@@ -146,7 +143,7 @@ TEST_F(VehicleWeaponLauncherTest, TheYawModuleFollowsTheTargetWithinItsLimitsAnd
     rig.Activate();
     rig.launcher->SetEnable(Ref<Transform>(), Ref<Rigidbody>(), true);
     GameObject& target = GameObject::Create("Target");
-    VehicleWeaponTargets::SetLockedTarget(Ref<Transform>(&target.GetTransform()));
+    testing_support::LockOnto(registry, target);
 
     target.GetTransform().SetPosition(Vector3(10.0f, 3.0f, 10.0f));
     Tick();

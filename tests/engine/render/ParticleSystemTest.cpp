@@ -269,9 +269,9 @@ TEST_F(ParticleSystemTest, SceneDataSetsTheModulesAndCopiesKeepThem) {
     EXPECT_EQ(original.emission().GetBurst(0).count, MinMaxCurve(5.0f, 8.0f));
 
     Value unknown = Value::MakeObject();
-    unknown.Set("startRotation", Value(1.0));
+    unknown.Set("gravityModifier", Value(1.0));
     EXPECT_FALSE(type->FindField("main")->read(original, unknown, ctx));
-    EXPECT_NE(ctx.error.find("startRotation"), std::string::npos);
+    EXPECT_NE(ctx.error.find("gravityModifier"), std::string::npos);
 
     ParticleSystem* copied = Instantiate(prefab).GetComponent<ParticleSystem>();
     ASSERT_NE(copied, nullptr);

@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "packages/thirdperson/ContactDamage.h"
@@ -119,6 +120,25 @@ TEST_F(RagdollTest, FollowsTheAnimationUntilAHitKnocksItIntoAFallAsOneLinkedBody
     EXPECT_LT(hips_->GetTransform().GetPosition().y, 0.5f) << "down on the ground";
     EXPECT_GT(hips_->GetTransform().GetPosition().z, knockedAt + 0.5f) << "it tumbled on from its run";
     EXPECT_NEAR(hero_->GetTransform().GetPosition().z, knockedAt, 0.01f) << "the capsule stays where it was hit";
+}
+
+// Switched off and on again (a ride, a run), the limbs inside the capsule go back to ignoring it: left to touch
+// it they would push the character along with no input and no velocity of its own.
+TEST_F(RagdollTest, AfterBeingSwitchedOffAndOnTheCharacterStandsStill) {
+    const CapsuleCollider* capsule = hero_->GetComponent<CapsuleCollider>();
+    hero_->SetActive(false);
+    RunFor(0.2);
+    hero_->SetActive(true);
+    RunFor(0.2);
+    for (const GameObject* limb : {hips_, head_, leg_}) {
+        SCOPED_TRACE(limb->GetName());
+        for (const Collider* part : limb->GetComponents<Collider>()) {
+            EXPECT_TRUE(Physics::GetIgnoreCollision(*part, *capsule));
+        }
+    }
+    Vector3 shown = hero_->GetTransform().GetPosition();
+    RunFor(1.0);
+    EXPECT_LT(Vector3::Distance(hero_->GetTransform().GetPosition(), shown), 0.05f);
 }
 
 TEST_F(RagdollTest, ASensorVolumeRidingWithTheCharacterIsNoLimb) {
