@@ -65,6 +65,7 @@ public:
     [[nodiscard]] static std::vector<Step> GetTakeOffAndLandSteps();
     [[nodiscard]] static std::vector<Step> GetDiveSteps();
     [[nodiscard]] static std::vector<Step> GetHubMotorbikeSteps();
+    [[nodiscard]] static std::vector<Step> GetRidesMenuBullSteps();
     [[nodiscard]] static std::vector<Step> GetBodyRideSteps(const std::string& rewardPanel,
                                                             const std::string& exitButton);
     // A tap on the travel canvas's teleport button `teleport` (one of the kTeleport numbers).

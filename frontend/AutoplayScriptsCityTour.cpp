@@ -46,8 +46,11 @@ std::vector<Step> Swimming() {
 
 std::vector<AutoplayScripts::TourStop> AutoplayScripts::GetCityTourStops() {
     return {
+        // Holding a stone or a car, or driving one, hides the bike button: the bike comes first.
+        {"the motorbike", GetHubMotorbikeSteps()},
+        {"the bull", GetRidesMenuBullSteps()},
         {"walking", {AutoplayPlayer::WalkTo(kGamePlay, kStick, "HookSpot", 1.0f)}},
-        // Driving a car hides the power buttons: the powers come first.
+        // Driving a car hides the power buttons: the powers come before the traffic car.
         {"area rage, thunder clap, atomic rush and the laser", Powers()},
         {"a car lifted and thrown", GetLiftAndThrowSteps()},
         {"a stone thrown", GetStoneThrowSteps()},
@@ -57,8 +60,6 @@ std::vector<AutoplayScripts::TourStop> AutoplayScripts::GetCityTourStops() {
         // The sprint runs the hero on; the teleport comes next.
         {"sprinting", {AutoplayPlayer::Hold(kGamePlay, "PlayerCanvas/SprintButton", 1.5f, 0.3f)}},
         {"swimming at the beach", Swimming()},
-        // A hero the hub has hidden for a ride drifts once he is shown again, so the bike comes last.
-        {"the motorbike", GetHubMotorbikeSteps()},
     };
 }
 

@@ -14,12 +14,9 @@ AutoplayScripts::Step AutoplayScripts::Travel(int teleport) {
     return AutoplayPlayer::Tap(kGamePlay, std::string(kTravel) + std::to_string(teleport), 0.5f);
 }
 
-// Home by teleport and over to the bike stand, whose spawn button puts the motorbike in front of the hero and
-// seats him; the exit button shows 2 s after entry.
+// The spawn button puts the motorbike in front of the hero and seats him; the exit button shows 2 s after entry.
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubMotorbikeSteps() {
     return {
-        Travel(kTeleportHome),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "BikeStand", 1.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MotorCycleSpwanButton", 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "MotorCycleCanvas/MotorCycleExitButton", 1.0f),
         AutoplayPlayer::Wait(kGamePlay, 2.0f),  // the get-off
@@ -38,7 +35,11 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetBodyRideSteps(const std::
 }
 
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubBodiesSegment() {
-    std::vector<Step> steps = GetHubMotorbikeSteps();
+    std::vector<Step> steps{
+        Travel(kTeleportHome),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "BikeStand", 1.0f),
+    };
+    Append(steps, GetHubMotorbikeSteps());
     Append(steps, {
         Travel(kTeleportDuckShooting),
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "RobotMarker", 1.0f, 40.0f),
