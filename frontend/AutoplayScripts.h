@@ -63,9 +63,9 @@ public:
     [[nodiscard]] static std::vector<Step> GetLiftAndThrowSteps();
     [[nodiscard]] static std::vector<Step> GetStoneThrowSteps();
     [[nodiscard]] static std::vector<Step> GetTakeOffAndLandSteps();
-    [[nodiscard]] static std::vector<Step> GetDiveSteps();
     [[nodiscard]] static std::vector<Step> GetHubMotorbikeSteps();
-    [[nodiscard]] static std::vector<Step> GetRidesMenuBullSteps();
+    // `drive`: what the stick does while on the bull.
+    [[nodiscard]] static std::vector<Step> GetRidesMenuBullSteps(const Step& drive);
     [[nodiscard]] static std::vector<Step> GetBodyRideSteps(const std::string& rewardPanel,
                                                             const std::string& exitButton);
     // A tap on the travel canvas's teleport button `teleport` (one of the kTeleport numbers).

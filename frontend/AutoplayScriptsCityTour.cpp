@@ -32,29 +32,30 @@ std::vector<Step> TrafficCar() {
     };
 }
 
+// From the beach's top out over the sunken beach until the water is deep enough to swim (some 9 m short of the
+// basin's middle), and back out onto the sand.
 std::vector<Step> Swimming() {
-    std::vector<Step> steps{
+    return {
         AutoplayScripts::Travel(AutoplayScripts::kTeleportBeach),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "BeachLanding", 1.0f),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "HarbourMiddle", 9.0f),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "BeachTop", 1.0f),
     };
-    AutoplayScripts::Append(steps, AutoplayScripts::GetDiveSteps());
-    steps.push_back(AutoplayPlayer::WalkTo(kGamePlay, kStick, "BeachTop", 1.0f));
-    return steps;
 }
 
 }  // namespace
 
 std::vector<AutoplayScripts::TourStop> AutoplayScripts::GetCityTourStops() {
     return {
+        {"walking", {AutoplayPlayer::WalkTo(kGamePlay, kStick, "HookSpot", 1.0f)}},
         // Holding a stone or a car, or driving one, hides the bike button: the bike comes first.
         {"the motorbike", GetHubMotorbikeSteps()},
-        {"the bull", GetRidesMenuBullSteps()},
-        {"walking", {AutoplayPlayer::WalkTo(kGamePlay, kStick, "HookSpot", 1.0f)}},
         // Driving a car hides the power buttons: the powers come before the traffic car.
         {"area rage, thunder clap, atomic rush and the laser", Powers()},
         {"a car lifted and thrown", GetLiftAndThrowSteps()},
         {"a stone thrown", GetStoneThrowSteps()},
         {"the hook and the rope", GetHookAndRopeSteps()},
+        // A driven car hides the rides menu: the bull comes before it, and carries the hero on toward it.
+        {"the bull", GetRidesMenuBullSteps(AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeCar3/Door", 8.0f, 8.0f))},
         {"a traffic car", TrafficCar()},
         {"flying", GetTakeOffAndLandSteps()},
         // The sprint runs the hero on; the teleport comes next.

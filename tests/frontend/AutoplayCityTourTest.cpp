@@ -1,3 +1,4 @@
+#include "addon/abilities/qvSwimming.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,33 +49,47 @@ TEST(AutoplayCityTourScriptTest, EveryStopSaysItsNameBeforeItsSteps) {
 
 class AutoplayCityTourTest : public testing_support::RoadFixture {};
 
-// A short tour in the city: a walk and a sprint, the hub's motorbike, then the travel canvas to the beach for a
-// swim and a dive, and out onto dry sand; each stop is named as it begins, and nothing warns.
+// A short tour in the city: the hub's motorbike, a walk, then the travel canvas to the beach for a swim and out
+// onto dry sand; each stop is named as it begins, and nothing warns.
 TEST_F(AutoplayCityTourTest, AShortTourRidesTeleportsToTheBeachSwimsAndEndsOnFoot) {
     SceneManager::LoadScene("GamePlay");
     RunUntil(0.5);
     std::vector<AutoplayScripts::TourStop> all = AutoplayScripts::GetCityTourStops();
     std::vector<AutoplayScripts::TourStop> stops;
     for (const AutoplayScripts::TourStop& stop : all) {
-        if (stop.name == "walking and sprinting" || stop.name == "the motorbike" ||
+        if (stop.name == "the motorbike" || stop.name == "walking" ||
             stop.name == "swimming at the beach") {
             stops.push_back(stop);
         }
     }
     ASSERT_EQ(stops.size(), 3u);
+    GameObject* hero = GameObject::FindWithTag("Player");
+    ASSERT_NE(hero, nullptr) << log().Dump();
+    qvSwimming* swim = hero->GetComponent<qvSwimming>();
+    ASSERT_NE(swim, nullptr);
+    int entered = 0;
+    int left = 0;
+    bool swam = false;
+    swim->OnEnterWater.AddListener([&] { ++entered; });
+    swim->OnExitWater.AddListener([&] { ++left; });
     AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::PlayTour(stops));
 
-    for (double t = 1.0; t < 60.0 && !player.IsFinished(); t += 0.5) {
+    for (double t = 1.0; t < 60.0 && !player.IsFinished(); t += 0.25) {
         RunUntil(t);
+        swam = swam || swim->GetSwimMode() == qvSwimming::SwimModeAnimatorState::AboveWater;
     }
 
     EXPECT_TRUE(player.IsFinished());
     for (const AutoplayScripts::TourStop& stop : stops) {
         EXPECT_TRUE(log().Has(LogLevel::Info, "Autoplay: tour stop: " + stop.name)) << stop.name;
     }
-    EXPECT_TRUE(log().Has(LogLevel::Info, "Autoplay: reached BeachLanding")) << log().Dump();
-    GameObject* hero = GameObject::FindWithTag("Player");
-    ASSERT_NE(hero, nullptr);
+    const std::vector<std::string>& taps = player.GetTaps();
+    EXPECT_NE(std::find(taps.begin(), taps.end(), "MotorCycleCanvas/MotorCycleExitButton"), taps.end())
+        << "off the bike";
+    EXPECT_GE(entered, 1);
+    EXPECT_TRUE(swam) << "swimming at the surface";
+    EXPECT_GE(left, 1) << "out onto the sand";
+    EXPECT_FALSE(swim->isOnAction);
     Vector3 at = hero->GetTransform().GetPosition();
     EXPECT_LT(at.x, -160.0f) << "on the harbour's beach, west of the water";
     EXPECT_GT(at.z, -60.0f);
