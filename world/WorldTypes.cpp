@@ -12,6 +12,7 @@
 #include "world/CanvasSortOrderToggle.h"
 #include "world/CarCamera.h"
 #include "world/CarHandler.h"
+#include "world/FinishPointHandler.h"
 #include "world/CharacterControl.h"
 #include "world/CharacterModification.h"
 #include "world/CircularMovement.h"
@@ -62,6 +63,7 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<VehicleSpawner>("VehicleSpawner");
     registry.Add<PedestrianManager>("PedestrianManager");
     registry.Add<CarHandler>("CarHandler");
+    registry.Add<FinishPointHandler>("FinishPointHandler");
     registry.Add<DummyRobots>("DummyRobots");
     registry.Add<CrocodileController>("CrocodileController");
     registry.Add<DolphineCameraFollow>("DolphineCameraFollow");
