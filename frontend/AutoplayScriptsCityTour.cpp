@@ -1,7 +1,7 @@
-// The city tour: a game started straight in the gameplay scene is shown round in under two minutes. Around the
-// start: a walk and a sprint, each power with the laser, a car lifted and thrown, a stone, the hub's motorbike and
-// a flight. Then the hook and the rope at the tower and the broad building, a traffic car and two bodies in the
-// melee street, and a teleport to the beach for a swim and a dive.
+// The city tour: a game started straight in the gameplay scene is shown round in under two minutes. By the hook
+// tower: a walk, the hub's motorbike, each power with the laser, a car lifted and thrown, a stone. Then the hook
+// and the rope, the bull from the rides menu, a traffic car in the melee street, a flight and a sprint, and a
+// teleport to the beach for a swim.
 #include "frontend/AutoplayScripts.h"
 
 namespace {
