@@ -86,6 +86,15 @@ AutoplayPlayer::Step AutoplayPlayer::Wait(std::string scene, float seconds) {
     return step;
 }
 
+AutoplayPlayer::Step AutoplayPlayer::Note(std::string scene, std::string text) {
+    Step step;
+    step.scene = std::move(scene);
+    step.kind = StepKind::Note;
+    step.delaySeconds = 0.0f;
+    step.text = std::move(text);
+    return step;
+}
+
 std::vector<AutoplayPlayer::Step> AutoplayPlayer::GetStartUpRoadScript() {
     return {
         Tap("MainMenu", "PlayButton"),
@@ -169,6 +178,11 @@ void AutoplayPlayer::TryNextStep(double now) {
     }
 
     heldSince_ = now;
+    if (step.kind == StepKind::Note) {
+        Debug::Log("Autoplay: {} at {:.1f} s", step.text, now);
+        FinishStep();
+        return;
+    }
     if (step.kind == StepKind::Wait) {
         fingerHeld_ = true;  // nothing is touched; the hold only keeps the time
         return;
@@ -217,7 +231,7 @@ bool AutoplayPlayer::StepWalk(double now) {
     bool arrived = false;
     std::optional<Vector2> push = FindWalkPush(goal, step.arriveDistance, arrived);
     if (arrived && !step.eachUntilGone) {
-        Debug::Log("Autoplay: reached {}", step.target);
+        Debug::Log("Autoplay: reached {} at {:.1f} s", step.target, now);
         FinishStep();
         return false;
     }
@@ -318,7 +332,7 @@ std::optional<Vector2> AutoplayPlayer::FindTapPoint(const GameObject& object) {
 }
 
 bool AutoplayPlayer::IsTouchStep(StepKind kind) {
-    return kind != StepKind::Wait && kind != StepKind::HoldKey;
+    return kind != StepKind::Wait && kind != StepKind::HoldKey && kind != StepKind::Note;
 }
 
 void AutoplayPlayer::PressKey(KeyCode key) {

@@ -22,10 +22,10 @@ class GameObject;
 //
 // Besides taps it holds a button down, drags the on-screen stick, walks the hero to an object by steering the
 // stick toward it (camera-relative, as a person would), holds a key or mouse button down (a desktop player's
-// keyboard and mouse), and waits. The scripts themselves live in AutoplayScripts.
+// keyboard and mouse), waits, and says what it is about to do. The scripts themselves live in AutoplayScripts.
 class AutoplayPlayer final : public engine::EngineSystem {
 public:
-    enum class StepKind { Tap, Hold, Drag, WalkTo, HoldKey, Wait };
+    enum class StepKind { Tap, Hold, Drag, WalkTo, HoldKey, Wait, Note };
 
     struct Step {
         std::string scene;    // the active scene the step waits for
@@ -39,6 +39,7 @@ public:
         float arriveDistance = 2.0f;   // WalkTo: metres, on the ground plane, between the hero and the target
         float timeoutSeconds = 30.0f;  // WalkTo: gives up with a warning line after this long
         bool eachUntilGone = false;    // WalkTo: walks to every object of that name until none is left
+        std::string text;              // Note: the line it prints
     };
 
     [[nodiscard]] static Step Tap(std::string scene, std::string button, float delaySeconds = 1.0f);
@@ -56,6 +57,8 @@ public:
     [[nodiscard]] static Step HoldKey(std::string scene, engine::KeyCode key, float holdSeconds,
                                       float delaySeconds = 1.0f);
     [[nodiscard]] static Step Wait(std::string scene, float seconds);
+    // Prints "Autoplay: <text> at <time> s" once the scene is up, and goes straight on: what the script does next.
+    [[nodiscard]] static Step Note(std::string scene, std::string text);
 
     static constexpr float kAdCloseSeconds = 1.0f;
     static constexpr int kFingerId = 9;

@@ -1,12 +1,13 @@
 #include "frontend/AutoplayScripts.h"
 
-namespace {
-
-void Append(std::vector<AutoplayScripts::Step>& script, std::vector<AutoplayScripts::Step> segment) {
-    script.insert(script.end(), segment.begin(), segment.end());
+void AutoplayScripts::Append(std::vector<Step>& script, const std::vector<Step>& steps) {
+    script.insert(script.end(), steps.begin(), steps.end());
 }
 
-}  // namespace
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetScriptFor(const std::string& startScene) {
+    const bool gamePlay = startScene == kGamePlay || startScene == std::to_string(kGamePlayBuildIndex);
+    return gamePlay ? GetCityTour() : GetFullRun();
+}
 
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     std::vector<Step> script = AutoplayPlayer::GetStartUpRoadScript();

@@ -11,14 +11,22 @@ constexpr float kVideoSeconds = 12.0f;  // a rewarded video loads, plays and clo
 
 }  // namespace
 
-std::vector<AutoplayScripts::Step> AutoplayScripts::GetCreaturesSegment() {
+// The bull from the rides menu: its video watched to the end (it loads for 2 s and plays for 5; the bull comes
+// when it closes), a drive with the stick, and the step down.
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetRidesMenuBullSteps(const Step& drive) {
     return {
-        AutoplayPlayer::Tap(kGamePlay, kHome, 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "RidesCanvas/BullButton", 1.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/BuffaloRewardPannel/WatchButton", 0.5f),
-        AutoplayPlayer::Wait(kGamePlay, kVideoSeconds),
-        AutoplayPlayer::Drag(kGamePlay, kStick, {0.0f, 60.0f}, 3.0f),
+        AutoplayPlayer::Wait(kGamePlay, 8.0f),
+        drive,
         AutoplayPlayer::Tap(kGamePlay, "BuffaloCanvas/BullExitButton", 1.0f),
+    };
+}
+
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetCreaturesSegment() {
+    std::vector<Step> steps{AutoplayPlayer::Tap(kGamePlay, kHome, 0.5f)};
+    Append(steps, GetRidesMenuBullSteps(AutoplayPlayer::Drag(kGamePlay, kStick, {0.0f, 60.0f}, 3.0f)));
+    Append(steps, {
         AutoplayPlayer::Tap(kGamePlay, "RidesCanvas/HelicopterButton", 1.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/HelicopterRewardPannel/WatchButton", 0.5f),
         AutoplayPlayer::Wait(kGamePlay, kVideoSeconds),
@@ -30,5 +38,6 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetCreaturesSegment() {
         AutoplayPlayer::Tap(kGamePlay, "WeatherCanvas/RainButton", 1.0f),
         AutoplayPlayer::Tap(kGamePlay, "WeatherCanvas/DayButton", 1.5f),
         AutoplayPlayer::Tap(kGamePlay, kHome, 0.5f),
-    };
+    });
+    return steps;
 }

@@ -16,7 +16,7 @@ constexpr float kVideoSeconds = 12.0f;
 }  // namespace
 
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubSegment() {
-    return {
+    std::vector<Step> steps{
         AutoplayPlayer::Tap(kGamePlay, kGunsButton),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/WeaponWheel/Gun0"),
         AutoplayPlayer::Tap(kGamePlay, kUnequip, 2.0f),
@@ -36,6 +36,13 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubSegment() {
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MobileCanvas/CloseButton"),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/PauseButton"),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/PausePannel/ResumeButton", 1.5f),
+    };
+    Append(steps, GetTakeOffAndLandSteps());
+    return steps;
+}
+
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetTakeOffAndLandSteps() {
+    return {
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/FlyButton"),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/FlyButton", 2.5f),
         AutoplayPlayer::Wait(kGamePlay, 2.0f),

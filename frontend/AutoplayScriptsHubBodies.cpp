@@ -1,33 +1,56 @@
 // The hub's rides and travel: teleport home; at the bike stand call the motorbike with its spawn button (the hub
-// puts it in front of the hero and seats the hero) and get off again; teleport to the airport, unlock the robot
-// at its marker with a rewarded video, ride it and step down; start the mega-ramp run from its marker and skip
-// it; teleport home. A hero hidden by a ride or a run drifts once shown again (an open fault of the controller), so
-// nothing here walks after the run.
+// puts it in front of the hero and seats the hero) and get off again; teleport to the duck range's point and walk
+// north to the robot's marker, unlock the robot there with a rewarded video, ride it and step down; start the
+// mega-ramp run from its marker and skip it; teleport home.
 #include "frontend/AutoplayScripts.h"
 
 namespace {
 
 constexpr const char* kTravel = "TravelCanvas/TeleportButton";
-constexpr float kVideoSeconds = 12.0f;  // a rewarded video loads, plays and closes itself
 
 }  // namespace
 
-std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubBodiesSegment() {
+AutoplayScripts::Step AutoplayScripts::Travel(int teleport) {
+    return AutoplayPlayer::Tap(kGamePlay, std::string(kTravel) + std::to_string(teleport), 0.5f);
+}
+
+// The spawn button puts the motorbike in front of the hero and seats him; the exit button shows 2 s after entry.
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubMotorbikeSteps() {
     return {
-        AutoplayPlayer::Tap(kGamePlay, std::string(kTravel) + "2", 0.5f),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "BikeStand", 1.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MotorCycleSpwanButton", 0.5f),
-        AutoplayPlayer::Tap(kGamePlay, "MotorCycleCanvas/MotorCycleExitButton", 1.0f),  // shown 2 s after entry
+        AutoplayPlayer::Tap(kGamePlay, "MotorCycleCanvas/MotorCycleExitButton", 1.0f),
         AutoplayPlayer::Wait(kGamePlay, 2.0f),  // the get-off
-        AutoplayPlayer::Tap(kGamePlay, std::string(kTravel) + "1", 0.5f),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "RobotMarker", 1.0f),
-        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/RobotRewardPannel/WatchButton", 0.5f),
-        AutoplayPlayer::Wait(kGamePlay, kVideoSeconds),
-        AutoplayPlayer::Tap(kGamePlay, "RobotCanvas/RobotExitButton", 1.0f),
+    };
+}
+
+// On a body's marker: its reward panel's video is watched to the end, the body comes, and its exit button (which
+// shows once the change-over is done) steps down from it.
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetBodyRideSteps(const std::string& rewardPanel,
+                                                                    const std::string& exitButton) {
+    return {
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/" + rewardPanel + "/WatchButton", 0.5f),
+        AutoplayPlayer::Tap(kGamePlay, exitButton, 1.0f),
+        AutoplayPlayer::Wait(kGamePlay, 1.0f),  // the step down
+    };
+}
+
+std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubBodiesSegment() {
+    std::vector<Step> steps{
+        Travel(kTeleportHome),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "BikeStand", 1.0f),
+    };
+    Append(steps, GetHubMotorbikeSteps());
+    Append(steps, {
+        Travel(kTeleportDuckShooting),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "RobotMarker", 1.0f, 40.0f),
+    });
+    Append(steps, GetBodyRideSteps("RobotRewardPannel", "RobotCanvas/RobotExitButton"));
+    Append(steps, {
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "MegaRampMarker", 1.5f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MegaRampPannel/PlayButton", 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "DCC_Canvas/MegaRampSkipButton", 2.0f),
         AutoplayPlayer::Wait(kGamePlay, 3.5f),  // the loading panel over the interstitial
-        AutoplayPlayer::Tap(kGamePlay, std::string(kTravel) + "2", 0.5f),
-    };
+        Travel(kTeleportHome),
+    });
+    return steps;
 }

@@ -1,7 +1,7 @@
-// The mini-game corner north of the beach. The ranges: from the beach teleport the hero takes the bottle range's
-// marker and plays its first level (the mode moves him to the range's teleport; the beach teleport brings him back,
-// facing the range, and the camera turns behind him), fires at the bottles and leaves with the counter's leave
-// button; the same for the duck range. The hero's pistol fires in one fixed direction whichever way he faces (an
+// The mini-game corner. The ranges: from the bottle range's teleport the hero takes the bottle range's marker and
+// plays its first level (the mode puts him at that teleport, facing the ranges, and the camera turns behind him),
+// fires at the bottles and leaves with the counter's leave button; the same for the duck range, whose mode puts
+// him at the off-road teleport instead, out of sight of the ducks (its counter covers the travel buttons). The hero's pistol fires in one fixed direction whichever way he faces (an
 // open fault of the weapon), so the script does not wait for the success panel: the mode tests cover the wins. The
 // missions, later, from the phone: the shark hunt in the boat and off again, the fish mission as the shark and out
 // again. Riding hides the hero, after which he drifts (an open fault of the controller), so the missions come
@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kBeach = "TravelCanvas/TeleportButton0";
 constexpr const char* kShoot = "ItemsCanvas/ShootButton";
 constexpr float kLoadingSeconds = 2.5f;  // the level's 2 s loading wait, and a little
 constexpr float kCameraSeconds = 2.5f;   // after a teleport the camera turns behind the hero for 2 s
@@ -18,20 +17,19 @@ constexpr float kCameraSeconds = 2.5f;   // after a teleport the camera turns be
 }  // namespace
 
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGamesSegment() {
+    const Step ranges = Travel(kTeleportBottleShooting);
     return {
-        AutoplayPlayer::Tap(kGamePlay, kBeach, 0.5f),
+        ranges,
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "BottleShootingMarker", 1.0f, 15.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/BottleMissionPannel/PlayButton", 0.5f),
         AutoplayPlayer::Wait(kGamePlay, kLoadingSeconds),
-        AutoplayPlayer::Tap(kGamePlay, kBeach, 0.5f),
         AutoplayPlayer::Wait(kGamePlay, kCameraSeconds),
         AutoplayPlayer::Hold(kGamePlay, kShoot, 1.5f, 0.3f),
         AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/BottleUi/LeaveButton", 0.5f),
-        AutoplayPlayer::Tap(kGamePlay, kBeach, 1.0f),
+        ranges,
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "DuckShootingMarker", 1.0f, 15.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/DuckMissionPannel/PlayButton", 0.5f),
         AutoplayPlayer::Wait(kGamePlay, kLoadingSeconds),
-        AutoplayPlayer::Tap(kGamePlay, kBeach, 0.5f),
         AutoplayPlayer::Wait(kGamePlay, kCameraSeconds),
         AutoplayPlayer::Hold(kGamePlay, kShoot, 1.5f, 0.3f),
         AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/DuckUi/LeaveButton", 0.5f),

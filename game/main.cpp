@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     hooks.registerTypes = [] { RegisterGameTypes(engine::TypeRegistry::Global()); };
     hooks.afterStart = [](engine::Engine& engine, const engine::RunOptions& options) {
         if (options.autoplay) {
-            AutoplayPlayer::Install(engine, AutoplayScripts::GetFullRun());
+            AutoplayPlayer::Install(engine, AutoplayScripts::GetScriptFor(options.scene));
         }
         if (options.soakSeconds) {
             SoakPlayer::Install(engine, options.seed);
