@@ -27,7 +27,7 @@ public:
     [[nodiscard]] static std::vector<Step> GetFlyingSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
     [[nodiscard]] static std::vector<Step> GetHubBodiesSegment();
-    // The bull and the helicopter from the rides menu, and the weather.
+    // The bull from its marker, and the weather.
     [[nodiscard]] static std::vector<Step> GetCreaturesSegment();
     [[nodiscard]] static std::vector<Step> GetTrafficSegment();
     [[nodiscard]] static std::vector<Step> GetSwimmingSegment();
