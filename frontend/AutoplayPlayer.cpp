@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/InputDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -56,6 +57,13 @@ AutoplayPlayer::Step AutoplayPlayer::WalkTo(std::string scene, std::string stick
     step.target = std::move(target);
     step.arriveDistance = arriveDistance;
     step.timeoutSeconds = timeoutSeconds;
+    return step;
+}
+
+AutoplayPlayer::Step AutoplayPlayer::WalkToEach(std::string scene, std::string stick, std::string target,
+                                                float arriveDistance, float timeoutSeconds) {
+    Step step = WalkTo(std::move(scene), std::move(stick), std::move(target), arriveDistance, timeoutSeconds);
+    step.eachUntilGone = true;
     return step;
 }
 
@@ -200,9 +208,15 @@ bool AutoplayPlayer::StepHeldFinger(double now) {
 
 bool AutoplayPlayer::StepWalk(double now) {
     const Step& step = script_[nextStep_];
+    const GameObject* goal = FindWalkGoal(step);
+    if (goal == nullptr && step.eachUntilGone) {
+        Debug::Log("Autoplay: no {} left", step.target);
+        FinishStep();
+        return false;
+    }
     bool arrived = false;
-    std::optional<Vector2> push = FindWalkPush(step.target, step.arriveDistance, arrived);
-    if (arrived) {
+    std::optional<Vector2> push = FindWalkPush(goal, step.arriveDistance, arrived);
+    if (arrived && !step.eachUntilGone) {
         Debug::Log("Autoplay: reached {}", step.target);
         FinishStep();
         return false;
@@ -211,6 +225,11 @@ bool AutoplayPlayer::StepWalk(double now) {
         Debug::LogWarning("Autoplay: gave up walking to '{}' after {:.1f} s", step.target, now - heldSince_);
         FinishStep();
         return false;
+    }
+    // Standing on one of several: it goes once it has been used, and the walk turns to the next.
+    if (arrived) {
+        InputDriver::MoveTouch(kFingerId, fingerStart_);
+        return true;
     }
     InputDriver::MoveTouch(kFingerId, fingerStart_ + *push);
     return true;
@@ -224,9 +243,32 @@ void AutoplayPlayer::FinishStep() {
     }
 }
 
-std::optional<Vector2> AutoplayPlayer::FindWalkPush(const std::string& target, float arriveDistance, bool& arrived) {
+const GameObject* AutoplayPlayer::FindWalkGoal(const Step& step) {
+    if (!step.eachUntilGone) {
+        return GameObject::Find(step.target);
+    }
     const GameObject* hero = GameObject::FindWithTag(kHeroTag);
-    const GameObject* goal = GameObject::Find(target);
+    if (hero == nullptr) {
+        return nullptr;
+    }
+    const Vector3 from = hero->GetTransform().GetPosition();
+    const GameObject* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const Transform* candidate : FindObjectsOfType<Transform>()) {
+        if (candidate->GetGameObject().GetName() != step.target) {
+            continue;
+        }
+        float distance = Vector3::Distance(candidate->GetPosition(), from);
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = &candidate->GetGameObject();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::optional<Vector2> AutoplayPlayer::FindWalkPush(const GameObject* goal, float arriveDistance, bool& arrived) {
+    const GameObject* hero = GameObject::FindWithTag(kHeroTag);
     const Camera* camera = Camera::main();
     if (hero == nullptr || goal == nullptr || camera == nullptr) {
         return std::nullopt;

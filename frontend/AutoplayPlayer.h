@@ -38,6 +38,7 @@ public:
         std::string target;         // WalkTo: name or path of the object to walk to
         float arriveDistance = 2.0f;   // WalkTo: metres, on the ground plane, between the hero and the target
         float timeoutSeconds = 30.0f;  // WalkTo: gives up with a warning line after this long
+        bool eachUntilGone = false;    // WalkTo: walks to every object of that name until none is left
     };
 
     [[nodiscard]] static Step Tap(std::string scene, std::string button, float delaySeconds = 1.0f);
@@ -47,6 +48,10 @@ public:
                                    float delaySeconds = 1.0f);
     [[nodiscard]] static Step WalkTo(std::string scene, std::string stick, std::string target,
                                      float arriveDistance = 2.0f, float timeoutSeconds = 30.0f);
+    // Walks the hero onto each object named `target` in turn (the nearest first) until none is left, as a player
+    // picks up the loot lying about; done at once when there is none. Gives up with a warning after the timeout.
+    [[nodiscard]] static Step WalkToEach(std::string scene, std::string stick, std::string target,
+                                         float arriveDistance = 0.5f, float timeoutSeconds = 20.0f);
     // Holds a key down for `holdSeconds` once the scene is up (and `delaySeconds` have passed).
     [[nodiscard]] static Step HoldKey(std::string scene, engine::KeyCode key, float holdSeconds,
                                       float delaySeconds = 1.0f);
@@ -82,8 +87,10 @@ private:
     [[nodiscard]] static std::optional<engine::Vector2> FindTapPoint(const std::string& nameOrPath);
     // The stick push (screen pixels from its centre) that walks the hero toward `target`, seen from the main
     // camera; empty when the hero, the target or the camera is missing.
-    [[nodiscard]] static std::optional<engine::Vector2> FindWalkPush(const std::string& target, float arriveDistance,
-                                                                     bool& arrived);
+    [[nodiscard]] static std::optional<engine::Vector2> FindWalkPush(const engine::GameObject* goal,
+                                                                     float arriveDistance, bool& arrived);
+    // The walk's goal: the object named `target`, or with eachUntilGone the nearest active one of that name.
+    [[nodiscard]] static const engine::GameObject* FindWalkGoal(const Step& step);
     [[nodiscard]] static bool IsTouchStep(StepKind kind);
     void PressFinger(const std::string& name, engine::Vector2 point);
     void PressKey(engine::KeyCode key);

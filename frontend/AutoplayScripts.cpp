@@ -21,13 +21,17 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetFullRun() {
     Append(script, GetAbilitiesSegment());
     Append(script, GetFlyingSegment());
     Append(script, GetVehicleWeaponsSegment());
+    // The population's corner lies south-east of the weapon car's range, so it starts and ends at its exit.
+    Append(script, GetPopulationSegment());
     Append(script, GetTrafficSegment());
     Append(script, GetSwimmingSegment());
+    Append(script, GetMiniGamesSegment());
     // A hero hidden by a ride or a run drifts once it is shown again (an open fault of the controller), so the
     // bodies come after the segments that walk.
     Append(script, GetHubBodiesSegment());
     Append(script, GetCreaturesSegment());
     Append(script, GetHubSegment());
+    Append(script, GetMiniGameMissionsSegment());
     Append(script, GetAbilityPanelsSegment());
     return script;
 }

@@ -31,8 +31,13 @@ public:
     [[nodiscard]] static std::vector<Step> GetCreaturesSegment();
     [[nodiscard]] static std::vector<Step> GetTrafficSegment();
     [[nodiscard]] static std::vector<Step> GetSwimmingSegment();
+    [[nodiscard]] static std::vector<Step> GetPopulationSegment();
     // The weapon wheel, a rewarded gun, the phone's gun shop, pause and flight.
     [[nodiscard]] static std::vector<Step> GetHubSegment();
+    // The bottle and duck ranges, each to its success panel.
+    [[nodiscard]] static std::vector<Step> GetMiniGamesSegment();
+    // The shark hunt and the fish mission entered from the phone and left.
+    [[nodiscard]] static std::vector<Step> GetMiniGameMissionsSegment();
     // Picking from the panels hides the other ability buttons: keep it last.
     [[nodiscard]] static std::vector<Step> GetAbilityPanelsSegment();
 

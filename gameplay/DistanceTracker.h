@@ -6,15 +6,18 @@
 #include "engine/core/Vector3.h"
 
 namespace engine {
+class AudioClip;
+class AudioSource;
 class GameObject;
+class Slider;
+class Text;
 class Transform;
 }  // namespace engine
 
-// The driving-distance mission: measures how far the driven car is from where the count began. One in the
-// scene; the car entry hands it the car and starts the count, the car exit stops it.
-//
-// So far the start and stop the car entry and exit call; the per-frame measuring, its bar, text and completion
-// arrive with the mission's own work.
+// The driving-distance mission: measures the straight-line distance of the driven car from where the count
+// began; each time it reaches `totalDistance` a sound plays, the count starts again from the car and the target
+// grows by `nextDistanceIncrease`. One in the scene; the car entry hands it the car and starts the count, the
+// car exit stops it. The target is not saved: each scene load starts again at 500.
 class DistanceTracker final : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> carTransform;  // the car being measured
@@ -23,13 +26,30 @@ public:
     float totalDistance = 500.0f;                 // meters: the current target
     float nextDistanceIncrease = 100.0f;          // meters added to the target at each completion
     bool isTracking = false;
-    engine::Ref<engine::GameObject> uiGroup;       // shown while counting
+    bool taskComplete = false;  // set only while a completion is handled
+    engine::Ref<engine::GameObject> uiGroup;  // shown while counting
+    engine::Ref<engine::Slider> progressBar;  // 0..1
+    engine::Ref<engine::Text> distanceCoveredText;
     engine::Ref<engine::GameObject> popupMessage;
+    engine::Ref<engine::Text> popupText;
+    float popupDuration = 3.0f;  // seconds the start message stays
+    engine::Ref<engine::AudioClip> taskCompleteSound;
+    engine::Ref<engine::AudioSource> audioSource;
 
+    void SetTargetCarTransform(engine::Ref<engine::Transform> car);
     // Starts a count from the car's position (the old start position stays when there is no car).
     void StartDistanceCount();
     // Stops the count and hides the mission's UI and popup.
     void StopDistanceCount();
+    void ShowMissionStartMessage();
+    void HidePopupMessage();
 
     static void Describe(engine::TypeTable<DistanceTracker>& table);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void CompleteTask(engine::Vector3 carPosition);
 };

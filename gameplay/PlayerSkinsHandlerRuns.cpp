@@ -11,6 +11,7 @@
 #include "gameplay/HubSwitches.h"
 #include "packages/car/CarChaseCamera.h"
 #include "packages/car/CarController.h"
+#include "world/FinishPointHandler.h"
 #include "world/UIManager.h"
 
 #include <initializer_list>
@@ -343,8 +344,17 @@ GameObject* PlayerSkinsHandler::StartRunCar(const Ref<GameObject>& carTemplate, 
     return &car;
 }
 
+// The finish camera is looked for on the run's car first and then on its level, where the finish trigger sits.
 void PlayerSkinsHandler::EndRun(Ref<GameObject>& copy, const Ref<GameObject>& level) {
     SetCarViewShown(false);
+    for (const Ref<GameObject>& owner : {copy, level}) {
+        const GameObject* object = owner.Resolve();
+        const FinishPointHandler* finish =
+            object != nullptr ? object->GetComponentInChildren<FinishPointHandler>(true) : nullptr;
+        if (finish != nullptr) {
+            SetShown(finish->FinishPointCamera, false);
+        }
+    }
     SetShown(level, false);
     DestroyCopy(copy);
     if (IsAnyRideInUse()) {

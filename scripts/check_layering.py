@@ -23,6 +23,7 @@ ENGINE_BASE = {"engine/core", "engine/data"}
 ENGINE_EXTRA = {
     ("engine/data", "engine/core"),
     ("engine/ui", "engine/input"),  # the event system turns pointer input into UI events
+    ("engine/nav", "engine/physics"),  # the navigation mesh is cut from the static colliders; a terrain collides
 }
 # The controller chain alternates package and add-on layers: these package headers derive from add-on classes.
 PACKAGE_TO_ADDON = {("packages/thirdperson", "addon/core")}
@@ -64,7 +65,7 @@ def is_allowed(source, target):
         if dst in ENGINE_BASE and src != "engine/data":
             return None
         return f"{src} may use engine/core and engine/data only" + (
-            " (and engine/input)" if src == "engine/ui" else "")
+            " (and engine/input)" if src == "engine/ui" else " (and engine/physics)" if src == "engine/nav" else "")
     if src_layer == "packages":
         if dst_layer == "engine" or dst == "packages" or (src, dst) in PACKAGE_TO_ADDON:
             return None
@@ -134,6 +135,9 @@ SELF_TEST = [
     ("engine/app/Runner.cpp", "engine/physics/detail/PhysicsWorldImpl.h", False),
     ("engine/data/JsonDocument.cpp", "engine/scene/Settings.h", False),
     ("engine/ui/CanvasScaler.cpp", "engine/render/Camera.h", False),
+    ("engine/nav/NavMesh.cpp", "engine/physics/Collider.h", True),
+    ("engine/physics/Collider.cpp", "engine/nav/NavMesh.h", False),
+    ("engine/nav/NavMesh.cpp", "engine/scene/SceneManager.h", False),
     ("engine/physics/Physics.cpp", "packages/SdkCall.h", False),
     ("engine/scene/SceneLoader.cpp", "hero/CharacterState.h", False),
     ("packages/ads/AdMediationSdk.cpp", "services/AdsManagerWrapper.h", False),

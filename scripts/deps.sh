@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ make pkg-config python3
     libgtest-dev libgmock-dev libbenchmark-dev
     libbullet-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev
-    libcurl4-openssl-dev libcpp-httplib-dev
+    libcurl4-openssl-dev libcpp-httplib-dev librecast-dev
     libsdl2-dev libimgui-dev libepoxy-dev libgl-dev libpng-dev fonts-dejavu-core
     xvfb xauth libgl1-mesa-dri
 )

@@ -15,6 +15,7 @@ namespace {
 constexpr float kBlockRadius = 1.0f;    // meters around a spot that must be free
 constexpr float kCarLift = 2.0f;        // meters above the player's feet that a car is dropped from
 constexpr float kBikeDistance = 2.0f;   // meters ahead that a bike is placed
+constexpr float kRemovalStartDelay = 20.0f;  // seconds after start before far cars are removed
 
 }  // namespace
 
@@ -26,6 +27,39 @@ void VehicleSpawner::Start() {
     const PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve();
     if (GameObject* hero = hub != nullptr ? hub->SelectedPlayer.Resolve() : nullptr) {
         player = Ref<Transform>(hero->GetTransform());
+    }
+    StartRoutine(StartDelayRoutine(kRemovalStartDelay));
+}
+
+Routine VehicleSpawner::StartDelayRoutine(float delaySeconds) {
+    co_await WaitSeconds(delaySeconds);
+    StartRoutine(ManageVehicles());
+}
+
+Routine VehicleSpawner::ManageVehicles() {
+    while (true) {
+        RemoveFarVehicles();
+        co_await WaitSeconds(checkInterval);
+    }
+}
+
+// Looked at n times for the n entries the queue holds now, oldest first. A destroyed car's entry is dropped when
+// met; left in place it would be looked at every time and shield the cars behind it for the whole round.
+void VehicleSpawner::RemoveFarVehicles() {
+    const Transform* near = player.Resolve();
+    const std::size_t count = vehicles.size();
+    for (std::size_t i = 0; i < count && !vehicles.empty(); ++i) {
+        const Ref<GameObject> oldest = vehicles.front();
+        vehicles.pop_front();
+        GameObject* car = oldest.Resolve();
+        if (car == nullptr) {
+            continue;
+        }
+        if (near != nullptr && Vector3::Distance(car->GetTransform().GetPosition(), near->GetPosition()) > maxDistance) {
+            Object::Destroy(Ref<Object>(car));
+            continue;
+        }
+        vehicles.push_back(oldest);
     }
 }
 
@@ -98,7 +132,6 @@ Vector3 VehicleSpawner::FirstClear(Vector3 ahead, Vector3 side) const {
     return Vector3::zero;
 }
 
-// Cars already destroyed by other code (a wreck explosion) still hold their place in the queue until pushed out.
 void VehicleSpawner::DropOldestBeyondMaximum() {
     while (static_cast<int>(vehicles.size()) > maxVehicles && !vehicles.empty()) {
         const Ref<GameObject> oldest = vehicles.front();
@@ -112,10 +145,15 @@ void VehicleSpawner::DropOldestBeyondMaximum() {
 void VehicleSpawner::Describe(TypeTable<VehicleSpawner>& table) {
     table.Field("vehiclePrefab", &VehicleSpawner::vehiclePrefab);
     table.Field("player", &VehicleSpawner::player);
+    table.Field("maxDistance", &VehicleSpawner::maxDistance);
     table.Field("maxVehicles", &VehicleSpawner::maxVehicles);
+    table.Field("checkInterval", &VehicleSpawner::checkInterval);
     table.Field("spawnDistance", &VehicleSpawner::spawnDistance);
     table.Field("sideOffset", &VehicleSpawner::sideOffset);
     table.Field("obstacleLayer", &VehicleSpawner::obstacleLayer);
     table.Operation("SpawnVehicle", &VehicleSpawner::SpawnVehicle);
     table.Operation("SpawnBike", &VehicleSpawner::SpawnBike);
+    table.Operation("StartDelayRoutine", &VehicleSpawner::StartDelayRoutine);
+    table.Operation("ManageVehicles", &VehicleSpawner::ManageVehicles);
+    table.Operation("RemoveFarVehicles", &VehicleSpawner::RemoveFarVehicles);
 }

@@ -1,5 +1,9 @@
+#include "world/WorldTypes.h"
+
+#include "packages/thirdperson/WaypointArea.h"
 #include "world/AIDolphinController.h"
 #include "world/AIHelicopterController.h"
+#include "world/ASH_FlyingEnemyAI.h"
 #include "world/AirplaneController.h"
 #include "world/BikeManager.h"
 #include "world/Boat.h"
@@ -8,6 +12,7 @@
 #include "world/CanvasSortOrderToggle.h"
 #include "world/CarCamera.h"
 #include "world/CarHandler.h"
+#include "world/FinishPointHandler.h"
 #include "world/CharacterControl.h"
 #include "world/CharacterModification.h"
 #include "world/CircularMovement.h"
@@ -41,7 +46,12 @@
 #include "world/WakeGenerator.h"
 #include "world/WaterHeightCalculator.h"
 #include "world/WeatherManager.h"
-#include "world/WorldTypes.h"
+#include "world/vGroupAI.h"
+#include "world/vManualPosition.h"
+#include "world/vObjectPooling.h"
+#include "world/vObjectPoolingZone.h"
+#include "world/vSpawnerSettings.h"
+#include "world/vZonePosition.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<UIManager>("UIManager");
@@ -53,6 +63,7 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<VehicleSpawner>("VehicleSpawner");
     registry.Add<PedestrianManager>("PedestrianManager");
     registry.Add<CarHandler>("CarHandler");
+    registry.Add<FinishPointHandler>("FinishPointHandler");
     registry.Add<DummyRobots>("DummyRobots");
     registry.Add<CrocodileController>("CrocodileController");
     registry.Add<DolphineCameraFollow>("DolphineCameraFollow");
@@ -87,4 +98,11 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
     registry.Add<WakeGenerator>("WakeGenerator");
     registry.Add<WaterHeightCalculator>("WaterHeightCalculator");
     registry.Add<WeatherManager>("WeatherManager");
+    registry.Add<ASH_FlyingEnemyAI>("ASH_FlyingEnemyAI");
+    registry.Add<vGroupAI>("vGroupAI");
+    registry.Add<vSpawnerSettings>("vSpawnerSettings");
+    registry.Add<vManualPosition>("vManualPosition");
+    registry.Add<vZonePosition>("vZonePosition");
+    registry.Add<vObjectPooling>("vObjectPooling");
+    registry.Add<vObjectPoolingZone>("vObjectPoolingZone");
 }

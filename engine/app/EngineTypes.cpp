@@ -4,6 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterInputTypes(registry);
     RegisterUiTypes(registry);
     RegisterPhysicsTypes(registry);
+    RegisterNavTypes(registry);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "packages/thirdperson/Waypoint.h"
@@ -16,6 +17,9 @@ using namespace engine;
 
 namespace {
 
+constexpr float kReplanMoveDistance = 1.0f;  // meters the destination moves before the path is planned again
+constexpr float kReplanDelay = 0.5f;         // seconds between plans while no path reaches the destination
+
 Vector3 Flat(Vector3 v) {
     return {v.x, 0.0f, v.z};
 }
@@ -24,7 +28,7 @@ Vector3 Flat(Vector3 v) {
 
 void AIController::UpdateAI() {
     if (hasDestination && !isDead) {
-        const Vector3 toPoint = Flat(destination - GetTransform().GetPosition());
+        const Vector3 toPoint = Flat(GetSteeringPoint() - GetTransform().GetPosition());
         if (IsNear(destination)) {
             Stop();
         } else {
@@ -33,6 +37,30 @@ void AIController::UpdateAI() {
         }
     }
     qvAIMotor::UpdateAI();
+}
+
+Vector3 AIController::GetSteeringPoint() {
+    if (!useNavMeshAgent) {
+        return destination;
+    }
+    NavMeshAgent* agent = FindOrAddAgent();
+    if (agent == nullptr) {
+        return destination;
+    }
+    replanTimer_ -= Time::deltaTime();
+    const bool destinationMoved = Flat(agent->GetDestination() - destination).magnitude() > kReplanMoveDistance;
+    if (destinationMoved || (!agent->HasPath() && replanTimer_ <= 0.0f)) {
+        agent->SetDestination(destination);
+        replanTimer_ = kReplanDelay;
+    }
+    return agent->HasPath() ? agent->GetSteeringTarget() : destination;
+}
+
+NavMeshAgent* AIController::FindOrAddAgent() {
+    if (NavMeshAgent* agent = GetGameObject().GetComponent<NavMeshAgent>()) {
+        return agent;
+    }
+    return &GetGameObject().AddComponent<NavMeshAgent>();
 }
 
 void AIController::SetWaypointArea(Ref<WaypointArea> area) {
@@ -49,6 +77,9 @@ void AIController::MoveTo(Vector3 point, float speed) {
 
 void AIController::Stop() {
     hasDestination = false;
+    if (NavMeshAgent* agent = GetGameObject().GetComponent<NavMeshAgent>()) {
+        agent->ResetPath();
+    }
     StopMove();
 }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class NavMeshAgent;
 class Transform;
 }  // namespace engine
 class WaypointArea;
@@ -66,6 +67,12 @@ protected:
     void UpdateAI() override;
 
 private:
+    // The point to walk toward on the way to the destination: the next corner of the agent's path on the
+    // navigation mesh, or the destination itself when the character walks straight (or the mesh has no path).
+    [[nodiscard]] engine::Vector3 GetSteeringPoint();
+    [[nodiscard]] engine::NavMeshAgent* FindOrAddAgent();
+
     float waitTimer_ = 0.0f;         // seconds spent at the current waypoint
+    float replanTimer_ = 0.0f;       // seconds until a path that ran out may be planned again
     float destinationSpeed_ = 0.0f;  // band value of the walk to the destination
 };

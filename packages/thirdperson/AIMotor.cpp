@@ -43,6 +43,9 @@ void AIMotor::Update() {
 
 void AIMotor::UpdateAI() {
     CheckGround();
+    if (!isDead) {
+        deathHandled_ = false;  // brought back to life (a pooled enemy reused): it can die again
+    }
     if (isDead && !deathHandled_) {
         deathHandled_ = true;
         OnDeath();

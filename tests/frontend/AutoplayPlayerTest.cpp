@@ -5,6 +5,7 @@
 #include "addon/vehicles/qvVehicleGetOnOff.h"
 #include "addon/vehicles/qvVehicleRider.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -117,6 +118,38 @@ TEST_F(AutoplayGamePlayTest, AWalkToAnObjectThatIsNotThereGivesUpWithAWarning) {
     EXPECT_TRUE(player.IsFinished());
     ExpectWarning("gave up walking to 'Nowhere'");
     log().Clear();
+}
+
+// Coins that vanish when the hero stands on them, as a picked-up bag does: the walk takes each, nearest first.
+TEST_F(AutoplayGamePlayTest, AWalkToEachVisitsEveryObjectOfTheNameUntilNoneIsLeft) {
+    GameObject& hero = LoadGamePlay();
+    const Vector3 start = hero.GetTransform().GetPosition();
+    for (Vector3 offset : {Vector3{1.0f, 0.0f, 9.0f}, Vector3{3.0f, 0.0f, 4.0f}, Vector3{2.5f, 0.0f, 6.5f}}) {
+        GameObject::Create("Coin").GetTransform().SetPosition(start + offset);
+    }
+    AutoplayPlayer& player = AutoplayPlayer::Install(
+        GetEngine(), {AutoplayPlayer::WalkToEach("GamePlay", AutoplayScripts::kStick, "Coin", 0.8f, 30.0f)});
+
+    std::vector<float> taken;  // the coins' forward offsets, in the order they were reached
+    while (!player.IsFinished() && Time::timeAsDouble() < 40.0) {
+        RunUntil(Time::timeAsDouble() + 0.1);
+        for (Transform* coin : FindObjectsOfType<Transform>()) {
+            Vector3 offset = coin->GetPosition() - hero.GetTransform().GetPosition();
+            offset.y = 0.0f;
+            if (coin->GetGameObject().GetName() == "Coin" && offset.magnitude() < 1.0f) {
+                taken.push_back(coin->GetPosition().z - start.z);
+                Object::Destroy(Ref<Object>(&coin->GetGameObject()));
+            }
+        }
+    }
+
+    EXPECT_TRUE(player.IsFinished());
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_NEAR(taken[0], 4.0f, 0.01f);
+    EXPECT_NEAR(taken[1], 6.5f, 0.01f);
+    EXPECT_NEAR(taken[2], 9.0f, 0.01f);
+    EXPECT_EQ(log().Count(LogLevel::Info, "Autoplay: no Coin left"), 1);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
 }
 
 TEST_F(AutoplayGamePlayTest, AKeyHoldPressesTheKeyForItsSecondsThenLetsGo) {

@@ -49,7 +49,9 @@ const char* const kTypeNames[] = {
     "TrafficFollower", "CarController", "CarSettings", "CarChaseCamera", "CarTouchStick", "TrafficLane",
     "TrafficVehicle", "bl_MiniMapItem", "AIHelicopterController", "BikeManager", "CanvasSortOrderToggle", "CarCamera",
     "CharacterControl", "CharacterModification", "CircularMovement", "DccCamPosition", "Dcc_DeadReset", "Deadbody",
-    "Enemy", "HandleTyreGrip", "Hit", "Missile", "QueuandDequeue", "VehicleHandler",
+    "Enemy", "HandleTyreGrip", "Hit", "Missile", "QueuandDequeue", "VehicleHandler", "LevelManager", "Bottle",
+    "DuckLevelManager", "Duck", "BoatController", "FishBehavior", "Checkpoint", "MissionTrigger", "PopupPanelManager",
+    "uGUITools", "FinishPointHandler",
 };
 
 TEST_F(GameplayReflectionTest, EveryTableCarriesAFreshComponentThroughSceneData) {

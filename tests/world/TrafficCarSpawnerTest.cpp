@@ -38,6 +38,7 @@ TEST_F(TrafficCarSpawnerTest, AVehicleDeathCountsForTheMissionOnlyFromTheHelicop
     for (const VehicleDeathCase& c : kVehicleDeathCases) {
         SCOPED_TRACE(c.Name);
         GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load();
+        Tick();  // the mission reads its stored target
         HelicopterModeController& mission = *scene.hub->_HelicopterModeController;
         GameObject& effect = GameObject::Create("Blast");
         mission.destructionEffect = {Ref<GameObject>(effect)};
@@ -71,6 +72,7 @@ TEST_F(TrafficCarSpawnerTest, ATargetDeathCountsForTheHuntOnlyFromTheBoatWhileIt
     for (const FishDeathCase& c : kFishDeathCases) {
         SCOPED_TRACE(c.Name);
         GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load();
+        Tick();  // the hunt reads its stored target
         BoatModeController& hunt = *scene.hub->_BoatModeController;
         scene.hub->BoatSpawnBool = c.OnBoat;
         hunt.isBoatModeActive = c.ModeActive;
@@ -78,7 +80,7 @@ TEST_F(TrafficCarSpawnerTest, ATargetDeathCountsForTheHuntOnlyFromTheBoatWhileIt
 
         shark.OnDestroyFish();
 
-        EXPECT_EQ(hunt.currentCount, c.Counted ? 1 : 0);
+        EXPECT_EQ(hunt.currentBoatsCaught, c.Counted ? 1 : 0);
     }
 }
 

@@ -202,4 +202,34 @@ TEST_F(VehicleSpawnerTest, SpawnsWithoutATemplateOrPlayerWarnAndPlaceNothing) {
     }
 }
 
+// Far cars go from 20 s after the start on, once a second; a car exactly 100 m away stays, and entries whose car
+// was destroyed elsewhere are dropped by the check instead of shielding the cars behind them.
+TEST_F(VehicleSpawnerTest, FarCarsAreRemovedFromTwentySecondsOnAndGoneCarsLeaveTheQueue) {
+    for (int i = 0; i < 4; ++i) {
+        spawner_->SpawnVehicle();
+        Tick();
+    }
+    ASSERT_EQ(LiveCars().size(), 4u);
+    GameObject* wrecked = spawner_->vehicles[0].Resolve();
+    GameObject* far = spawner_->vehicles[1].Resolve();
+    GameObject* edge = spawner_->vehicles[2].Resolve();
+    GameObject* near = spawner_->vehicles[3].Resolve();
+    Object::Destroy(Ref<Object>(wrecked));
+    far->GetTransform().SetPosition(kPlayerPosition + Vector3(0.0f, 0.0f, 100.5f));
+    edge->GetTransform().SetPosition(kPlayerPosition + Vector3(100.0f, 0.0f, 0.0f));
+    near->GetTransform().SetPosition(kPlayerPosition + Vector3(5.0f, 0.0f, 0.0f));
+
+    RunFor(15.0);
+    EXPECT_EQ(LiveCars().size(), 3u) << "nothing is removed before 20 s";
+    EXPECT_EQ(spawner_->vehicles.size(), 4u);
+    RunFor(6.0);
+    EXPECT_EQ(spawner_->vehicles.size(), 2u);
+    const std::vector<GameObject*> kept = LiveCars();
+    EXPECT_EQ(kept, (std::vector<GameObject*>{edge, near}));
+
+    near->GetTransform().SetPosition(kPlayerPosition + Vector3(-150.0f, 0.0f, 0.0f));
+    RunFor(1.1);
+    EXPECT_EQ(LiveCars(), std::vector<GameObject*>{edge});
+}
+
 }  // namespace

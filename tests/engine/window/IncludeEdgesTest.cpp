@@ -9,10 +9,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every `#include` line of the sources under `folder`, as "file: line".
+// Every `#include` line of the sources under `folder`, as "file: line". A folder that is not there is reported
+// as a finding: the source tree no longer matches the binary that checks it.
 std::vector<std::string> FindIncludes(const fs::path& folder, const std::vector<std::string>& needles,
                                       bool headersOnly) {
     std::vector<std::string> found;
+    if (!fs::is_directory(folder)) {
+        found.push_back("no folder " + folder.string());
+        return found;
+    }
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         std::string extension = entry.path().extension().string();
         if (extension != ".h" && (headersOnly || extension != ".cpp")) {
@@ -54,6 +59,22 @@ TEST(IncludeEdges, WindowHeadersShowOnlyOurOwnTypes) {
         if (module.is_directory() && module.path().filename() != "window") {
             SCOPED_TRACE(module.path().filename().string());
             EXPECT_EQ(FindIncludes(module.path(), libraries, false), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST(IncludeEdges, RecastStaysInsideTheNavigationSources) {
+    fs::path engine = fs::path(SUPERHERO_SOURCE_DIR) / "engine";
+    EXPECT_EQ(FindIncludes(engine / "nav", {"recastnavigation/"}, true), std::vector<std::string>{});
+    for (const char* folder : {"packages", "hero", "gameplay", "addon", "world", "frontend", "services"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(FindIncludes(fs::path(SUPERHERO_SOURCE_DIR) / folder, {"recastnavigation/"}, false),
+                  std::vector<std::string>{});
+    }
+    for (const fs::directory_entry& module : fs::directory_iterator(engine)) {
+        if (module.is_directory() && module.path().filename() != "nav") {
+            SCOPED_TRACE(module.path().filename().string());
+            EXPECT_EQ(FindIncludes(module.path(), {"recastnavigation/"}, false), std::vector<std::string>{});
         }
     }
 }

@@ -1,0 +1,5 @@
+#include "gameplay/BoatController.h"
+
+using namespace engine;
+
+void BoatController::Describe(TypeTable<BoatController>& /*table*/) {}
