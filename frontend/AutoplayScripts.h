@@ -48,7 +48,7 @@ public:
     [[nodiscard]] static std::vector<Step> GetFlyingSegment();
     [[nodiscard]] static std::vector<Step> GetVehicleWeaponsSegment();
     [[nodiscard]] static std::vector<Step> GetHubBodiesSegment();
-    // The bull and the helicopter from the rides menu, and the weather.
+    // The bull from its marker, and the weather.
     [[nodiscard]] static std::vector<Step> GetCreaturesSegment();
     [[nodiscard]] static std::vector<Step> GetTrafficSegment();
     [[nodiscard]] static std::vector<Step> GetSwimmingSegment();
@@ -69,7 +69,7 @@ public:
     [[nodiscard]] static std::vector<Step> GetTakeOffAndLandSteps();
     [[nodiscard]] static std::vector<Step> GetHubMotorbikeSteps();
     // `drive`: what the stick does while on the bull.
-    [[nodiscard]] static std::vector<Step> GetRidesMenuBullSteps(const Step& drive);
+    [[nodiscard]] static std::vector<Step> GetBullRideSteps(const Step& drive);
     [[nodiscard]] static std::vector<Step> GetBodyRideSteps(const std::string& rewardPanel,
                                                             const std::string& exitButton);
     // A tap on the travel canvas's teleport button `teleport` (one of the kTeleport numbers).

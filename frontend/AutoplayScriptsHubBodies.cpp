@@ -1,7 +1,8 @@
 // The hub's rides and travel: teleport home; at the bike stand call the motorbike with its spawn button (the hub
 // puts it in front of the hero and seats the hero) and get off again; teleport to the duck range's point and walk
 // north to the robot's marker, unlock the robot there with a rewarded video, ride it and step down; start the
-// mega-ramp run from its marker and skip it; teleport home.
+// mega-ramp run from its marker and skip it; walk to the free helicopter's marker, take it from the panel, raise
+// its engine to climb, lower it to come down and leave it; teleport home.
 #include "frontend/AutoplayScripts.h"
 
 namespace {
@@ -50,6 +51,13 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubBodiesSegment() {
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MegaRampPannel/PlayButton", 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "DCC_Canvas/MegaRampSkipButton", 2.0f),
         AutoplayPlayer::Wait(kGamePlay, 3.5f),  // the loading panel over the interstitial
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "FreeHelicopterMarker", 1.0f),
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/HelicopterRewardPannel/RideButton", 0.5f),
+        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineUpButton", 0.6f),
+        AutoplayPlayer::Wait(kGamePlay, 1.5f),
+        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineDownButton", 1.0f),
+        AutoplayPlayer::Wait(kGamePlay, 7.0f),  // down again on its own weight
+        AutoplayPlayer::Tap(kGamePlay, "HelicopterCanvas/HelicopterExitButton", 0.5f),
         Travel(kTeleportHome),
     });
     return steps;

@@ -280,7 +280,54 @@ void World::OnActiveInHierarchyChanged(GameObject& object, bool active) {
     if (object.isTemplate_) {
         return;
     }
-    object.activeInHierarchy_ = active;
+    if (!active) {
+        DeactivateSubtree(object);
+        return;
+    }
+    // The whole subtree counts as active before the first OnEnable runs, so a behaviour being enabled finds its
+    // active children (GetComponentInChildren, IsActiveInHierarchy). Then each object is enabled, parents first.
+    std::vector<Ref<GameObject>> activated;
+    MarkSubtreeActive(object, activated);
+    for (const Ref<GameObject>& ref : activated) {
+        GameObject* shown = ref.Resolve();
+        if (shown != nullptr && shown->activeInHierarchy_) {
+            EnableBehavioursOf(*shown);
+        }
+    }
+}
+
+void World::MarkSubtreeActive(GameObject& object, std::vector<Ref<GameObject>>& activated) {
+    object.activeInHierarchy_ = true;
+    RefreshRunnable(object);
+    activated.emplace_back(&object);
+    for (Transform* child : object.GetTransform().GetChildren()) {
+        GameObject& childObject = child->GetGameObject();
+        if (childObject.activeSelf_ && !childObject.activeInHierarchy_ && !childObject.isTemplate_) {
+            MarkSubtreeActive(childObject, activated);
+        }
+    }
+}
+
+void World::EnableBehavioursOf(GameObject& object) {
+    Ref<GameObject> ref(&object);
+    // Components may add or remove components from these callbacks; walk a snapshot.
+    std::vector<Ref<Behaviour>> behaviours;
+    for (const auto& component : object.components_) {
+        if (component->IsBehaviour()) {
+            behaviours.emplace_back(static_cast<Behaviour*>(component.get()));
+        }
+    }
+    for (const Ref<Behaviour>& b : behaviours) {
+        Behaviour* behaviour = b.Resolve();
+        if (behaviour == nullptr || !ref || !object.activeInHierarchy_) {
+            continue;
+        }
+        AwakeAndEnable(*behaviour);
+    }
+}
+
+void World::DeactivateSubtree(GameObject& object) {
+    object.activeInHierarchy_ = false;
     RefreshRunnable(object);
     Ref<GameObject> ref(&object);
     // Components may add or remove components from these callbacks; walk a snapshot.
@@ -292,18 +339,14 @@ void World::OnActiveInHierarchyChanged(GameObject& object, bool active) {
     }
     for (const Ref<Behaviour>& b : behaviours) {
         Behaviour* behaviour = b.Resolve();
-        if (behaviour == nullptr || !ref || object.activeInHierarchy_ != active) {
+        if (behaviour == nullptr || !ref || object.activeInHierarchy_) {
             continue;
         }
-        if (active) {
-            AwakeAndEnable(*behaviour);
-        } else {
-            if (behaviour->enableCalled_) {
-                behaviour->enableCalled_ = false;
-                behaviour->OnDisable();
-            }
-            StopAllRoutines(*behaviour);
+        if (behaviour->enableCalled_) {
+            behaviour->enableCalled_ = false;
+            behaviour->OnDisable();
         }
+        StopAllRoutines(*behaviour);
     }
     if (!ref) {
         return;
@@ -311,9 +354,8 @@ void World::OnActiveInHierarchyChanged(GameObject& object, bool active) {
     std::vector<Transform*> children = object.GetTransform().GetChildren();
     for (Transform* child : children) {
         GameObject& childObject = child->GetGameObject();
-        bool childActive = active && childObject.activeSelf_;
-        if (childObject.activeInHierarchy_ != childActive) {
-            OnActiveInHierarchyChanged(childObject, childActive);
+        if (childObject.activeInHierarchy_ && !childObject.isTemplate_) {
+            DeactivateSubtree(childObject);
         }
     }
 }

@@ -118,6 +118,9 @@ private:
 
     explicit World(DetachedTag);
     void AwakeAndEnable(Behaviour& behaviour);
+    void MarkSubtreeActive(GameObject& object, std::vector<Ref<GameObject>>& activated);
+    void EnableBehavioursOf(GameObject& object);
+    void DeactivateSubtree(GameObject& object);
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void ForgetBehaviour(Behaviour& behaviour);

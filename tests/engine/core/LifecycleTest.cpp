@@ -160,6 +160,39 @@ TEST_F(LifecycleTest, ChildrenFollowTheirParentsActiveState) {
     EXPECT_EQ(Take(), (Steps{"c:OnDisable", "c:OnEnable"}));
 }
 
+// What a parent sees of its children from its OnEnable when it is shown again.
+class ChildFinder final : public Behaviour {
+public:
+    void OnEnable() override {
+        found = GetGameObject().GetComponentInChildren<Recorder>() != nullptr;
+        hiddenChildStaysOff = hidden == nullptr || !hidden->IsActiveInHierarchy();
+    }
+    GameObject* hidden = nullptr;
+    bool found = false;
+    bool hiddenChildStaysOff = false;
+};
+
+TEST_F(LifecycleTest, AParentShownAgainSeesItsActiveChildrenFromItsOnEnable) {
+    GameObject& parent = GameObject::Create("p");
+    GameObject& child = GameObject::Create("c");
+    GameObject& hidden = GameObject::Create("h");
+    child.AddComponent<Recorder>();
+    hidden.AddComponent<Recorder>();
+    child.GetTransform().SetParent(&parent.GetTransform());
+    hidden.GetTransform().SetParent(&parent.GetTransform());
+    hidden.SetActive(false);
+    ChildFinder& finder = parent.AddComponent<ChildFinder>();
+    finder.hidden = &hidden;
+    parent.SetActive(false);
+    Take();
+
+    parent.SetActive(true);
+
+    EXPECT_TRUE(finder.found);
+    EXPECT_TRUE(finder.hiddenChildStaysOff);
+    EXPECT_EQ(Take(), (Steps{"c:OnEnable"})) << "parents are enabled first; an inactive child stays off";
+}
+
 TEST_F(LifecycleTest, RefReadsEmptyOnceItsObjectIsDestroyed) {
     GameObject& object = GameObject::Create("a");
     Recorder& recorder = object.AddComponent<Recorder>();
