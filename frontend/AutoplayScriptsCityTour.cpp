@@ -1,7 +1,7 @@
 // The city tour: a game started straight in the gameplay scene is shown round in under two minutes. By the hook
 // tower: a walk, the hub's motorbike, each power with the laser, a car lifted and thrown, a stone. Then the hook
-// and the rope, a traffic car in the melee street, a flight and a sprint, a teleport to the beach for a swim, and
-// one home for the bull.
+// and the rope, a traffic car in the melee street, a flight and a sprint, and a teleport to the beach for a swim.
+// The bodies are left to the full run: each one's marker is a long walk from the nearest teleport.
 #include "frontend/AutoplayScripts.h"
 
 namespace {
@@ -42,13 +42,6 @@ std::vector<Step> Swimming() {
     };
 }
 
-std::vector<Step> Bull() {
-    std::vector<Step> steps{AutoplayScripts::Travel(AutoplayScripts::kTeleportHome)};
-    AutoplayScripts::Append(steps, AutoplayScripts::GetBullRideSteps(
-                                       AutoplayPlayer::Drag(kGamePlay, kStick, {0.0f, 60.0f}, 2.0f)));
-    return steps;
-}
-
 }  // namespace
 
 std::vector<AutoplayScripts::TourStop> AutoplayScripts::GetCityTourStops() {
@@ -66,7 +59,6 @@ std::vector<AutoplayScripts::TourStop> AutoplayScripts::GetCityTourStops() {
         // The sprint runs the hero on; the teleport comes next.
         {"sprinting", {AutoplayPlayer::Hold(kGamePlay, "PlayerCanvas/SprintButton", 1.5f, 0.3f)}},
         {"swimming at the beach", Swimming()},
-        {"the bull", Bull()},
     };
 }
 
