@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -95,20 +96,17 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
 
 protected:
-    Behaviour();
+    Behaviour() = default;
 
 private:
     friend class World;
     friend class GameObject;
 
-    // Reads the overridden steps from this object's virtual table.
-    [[nodiscard]] std::uint32_t ReadOverriddenSteps() const;
-
     std::array<std::uint32_t, detail::kStepListCount> stepSlots_{};  // index in each of its group's lists
     detail::StepGroup* stepGroup_ = nullptr;                // the world's lists for its execution order
     detail::Invocation* firstInvocation_ = nullptr;         // pending invocations, linked through their owner
     detail::RoutineEntry* firstRoutine_ = nullptr;          // live routines, linked through their host
-    std::uint32_t overriddenSteps_ = LifecycleSteps::kAll;
+    std::uint32_t overriddenSteps_ = LifecycleSteps::kAll;  // set from the class by AddComponent
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -116,5 +114,38 @@ private:
     int executionOrder_ = 0;
     std::uint64_t sequence_ = 0;  // creation order, for stable sorting
 };
+
+// The LifecycleSteps a class overrides, worked out when it is compiled: `&T::Update` names Behaviour's own
+// member unless T or a class between it and Behaviour declares one. A step T declares out of reach (a private
+// override) counts as overridden, so it is never skipped.
+#define SUPERHERO_KEEPS_BEHAVIOURS(step) \
+    requires { requires std::is_same_v<decltype(&T::step), decltype(&Behaviour::step)>; }
+
+template <typename T>
+[[nodiscard]] constexpr std::uint32_t StepsOverriddenBy() {
+    static_assert(std::is_base_of_v<Behaviour, T>);
+    std::uint32_t steps = 0;
+    auto mark = [&steps](std::uint32_t bit, bool kept) {
+        if (!kept) {
+            steps |= bit;
+        }
+    };
+    mark(LifecycleSteps::kUpdate, SUPERHERO_KEEPS_BEHAVIOURS(Update));
+    mark(LifecycleSteps::kFixedUpdate, SUPERHERO_KEEPS_BEHAVIOURS(FixedUpdate));
+    mark(LifecycleSteps::kLateUpdate, SUPERHERO_KEEPS_BEHAVIOURS(LateUpdate));
+    mark(LifecycleSteps::kGUI, SUPERHERO_KEEPS_BEHAVIOURS(OnGUI));
+    mark(LifecycleSteps::kApplicationPause, SUPERHERO_KEEPS_BEHAVIOURS(OnApplicationPause));
+    mark(LifecycleSteps::kTrigger, SUPERHERO_KEEPS_BEHAVIOURS(OnTriggerEnter));
+    mark(LifecycleSteps::kTrigger, SUPERHERO_KEEPS_BEHAVIOURS(OnTriggerStay));
+    mark(LifecycleSteps::kTrigger, SUPERHERO_KEEPS_BEHAVIOURS(OnTriggerExit));
+    mark(LifecycleSteps::kCollision, SUPERHERO_KEEPS_BEHAVIOURS(OnCollisionEnter));
+    mark(LifecycleSteps::kCollision, SUPERHERO_KEEPS_BEHAVIOURS(OnCollisionStay));
+    mark(LifecycleSteps::kCollision, SUPERHERO_KEEPS_BEHAVIOURS(OnCollisionExit));
+    mark(LifecycleSteps::kAnimator, SUPERHERO_KEEPS_BEHAVIOURS(OnAnimatorIK));
+    mark(LifecycleSteps::kAnimator, SUPERHERO_KEEPS_BEHAVIOURS(OnAnimatorMove));
+    return steps;
+}
+
+#undef SUPERHERO_KEEPS_BEHAVIOURS
 
 }  // namespace engine

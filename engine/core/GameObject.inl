@@ -40,6 +40,9 @@ T& GameObject::AddComponent() {
     static_assert(!std::is_same_v<T, Transform>, "every game object already has its Transform");
     auto component = std::make_unique<T>();
     T& ref = *component;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        static_cast<Behaviour&>(ref).overriddenSteps_ = StepsOverriddenBy<T>();
+    }
     Attach(std::move(component), typeid(T));
     return ref;
 }

@@ -12,6 +12,29 @@
 namespace engine {
 namespace {
 World* gCurrentWorld = nullptr;
+
+// Hints before destroying a game object, a few objects ahead: first the object, then its component list, then
+// its components (each step reads only what the step before fetched).
+enum class PrefetchStage { Object, ComponentList, Components };
+
+void PrefetchForDestroy(const Object* object, PrefetchStage stage) {
+    if (stage == PrefetchStage::Object) {
+        detail::PrefetchForRead(object);
+        return;
+    }
+    const auto* gameObject = dynamic_cast<const GameObject*>(object);
+    if (gameObject == nullptr) {
+        return;
+    }
+    const auto& components = gameObject->GetAllComponents();
+    if (stage == PrefetchStage::ComponentList) {
+        detail::PrefetchForRead(components.data());
+        return;
+    }
+    for (const auto& component : components) {
+        detail::PrefetchForRead(component.get());
+    }
+}
 }  // namespace
 
 World::World() : World(DetachedTag{}) {
@@ -225,7 +248,6 @@ void World::OnComponentAttached(Component& component) {
     if (component.GetGameObject().IsTemplate()) {
         return;
     }
-    behaviour.overriddenSteps_ = behaviour.ReadOverriddenSteps();
     ListBehaviour(behaviour);
     if (component.GetGameObject().IsActiveInHierarchy()) {
         AwakeAndEnable(behaviour);
@@ -357,8 +379,16 @@ void World::ProcessDestroyQueue() {
         destroyQueue_.push_back(delayed.first);
         return true;
     });
-    // OnDestroy may queue more destroys; those run in this pass too.
+    // OnDestroy may queue more destroys; those run in this pass too. Each object, its component list and its
+    // components are separate allocations: fetch them in stages ahead of the one being destroyed.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        for (std::size_t step = 1; step <= 3; ++step) {
+            if (i + step * kAhead < destroyQueue_.size()) {
+                PrefetchForDestroy(ObjectTable::Resolve(destroyQueue_[i + step * kAhead]),
+                                   static_cast<PrefetchStage>(3 - step));
+            }
+        }
         Object* object = ObjectTable::Resolve(destroyQueue_[i]);
         if (object != nullptr) {
             DestroyImmediate(*object);

@@ -24,7 +24,6 @@ RoutineHandle World::StartRoutine(Behaviour& host, Routine routine, std::string 
     detail::RoutineEntry& entry = *owned;
     entry.handle = RoutineHandle{nextRoutineId_++};
     entry.coroutine = routine.Release();
-    entry.host = Ref<Behaviour>(&host);
     entry.name = std::move(name);
     entry.coroutine.promise().host = &host;
     entry.coroutine.promise().id = entry.handle.id;
@@ -173,17 +172,29 @@ bool World::IsWaitOver(const detail::RoutineEntry& entry, WaitKind phase) const 
 }
 
 void World::ResumeRoutines(WaitKind phase) {
+    // Each routine's entry, frame and host are separate allocations: look two steps ahead, the entry 2 * kAhead
+    // routines on, and through entries already fetched, the frame and host kAhead routines on.
+    constexpr std::size_t kAhead = 16;
     std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) {
+            detail::PrefetchForRead(routines_[i + 2 * kAhead].get());
+        }
+        if (i + kAhead < count) {
+            const detail::RoutineEntry& ahead = *routines_[i + kAhead];
+            if (ahead.coroutine) {
+                detail::PrefetchForRead(&ahead.coroutine.promise().wait);
+                detail::PrefetchForRead(ahead.hostObject);
+            }
+        }
         detail::RoutineEntry& entry = *routines_[i];
         if (entry.stopped || entry.running || !entry.coroutine) {
             continue;
         }
-        Behaviour* host = entry.host.Resolve();
-        if (host == nullptr || !host->GetGameObject().IsActiveInHierarchy()) {
-            StopRoutineEntry(entry);
-            continue;
-        }
+        // A routine that is neither stopped nor finished has a live host on an active object: destroying the
+        // host or deactivating its object stops its routines, and an inactive host cannot start one. So the
+        // host is not looked at here; at 100,000 routines that look alone was most of the pass (two cache
+        // misses per routine, on the host and its game object).
         if (IsWaitOver(entry, phase)) {
             ResumeEntry(entry);
         }

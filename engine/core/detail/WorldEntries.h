@@ -20,20 +20,31 @@ struct OperationInfo;
 
 namespace detail {
 
+// Asks the processor to start loading the cache line at `address`; a hint only. The world's passes over many
+// records (each its own allocation) issue it a few records ahead, so the loads overlap instead of stalling.
+inline void PrefetchForRead(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address, 0, 3);
+#else
+    (void)address;
+#endif
+}
+
 // A pending call by name. The world keeps them in a heap ordered by due time; each is also linked into its
 // owner's list while it may still fire, so IsInvoking and cancelling look only at the owner's own.
+// What a walk of the owner's list reads (the name and the link) comes first, in one cache line.
 struct Invocation {
+    std::string name;
+    Invocation* nextOfOwner = nullptr;
+    Invocation* previousOfOwner = nullptr;
     Ref<Behaviour> owner;
     Behaviour* ownerObject = nullptr;  // valid while linked: the owner unlinks everything before it goes
-    std::string name;
     const OperationInfo* operation = nullptr;
     double due = 0.0;
     double repeat = -1.0;  // negative: fire once
     std::uint64_t sequence = 0;  // order of invoking, among equal due times
     bool cancelled = false;
     bool inHeap = false;
-    Invocation* previousOfOwner = nullptr;
-    Invocation* nextOfOwner = nullptr;
 };
 
 // Orders the invocation heap: the one that comes up first (earliest due, then first invoked) on top.
@@ -44,18 +55,18 @@ struct InvocationLater {
 };
 
 // A routine the world resumes. Linked into its host's list until it ends or is stopped.
+// What the per-frame pass reads comes first, so it touches one cache line of the entry.
 struct RoutineEntry {
-    RoutineHandle handle;
     Routine::Handle coroutine;
-    Ref<Behaviour> host;
-    Behaviour* hostObject = nullptr;  // valid while linked
-    std::string name;
     int suspendedFrame = 0;
     bool running = false;  // inside resume: its frame must not be destroyed yet
     bool stopped = false;
     bool linked = false;
+    RoutineHandle handle;
+    Behaviour* hostObject = nullptr;  // valid while linked
     RoutineEntry* previousOfHost = nullptr;
     RoutineEntry* nextOfHost = nullptr;
+    std::string name;
 };
 
 // One slot of a step list: the behaviour (null once it is forgotten) and whether the step runs on it now

@@ -188,6 +188,22 @@ TEST_F(InvokeAndRoutineTest, RoutinesStopOnDeactivateDestroyAndRequest) {
     ExpectError("inactive");
 }
 
+TEST_F(InvokeAndRoutineTest, DeactivatingAParentStopsTheRoutinesBelowIt) {
+    Timer& parent = MakeTimer();
+    Timer& child = MakeTimer();
+    child.GetTransform().SetParent(&parent.GetTransform());
+    RoutineHandle below = child.StartRoutine(child.ForeverRoutine());
+    RunFrames(1);
+    ASSERT_EQ(child.loops, 2);
+
+    parent.GetGameObject().SetActive(false);
+    EXPECT_FALSE(below.IsRunning());
+    parent.GetGameObject().SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(child.loops, 2);
+    EXPECT_EQ(GetWorld().GetRunningRoutineCount(), 0u);
+}
+
 TEST_F(InvokeAndRoutineTest, AwaitedRoutineRunsToItsEndFirst) {
     Timer& timer = MakeTimer();
     auto outer = [](Timer* self) -> Routine {

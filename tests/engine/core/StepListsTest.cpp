@@ -40,6 +40,11 @@ public:
     void OnApplicationPause(bool) override {}
 };
 
+// Its override is private: out of reach from outside, it still counts.
+class HiddenUpdate final : public Behaviour {
+    void Update() override {}
+};
+
 TEST(StepListsTest, TheOverriddenStepsAreReadFromTheClass) {
     struct Case {
         const char* name;
@@ -52,6 +57,7 @@ TEST(StepListsTest, TheOverriddenStepsAreReadFromTheClass) {
         {"overrides nothing", 0u, object.AddComponent<Quiet>().GetOverriddenSteps()},
         {"overrides Update", LifecycleSteps::kUpdate, object.AddComponent<Updater>().GetOverriddenSteps()},
         {"inherits an override", LifecycleSteps::kUpdate, object.AddComponent<InheritsUpdate>().GetOverriddenSteps()},
+        {"a private override", LifecycleSteps::kUpdate, object.AddComponent<HiddenUpdate>().GetOverriddenSteps()},
         {"contact and GUI", LifecycleSteps::kCollision | LifecycleSteps::kGUI,
          object.AddComponent<Listener>().GetOverriddenSteps()},
         {"the rest", LifecycleSteps::kAnimator | LifecycleSteps::kTrigger | LifecycleSteps::kFixedUpdate |
