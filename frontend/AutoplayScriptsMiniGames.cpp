@@ -1,11 +1,9 @@
-// The mini-game corner. The ranges: from the bottle range's teleport the hero takes the bottle range's marker and
-// plays its first level (the mode puts him at that teleport, facing the ranges, and the camera turns behind him),
-// fires at the bottles and leaves with the counter's leave button; the same for the duck range, whose mode puts
-// him at the off-road teleport instead, out of sight of the ducks (its counter covers the travel buttons). The hero's pistol fires in one fixed direction whichever way he faces (an
-// open fault of the weapon), so the script does not wait for the success panel: the mode tests cover the wins. The
-// missions, later, from the phone: the shark hunt in the boat and off again, the fish mission as the shark and out
-// again. Riding hides the hero, after which he drifts (an open fault of the controller), so the missions come
-// after every segment that walks and use no walking themselves.
+// The mini-game corner. The ranges: from the bottle range's teleport the hero takes the bottle range's marker
+// and plays its first level (the mode moves him to the range's teleport, facing the bottles, and the camera turns
+// behind him), fires from the hip until every bottle is down and leaves from the success panel; the same for the
+// duck range, whose success panel comes a few seconds after the duck falls (a tap waits for its button to show).
+// The missions, later, from the phone: the shark hunt in the boat and off again, the fish mission as the shark
+// and out again; they use no walking and come after every segment that does.
 #include "frontend/AutoplayScripts.h"
 
 namespace {
@@ -22,17 +20,15 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGamesSegment() {
         ranges,
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "BottleShootingMarker", 1.0f, 15.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/BottleMissionPannel/PlayButton", 0.5f),
-        AutoplayPlayer::Wait(kGamePlay, kLoadingSeconds),
-        AutoplayPlayer::Wait(kGamePlay, kCameraSeconds),
-        AutoplayPlayer::Hold(kGamePlay, kShoot, 1.5f, 0.3f),
-        AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/BottleUi/LeaveButton", 0.5f),
+        AutoplayPlayer::Wait(kGamePlay, kLoadingSeconds + kCameraSeconds),
+        AutoplayPlayer::Hold(kGamePlay, kShoot, 2.0f, 0.5f),
+        AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/BottleSuccess/LeaveButton", 0.5f),
         ranges,
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "DuckShootingMarker", 1.0f, 15.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/DuckMissionPannel/PlayButton", 0.5f),
-        AutoplayPlayer::Wait(kGamePlay, kLoadingSeconds),
-        AutoplayPlayer::Wait(kGamePlay, kCameraSeconds),
-        AutoplayPlayer::Hold(kGamePlay, kShoot, 1.5f, 0.3f),
-        AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/DuckUi/LeaveButton", 0.5f),
+        AutoplayPlayer::Wait(kGamePlay, kLoadingSeconds + kCameraSeconds),
+        AutoplayPlayer::Hold(kGamePlay, kShoot, 1.5f, 0.5f),
+        AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/DuckSuccess/LeaveButton", 0.5f),
     };
 }
 

@@ -27,7 +27,7 @@ class DuckShootingGameManager final : public engine::Behaviour {
 public:
     static constexpr float kLoadingSeconds = 2.0f;
     static constexpr float kSuccessPanelDelay = 5.0f;  // seconds from the last kill to the success panel
-    static constexpr int kHeroTeleport = 4;            // the hub's teleport location of the duck range
+    static constexpr int kHeroTeleport = 5;            // the hub's teleport location of the duck range
 
     static inline engine::Ref<DuckShootingGameManager> Instance;
 

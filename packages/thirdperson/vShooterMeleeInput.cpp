@@ -2,10 +2,18 @@
 
 #include "addon/core/qvThirdPersonController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "packages/thirdperson/ShooterManager.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr float kHipAimHeight = 1.4f;      // meters above the hero's feet a hip shot leaves from (his chest)
+constexpr float kFreeAimDistance = 100.0f;  // meters: how far the aim reaches without a shooter manager
+
+}  // namespace
 
 void vShooterMeleeInput::Start() {
     qvMeleeCombatInput::Start();
@@ -71,14 +79,29 @@ void vShooterMeleeInput::ResetCustomIKAdjustState() {
     customIKAdjustState_.clear();
 }
 
+// Aimed, the shot goes where the camera's centre looks. From the hip it goes the way the hero faces, out of his
+// chest, raised or lowered as far as the camera looks up or down: the camera need not be behind him.
 Vector3 vShooterMeleeInput::GetAimPosition() const {
     const Transform* view = GetMoveReference().Resolve();
     const Transform& eye = view != nullptr ? *view : GetTransform();
+    Vector3 origin = eye.GetPosition();
+    Vector3 direction = eye.GetForward();
+    if (!isAiming) {
+        const Transform& hero = GetTransform();
+        Vector3 heading = hero.GetForward();
+        heading.y = 0.0f;
+        if (heading.sqrMagnitude() > 1e-6f) {
+            float rise = Mathf::Clamp(direction.y, -1.0f, 1.0f);
+            float level = Mathf::Sqrt(1.0f - rise * rise);
+            origin = hero.GetPosition() + Vector3::up * kHipAimHeight;
+            direction = heading.normalized() * level + Vector3::up * rise;
+        }
+    }
     const ShooterManager* manager = shooterManager.Resolve();
     if (manager == nullptr) {
-        return eye.GetPosition() + eye.GetForward() * 100.0f;
+        return origin + direction * kFreeAimDistance;
     }
-    return manager->FindAimPoint(eye.GetPosition(), eye.GetForward());
+    return manager->FindAimPoint(origin, direction);
 }
 
 void vShooterMeleeInput::Describe(TypeTable<vShooterMeleeInput>& table) {

@@ -12,7 +12,7 @@ class ShooterManager;
 
 // The shooter-and-melee input: aim, shoot and reload buttons on top of the melee input. Lives on the hero when it
 // carries guns; shots go through the shooter manager on the same object, toward what the camera's centre looks
-// at. Riders, swimmers and flyers lock it, and set the hand IK it asks for.
+// at while aiming and the way the hero faces from the hip. Riders, swimmers and flyers lock it, and set the hand IK it asks for.
 class vShooterMeleeInput : public qvMeleeCombatInput {
 public:
     InputBinding aimInput{"Mouse1", "LT", "LT"};
@@ -33,7 +33,8 @@ public:
     void ResetCustomIKAdjustState();
     [[nodiscard]] const std::string& GetCustomIKAdjustState() const { return customIKAdjustState_; }
     [[nodiscard]] bool HasCustomIKAdjustState() const { return !customIKAdjustState_.empty(); }
-    // What the camera's centre looks at, through the shooter manager's aim.
+    // Where a shot goes now: what the camera's centre looks at while aiming, else what lies ahead of the hero
+    // (at the camera's pitch), through the shooter manager's aim.
     [[nodiscard]] engine::Vector3 GetAimPosition() const;
 
     static void Describe(engine::TypeTable<vShooterMeleeInput>& table);

@@ -1,5 +1,6 @@
 #include "addon/core/qvShooterMeleeInput.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/input/CrossPlatformInputManager.h"
 #include "engine/render/Camera.h"
@@ -86,6 +87,29 @@ TEST_F(vShooterMeleeInputTest, TheShotButtonFiresAtWhatTheCameraLooksAt) {
 
         EXPECT_EQ(wall_->GetCurrentHealth() < 100.0f, c.expectHit);
         input_->SetLockShooterInput(false);
+    }
+}
+
+struct TurnCase {
+    float yaw;       // degrees the hero is turned from the camera's (and the wall's) direction
+    bool expectHit;  // the wall ahead of the camera takes the shot
+};
+
+const TurnCase kTurnCases[] = {{0.0f, true}, {90.0f, false}, {180.0f, false}, {-90.0f, false}};
+
+TEST_F(vShooterMeleeInputTest, AHipShotGoesTheWayTheHeroFacesWhereverTheCameraLooks) {
+    Transform& hero = input_->GetTransform();
+    for (const TurnCase& c : kTurnCases) {
+        SCOPED_TRACE(c.yaw);
+        wall_->ResetHealth();
+        hero.SetRotation(Quaternion::Euler(0.0f, c.yaw, 0.0f));
+        Tick();
+
+        Vector3 toAim = input_->GetAimPosition() - hero.GetPosition();
+        toAim.y = 0.0f;
+        EXPECT_GT(Vector3::Dot(toAim.normalized(), hero.GetForward()), 0.99f);
+        HoldShoot(false);
+        EXPECT_EQ(wall_->GetCurrentHealth() < 100.0f, c.expectHit);
     }
 }
 
