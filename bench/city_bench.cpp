@@ -34,8 +34,8 @@ constexpr int kFrames = 200;
 constexpr int kRounds = 5;
 constexpr float kStep = 0.02f;
 constexpr float kCarMass = 1200.0f;
-constexpr float kThrust = 6000.0f;     // newtons along the car's road
-constexpr float kTopSpeed = 12.0f;     // m/s: above it the script stops pushing
+constexpr float kThrust = 6000.0f;  // newtons along the car's road
+constexpr float kTopSpeed = 12.0f;  // m/s: above it the script stops pushing
 const Vector3 kCarSize{2.0f, 1.4f, 4.2f};
 constexpr float kWalkerRadius = 0.3f;
 constexpr float kWalkerHeight = 1.8f;
@@ -89,18 +89,14 @@ Vector3 CarPush(Vector3 direction, Vector3 velocity) {
 
 class CarScript final : public engine::Behaviour {
 public:
-    void FixedUpdate() override {
-        body->AddForce(CarPush(direction, body->GetVelocity()));
-    }
+    void FixedUpdate() override { body->AddForce(CarPush(direction, body->GetVelocity())); }
     engine::Rigidbody* body = nullptr;
     Vector3 direction;
 };
 
 class WalkerScript final : public engine::Behaviour {
 public:
-    void FixedUpdate() override {
-        body->MovePosition(WalkerPosition(centre, engine::Time::fixedTime(), index));
-    }
+    void FixedUpdate() override { body->MovePosition(WalkerPosition(centre, engine::Time::fixedTime(), index)); }
     engine::Rigidbody* body = nullptr;
     Vector3 centre;
     int index = 0;
@@ -188,14 +184,17 @@ public:
         for (Vector3 position : plan.buildings) {
             AddStatic(position, {12.0f, 20.0f, 12.0f});
         }
-        btCollisionShape* carShape = Own(std::make_unique<btBoxShape>(btVector3(kCarSize.x, kCarSize.y, kCarSize.z) * 0.5f));
+        btCollisionShape* carShape =
+            Own(std::make_unique<btBoxShape>(btVector3(kCarSize.x, kCarSize.y, kCarSize.z) * 0.5f));
         for (std::size_t i = 0; i < plan.cars.size(); ++i) {
             cars_.push_back(AddBody(carShape, kCarMass, plan.cars[i]));
             carDirections_.push_back(plan.carDirections[i]);
         }
-        btCollisionShape* walkerShape = Own(std::make_unique<btCapsuleShape>(kWalkerRadius, kWalkerHeight - 2.0f * kWalkerRadius));
+        btCollisionShape* walkerShape =
+            Own(std::make_unique<btCapsuleShape>(kWalkerRadius, kWalkerHeight - 2.0f * kWalkerRadius));
         for (std::size_t i = 0; i < plan.walkerCentres.size(); ++i) {
-            btRigidBody* walker = AddBody(walkerShape, 0.0f, WalkerPosition(plan.walkerCentres[i], 0.0f, static_cast<int>(i)));
+            btRigidBody* walker =
+                AddBody(walkerShape, 0.0f, WalkerPosition(plan.walkerCentres[i], 0.0f, static_cast<int>(i)));
             walker->setCollisionFlags(walker->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             walker->setActivationState(DISABLE_DEACTIVATION);
             walkers_.push_back(walker);
@@ -303,7 +302,8 @@ double RunBare(int scale) {
 void BM_CitySideBySide(benchmark::State& state) {
     bench::SideBySide sides;
     for (auto _ : state) {
-        sides = bench::MeasureSideBySide(kRounds, [] { return RunBare(1); }, [] { return RunOurs(1); });
+        sides = bench::MeasureSideBySide(
+            kRounds, [] { return RunBare(1); }, [] { return RunOurs(1); });
         state.SetIterationTime(sides.first + sides.second);
     }
     state.counters["bare_ms_per_frame"] = sides.first * 1e3 / kFrames;
@@ -315,7 +315,8 @@ void BM_CitySideBySide(benchmark::State& state) {
 void BM_CityScaling(benchmark::State& state) {
     bench::SideBySide sides;
     for (auto _ : state) {
-        sides = bench::MeasureSideBySide(kRounds, [] { return RunOurs(1); }, [] { return RunOurs(4); });
+        sides = bench::MeasureSideBySide(
+            kRounds, [] { return RunOurs(1); }, [] { return RunOurs(4); });
         state.SetIterationTime(sides.first + sides.second);
     }
     state.counters["ms_per_frame_1x"] = sides.first * 1e3 / kFrames;
@@ -328,7 +329,8 @@ void BM_CityScaling(benchmark::State& state) {
 void BM_CityScalingBare(benchmark::State& state) {
     bench::SideBySide sides;
     for (auto _ : state) {
-        sides = bench::MeasureSideBySide(kRounds, [] { return RunBare(1); }, [] { return RunBare(4); });
+        sides = bench::MeasureSideBySide(
+            kRounds, [] { return RunBare(1); }, [] { return RunBare(4); });
         state.SetIterationTime(sides.first + sides.second);
     }
     state.counters["ms_per_frame_1x"] = sides.first * 1e3 / kFrames;

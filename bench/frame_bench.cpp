@@ -93,7 +93,8 @@ void BM_UpdateSideBySide(benchmark::State& state) {
     };
     bench::SideBySide sides;
     for (auto _ : state) {
-        sides = bench::MeasureSideBySide(kRounds, [&] { return PlainLoop(scene.spinners); }, worldSide);
+        sides = bench::MeasureSideBySide(
+            kRounds, [&] { return PlainLoop(scene.spinners); }, worldSide);
         state.SetIterationTime(sides.first + sides.second);
     }
     Report(state, sides, 1.3);
@@ -110,7 +111,8 @@ void BM_FrameSideBySide(benchmark::State& state) {
     };
     bench::SideBySide sides;
     for (auto _ : state) {
-        sides = bench::MeasureSideBySide(kRounds, [&] { return PlainLoop(scene.spinners); }, frameSide);
+        sides = bench::MeasureSideBySide(
+            kRounds, [&] { return PlainLoop(scene.spinners); }, frameSide);
         state.SetIterationTime(sides.first + sides.second);
     }
     Report(state, sides, 1.5);
@@ -129,7 +131,8 @@ double FramesOf(int idleProps) {
 void BM_IdleSideBySide(benchmark::State& state) {
     bench::SideBySide sides;
     for (auto _ : state) {
-        sides = bench::MeasureSideBySide(kRounds, [] { return FramesOf(0); }, [] { return FramesOf(kIdleProps); });
+        sides = bench::MeasureSideBySide(
+            kRounds, [] { return FramesOf(0); }, [] { return FramesOf(kIdleProps); });
         state.SetIterationTime(sides.first + sides.second);
     }
     Report(state, sides, 1.05);

@@ -162,10 +162,14 @@ void ReportScaling(benchmark::State& state, Scenario scenario) {
     state.counters["scaling"] = sides.Ratio();
 }
 
-#define LIFECYCLE_BENCH(Name)                                                                        \
-    void BM_##Name(benchmark::State& state) { ReportPerItem(state, Name); }                         \
+#define LIFECYCLE_BENCH(Name)                                                                                   \
+    void BM_##Name(benchmark::State& state) {                                                                   \
+        ReportPerItem(state, Name);                                                                             \
+    }                                                                                                           \
     BENCHMARK(BM_##Name)->Arg(kSmall)->Arg(10000)->Arg(kLarge)->UseManualTime()->Unit(benchmark::kMillisecond); \
-    void BM_##Name##Scaling(benchmark::State& state) { ReportScaling(state, Name); }                \
+    void BM_##Name##Scaling(benchmark::State& state) {                                                          \
+        ReportScaling(state, Name);                                                                             \
+    }                                                                                                           \
     BENCHMARK(BM_##Name##Scaling)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 LIFECYCLE_BENCH(DestroyAll);

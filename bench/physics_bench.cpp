@@ -132,7 +132,8 @@ public:
         auto shape = std::make_unique<btBoxShape>(btVector3(box.size.x, box.size.y, box.size.z) * 0.5f);
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(shape.get());
-        object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(box.center.x, box.center.y, box.center.z)));
+        object->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), btVector3(box.center.x, box.center.y, box.center.z)));
         object->setFriction(kFriction);
         object->setUserIndex(static_cast<int>(queryShapes_.size()));
         queryShapes_.push_back(engine::WorldShape::MakeBox(box.center, engine::Quaternion::identity, box.size * 0.5f));
@@ -149,7 +150,8 @@ public:
         shape->calculateLocalInertia(1.0f, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape.get(), inertia);
         auto body = std::make_unique<btRigidBody>(info);
-        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(box.center.x, box.center.y, box.center.z)));
+        body->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), btVector3(box.center.x, box.center.y, box.center.z)));
         body->setFriction(kFriction);
         body->setDamping(0.0f, kAngularDamping);
         body->setSleepingThresholds(kSleepSpeed, kSleepSpeed);

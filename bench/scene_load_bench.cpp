@@ -45,10 +45,14 @@ void LoadScene(benchmark::State& state, const std::string& scene) {
     }
 }
 
-void BM_LoadGamePlay(benchmark::State& state) { LoadScene(state, "GamePlay"); }
+void BM_LoadGamePlay(benchmark::State& state) {
+    LoadScene(state, "GamePlay");
+}
 BENCHMARK(BM_LoadGamePlay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LoadMainMenu(benchmark::State& state) { LoadScene(state, "MainMenu"); }
+void BM_LoadMainMenu(benchmark::State& state) {
+    LoadScene(state, "MainMenu");
+}
 BENCHMARK(BM_LoadMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

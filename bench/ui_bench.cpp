@@ -25,7 +25,8 @@ constexpr int kRounds = 15;
 constexpr double kFrame = 1.0 / 60.0;
 
 engine::RectTransform& MakePanel(engine::GameObject& parent, int level, int index) {
-    engine::GameObject& object = engine::GameObject::Create("Panel" + std::to_string(level) + "_" + std::to_string(index));
+    engine::GameObject& object =
+        engine::GameObject::Create("Panel" + std::to_string(level) + "_" + std::to_string(index));
     object.GetTransform().SetParent(&parent.GetTransform(), false);
     engine::RectTransform& rect = engine::RectTransform::EnsureOn(object);
     rect.SetAnchorMin({0.1f * static_cast<float>(index % 3), 0.1f});

@@ -82,8 +82,8 @@ BENCHMARK(BM_GamePlayFrameInWindow)->Unit(benchmark::kMillisecond)->UseRealTime(
 // A car as the grey-box draws it: a body and four wheels.
 void MakeCar(int index) {
     engine::GameObject& body = engine::GameObject::Create("Car");
-    body.GetTransform().SetPosition({static_cast<float>(index % 40) * 4.0f - 80.0f, 0.6f,
-                                     static_cast<float>(index / 40) * 6.0f + 10.0f});
+    body.GetTransform().SetPosition(
+        {static_cast<float>(index % 40) * 4.0f - 80.0f, 0.6f, static_cast<float>(index / 40) * 6.0f + 10.0f});
     body.AddComponent<engine::BoxCollider>().SetSize({1.8f, 1.0f, 4.0f});
     for (int w = 0; w < 4; ++w) {
         engine::GameObject& wheel = engine::GameObject::Create("Wheel");

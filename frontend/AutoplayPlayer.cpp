@@ -7,11 +7,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputDriver.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "packages/ads/AdMediationSdk.h"
 

@@ -28,14 +28,14 @@ public:
     enum class StepKind { Tap, Hold, Drag, WalkTo, HoldKey, Wait, Note };
 
     struct Step {
-        std::string scene;    // the active scene the step waits for
-        std::string button;   // Tap, Hold: the button; Drag, WalkTo: the stick (a TouchJoystick's object)
+        std::string scene;          // the active scene the step waits for
+        std::string button;         // Tap, Hold: the button; Drag, WalkTo: the stick (a TouchJoystick's object)
         float delaySeconds = 1.0f;  // real seconds from the moment the step can be done
         StepKind kind = StepKind::Tap;
-        engine::Vector2 drag;       // Drag: the finger's offset from where it went down, in screen pixels
-        float holdSeconds = 0.0f;   // Hold, Drag, HoldKey: how long it stays down; Wait: how long to wait
+        engine::Vector2 drag;      // Drag: the finger's offset from where it went down, in screen pixels
+        float holdSeconds = 0.0f;  // Hold, Drag, HoldKey: how long it stays down; Wait: how long to wait
         engine::KeyCode key = engine::KeyCode::None;  // HoldKey: the key (Mouse0 for the left mouse button)
-        std::string target;         // WalkTo: name or path of the object to walk to
+        std::string target;                           // WalkTo: name or path of the object to walk to
         float arriveDistance = 2.0f;   // WalkTo: metres, on the ground plane, between the hero and the target
         float timeoutSeconds = 30.0f;  // WalkTo: gives up with a warning line after this long
         bool eachUntilGone = false;    // WalkTo: walks to every object of that name until none is left
@@ -43,8 +43,7 @@ public:
     };
 
     [[nodiscard]] static Step Tap(std::string scene, std::string button, float delaySeconds = 1.0f);
-    [[nodiscard]] static Step Hold(std::string scene, std::string button, float holdSeconds,
-                                   float delaySeconds = 1.0f);
+    [[nodiscard]] static Step Hold(std::string scene, std::string button, float holdSeconds, float delaySeconds = 1.0f);
     [[nodiscard]] static Step Drag(std::string scene, std::string stick, engine::Vector2 offset, float holdSeconds,
                                    float delaySeconds = 1.0f);
     [[nodiscard]] static Step WalkTo(std::string scene, std::string stick, std::string target,

@@ -19,9 +19,9 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetCreaturesSegment() {
     std::vector<Step> steps{Travel(kTeleportHome)};
     Append(steps, GetBullRideSteps(AutoplayPlayer::Drag(kGamePlay, kStick, {0.0f, 60.0f}, 3.0f)));
     Append(steps, {
-        AutoplayPlayer::Tap(kGamePlay, "WeatherCanvas/RainButton", 1.0f),
-        AutoplayPlayer::Tap(kGamePlay, "WeatherCanvas/DayButton", 1.5f),
-        Travel(kTeleportHome),
-    });
+                      AutoplayPlayer::Tap(kGamePlay, "WeatherCanvas/RainButton", 1.0f),
+                      AutoplayPlayer::Tap(kGamePlay, "WeatherCanvas/DayButton", 1.5f),
+                      Travel(kTeleportHome),
+                  });
     return steps;
 }

@@ -27,11 +27,10 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubMotorbikeSteps() {
 // On a body's marker: its reward panel's video is watched to the end, the body comes, and its exit button (which
 // shows once the change-over is done) steps down from it.
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetBodyRideSteps(const std::string& rewardPanel,
-                                                                    const std::string& exitButton) {
+                                                                     const std::string& exitButton) {
     return {
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/" + rewardPanel + "/WatchButton", 0.5f),
-        AutoplayPlayer::Tap(kGamePlay, exitButton, 1.0f),
-        AutoplayPlayer::Wait(kGamePlay, 1.0f),  // the step down
+        AutoplayPlayer::Tap(kGamePlay, exitButton, 1.0f), AutoplayPlayer::Wait(kGamePlay, 1.0f),  // the step down
     };
 }
 
@@ -42,23 +41,23 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubBodiesSegment() {
     };
     Append(steps, GetHubMotorbikeSteps());
     Append(steps, {
-        Travel(kTeleportDuckShooting),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "RobotMarker", 1.0f, 40.0f),
-    });
+                      Travel(kTeleportDuckShooting),
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "RobotMarker", 1.0f, 40.0f),
+                  });
     Append(steps, GetBodyRideSteps("RobotRewardPannel", "RobotCanvas/RobotExitButton"));
     Append(steps, {
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MegaRampMarker", 1.5f),
-        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MegaRampPannel/PlayButton", 0.5f),
-        AutoplayPlayer::Tap(kGamePlay, "DCC_Canvas/MegaRampSkipButton", 2.0f),
-        AutoplayPlayer::Wait(kGamePlay, 3.5f),  // the loading panel over the interstitial
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "FreeHelicopterMarker", 1.0f),
-        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/HelicopterRewardPannel/RideButton", 0.5f),
-        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineUpButton", 0.6f),
-        AutoplayPlayer::Wait(kGamePlay, 1.5f),
-        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineDownButton", 1.0f),
-        AutoplayPlayer::Wait(kGamePlay, 7.0f),  // down again on its own weight
-        AutoplayPlayer::Tap(kGamePlay, "HelicopterCanvas/HelicopterExitButton", 0.5f),
-        Travel(kTeleportHome),
-    });
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "MegaRampMarker", 1.5f),
+                      AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MegaRampPannel/PlayButton", 0.5f),
+                      AutoplayPlayer::Tap(kGamePlay, "DCC_Canvas/MegaRampSkipButton", 2.0f),
+                      AutoplayPlayer::Wait(kGamePlay, 3.5f),  // the loading panel over the interstitial
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "FreeHelicopterMarker", 1.0f),
+                      AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/HelicopterRewardPannel/RideButton", 0.5f),
+                      AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineUpButton", 0.6f),
+                      AutoplayPlayer::Wait(kGamePlay, 1.5f),
+                      AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineDownButton", 1.0f),
+                      AutoplayPlayer::Wait(kGamePlay, 7.0f),  // down again on its own weight
+                      AutoplayPlayer::Tap(kGamePlay, "HelicopterCanvas/HelicopterExitButton", 0.5f),
+                      Travel(kTeleportHome),
+                  });
     return steps;
 }

@@ -35,25 +35,25 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetMeleeSegment() {
     };
     Append(steps, GetLiftAndThrowSteps());
     Append(steps, {
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleePunchSpot", 1.0f),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleePunchCar", 9.0f),
-        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/PunchFollowButton", 0.3f),
-        AutoplayPlayer::Wait(kGamePlay, 3.0f),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeStoneSpot", 1.5f),
-    });
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleePunchSpot", 1.0f),
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleePunchCar", 9.0f),
+                      AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/PunchFollowButton", 0.3f),
+                      AutoplayPlayer::Wait(kGamePlay, 3.0f),
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeStoneSpot", 1.5f),
+                  });
     Append(steps, GetStoneThrowSteps());
     Append(steps, {
-        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/PickStoneButton", 0.5f),
-        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/DragStoneButton", 1.0f),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleePowerSpot", 1.0f),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeCar3", 8.0f),
-        AutoplayPlayer::HoldKey(kGamePlay, KeyCode::P, 0.1f, 1.5f),
-        AutoplayPlayer::Wait(kGamePlay, 3.0f),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeCar3/Door", 1.2f),
-        AutoplayPlayer::Wait(kGamePlay, 1.0f),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeDuckModeZone", 1.0f),
-        AutoplayPlayer::Wait(kGamePlay, 1.0f),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeStreetEnd", 2.0f, 60.0f),
-    });
+                      AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/PickStoneButton", 0.5f),
+                      AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/DragStoneButton", 1.0f),
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleePowerSpot", 1.0f),
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeCar3", 8.0f),
+                      AutoplayPlayer::HoldKey(kGamePlay, KeyCode::P, 0.1f, 1.5f),
+                      AutoplayPlayer::Wait(kGamePlay, 3.0f),
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeCar3/Door", 1.2f),
+                      AutoplayPlayer::Wait(kGamePlay, 1.0f),
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeDuckModeZone", 1.0f),
+                      AutoplayPlayer::Wait(kGamePlay, 1.0f),
+                      AutoplayPlayer::WalkTo(kGamePlay, kStick, "MeleeStreetEnd", 2.0f, 60.0f),
+                  });
     return steps;
 }

@@ -6,10 +6,10 @@
 #include "engine/core/Value.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebUrl.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/Settings.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Settings.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "services/AdsManagerWrapper.h"
@@ -140,9 +140,10 @@ int MainMenuHandler::ReadStoredIndex(const std::string& key, int count, int char
     if (stored == 0 || IsIndexValid(stored, static_cast<std::size_t>(count))) {
         return stored;
     }
-    Debug::LogWarning("MainMenuHandler: stored \"{}\" = {} is outside the {} entries of character {}; "
-                      "using 0",
-                      key, stored, count, character);
+    Debug::LogWarning(
+        "MainMenuHandler: stored \"{}\" = {} is outside the {} entries of character {}; "
+        "using 0",
+        key, stored, count, character);
     return 0;
 }
 
@@ -313,8 +314,8 @@ void MainMenuHandler::OpenLink(std::string_view operation, const std::string& ur
         return;
     }
     if (!WebUrl::TryParse(url)) {
-        Debug::LogWarning("MainMenuHandler.{}: the address in settings/{}.json is not an http or https link",
-                          operation, kLinksSettings);
+        Debug::LogWarning("MainMenuHandler.{}: the address in settings/{}.json is not an http or https link", operation,
+                          kLinksSettings);
         return;
     }
 

@@ -21,8 +21,8 @@ constexpr int kVideoIconChild = 1;
 
 void MainMenuHandler::SelectCharacterButton(int index) {
     if (!IsIndexValid(index, _CharactersHandler.size())) {
-        Debug::LogWarning("MainMenuHandler.SelectCharacterButton: character {} is not one of the {} characters",
-                          index, _CharactersHandler.size());
+        Debug::LogWarning("MainMenuHandler.SelectCharacterButton: character {} is not one of the {} characters", index,
+                          _CharactersHandler.size());
         return;
     }
 
@@ -208,8 +208,8 @@ void MainMenuHandler::SelectHelmet(int index) {
         return;
     }
     if (!IsIndexValid(index, current->Helmets.size())) {
-        Debug::LogWarning("MainMenuHandler.SelectHelmet: helmet {} is not one of the {} helmets of character {}",
-                          index, current->Helmets.size(), CharacterCounter);
+        Debug::LogWarning("MainMenuHandler.SelectHelmet: helmet {} is not one of the {} helmets of character {}", index,
+                          current->Helmets.size(), CharacterCounter);
         return;
     }
 
@@ -230,9 +230,10 @@ void MainMenuHandler::SelectHelmetRewarde() {
         return;
     }
     if (!IsIndexValid(HelmetCounter, current->Helmets.size())) {
-        Debug::LogWarning("MainMenuHandler.SelectHelmetRewarde: helmet {} is not one of the {} helmets of "
-                          "character {}",
-                          HelmetCounter, current->Helmets.size(), CharacterCounter);
+        Debug::LogWarning(
+            "MainMenuHandler.SelectHelmetRewarde: helmet {} is not one of the {} helmets of "
+            "character {}",
+            HelmetCounter, current->Helmets.size(), CharacterCounter);
         return;
     }
 

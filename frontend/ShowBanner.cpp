@@ -18,7 +18,8 @@ void ShowBanner::OnEnable() {
 void ShowBanner::Showbanner() {
     AdsManagerWrapper* ads = AdsManagerWrapper::Instance.Resolve();
     if (ads == nullptr) {
-        Debug::LogWarning("ShowBanner.Showbanner: no ad wrapper to bring the banners up for '{}'", GetGameObject().GetName());
+        Debug::LogWarning("ShowBanner.Showbanner: no ad wrapper to bring the banners up for '{}'",
+                          GetGameObject().GetName());
         return;
     }
     ads->ShowSmallBanner();

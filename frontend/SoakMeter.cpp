@@ -48,8 +48,8 @@ std::string SoakMeter::FindGrowth(const Minute& minute) const {
     std::string growth;
     std::size_t objectLimit = WithAllowance(ceiling_->maxObjects, kObjectShare, kObjectAllowance);
     if (minute.minObjects > objectLimit) {
-        growth = fmt::format("objects grew from at most {} in the second minute to at least {}",
-                             ceiling_->maxObjects, minute.minObjects);
+        growth = fmt::format("objects grew from at most {} in the second minute to at least {}", ceiling_->maxObjects,
+                             minute.minObjects);
     }
     std::size_t heapLimit = WithAllowance(ceiling_->maxHeapBytes, kHeapShare, kHeapAllowanceBytes);
     if (minute.minHeapBytes > heapLimit) {

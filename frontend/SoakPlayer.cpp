@@ -7,14 +7,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/ButtonHandler.h"
 #include "engine/input/InputDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/input/ButtonHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "frontend/AutoplayPlayer.h"
 #include "gameplay/PlayerSkinsHandler.h"
 
@@ -55,8 +55,7 @@ struct Candidate {
 
 [[nodiscard]] std::string GetPath(const GameObject& object) {
     std::string path = object.GetName();
-    for (const Transform* parent = object.GetTransform().GetParent(); parent != nullptr;
-         parent = parent->GetParent()) {
+    for (const Transform* parent = object.GetTransform().GetParent(); parent != nullptr; parent = parent->GetParent()) {
         path = parent->GetGameObject().GetName() + "/" + path;
     }
     return path;

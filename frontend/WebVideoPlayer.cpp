@@ -19,8 +19,7 @@ void WebVideoPlayer::Start() {
 Routine WebVideoPlayer::GetVideoUrl() {
     ServiceSettings service = LoadServiceSettings();
     if (service.endpoint.empty()) {
-        Debug::LogWarning("WebVideoPlayer.GetVideoUrl: no video service endpoint in settings/{}.json",
-                          kSettingsName);
+        Debug::LogWarning("WebVideoPlayer.GetVideoUrl: no video service endpoint in settings/{}.json", kSettingsName);
         co_return;
     }
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "gameplay/Bottle.h"
 #include "gameplay/LevelManager.h"
-#include "gameplay/PlayerSkinsHandler.h"
 #include "gameplay/ModeSteps.h"
+#include "gameplay/PlayerSkinsHandler.h"
 
 using namespace engine;
 using mode_steps::SetShown;
@@ -91,7 +91,7 @@ void BottleShootingGameManager::OnBottleDestroyed(Ref<Bottle> /*bottle*/) {
 
 void BottleShootingGameManager::TriggerBottleDestructionEffects(Vector3 position, Quaternion rotation) {
     mode_steps::SpawnTimedEffect(destroyBottleParticle, position + Vector3::up * kEffectHeight, rotation,
-                                      kEffectLifetime);
+                                 kEffectLifetime);
     if (destroyBottleSound.IsValid()) {
         AudioSource::PlayClipAtPoint(destroyBottleSound, position, kSoundVolume);
     }

@@ -26,7 +26,7 @@ public:
     float totalDistance = 500.0f;                 // meters: the current target
     float nextDistanceIncrease = 100.0f;          // meters added to the target at each completion
     bool isTracking = false;
-    bool taskComplete = false;  // set only while a completion is handled
+    bool taskComplete = false;                // set only while a completion is handled
     engine::Ref<engine::GameObject> uiGroup;  // shown while counting
     engine::Ref<engine::Slider> progressBar;  // 0..1
     engine::Ref<engine::Text> distanceCoveredText;

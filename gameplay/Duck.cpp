@@ -19,8 +19,8 @@ namespace {
 
 constexpr float kFallMass = 5.0f;
 constexpr float kFallAngularDrag = 0.5f;
-constexpr float kFallImpulse = 15.0f;  // downwards
-constexpr float kFallSpin = 5.0f;      // torque impulse about the up axis
+constexpr float kFallImpulse = 15.0f;      // downwards
+constexpr float kFallSpin = 5.0f;          // torque impulse about the up axis
 constexpr float kGroundDeathExtra = 2.0f;  // seconds after the death clip of a floating, idle or walking duck
 constexpr float kFlyDeathExtra = 4.0f;     // seconds after the fall clip of a flying duck
 constexpr float kMinDirection = 0.00001f;
@@ -47,17 +47,10 @@ void Duck::Update() {
     }
     PlayState(GetMoveStateName());
     switch (duckType) {
-        case DuckType::Floating:
-            MoveAlong(startPoint, endPoint, movingForward, floatingSpeed);
-            break;
-        case DuckType::Flying:
-            MoveAlong(startPoint, endPoint, movingForward, flyingSpeed);
-            break;
-        case DuckType::Walking:
-            MoveAlong(walkStartPoint, walkEndPoint, walkingForward, walkSpeed);
-            break;
-        case DuckType::Idle:
-            break;
+        case DuckType::Floating: MoveAlong(startPoint, endPoint, movingForward, floatingSpeed); break;
+        case DuckType::Flying: MoveAlong(startPoint, endPoint, movingForward, flyingSpeed); break;
+        case DuckType::Walking: MoveAlong(walkStartPoint, walkEndPoint, walkingForward, walkSpeed); break;
+        case DuckType::Idle: break;
     }
 }
 
@@ -94,14 +87,10 @@ float Duck::GetClipLength(const std::string& clipName) const {
 
 const char* Duck::GetTypeName(DuckType type) {
     switch (type) {
-        case DuckType::Floating:
-            return "Floating";
-        case DuckType::Flying:
-            return "Flying";
-        case DuckType::Idle:
-            return "Idle";
-        case DuckType::Walking:
-            return "Walking";
+        case DuckType::Floating: return "Floating";
+        case DuckType::Flying: return "Flying";
+        case DuckType::Idle: return "Idle";
+        case DuckType::Walking: return "Walking";
     }
     return "Floating";
 }
@@ -164,14 +153,10 @@ void Duck::PlayState(const std::string& state) {
 
 const std::string& Duck::GetMoveStateName() const {
     switch (duckType) {
-        case DuckType::Floating:
-            return floatingAnimationName;
-        case DuckType::Flying:
-            return flyingAnimationName;
-        case DuckType::Walking:
-            return walkingAnimationName;
-        case DuckType::Idle:
-            return idleAnimationName;
+        case DuckType::Floating: return floatingAnimationName;
+        case DuckType::Flying: return flyingAnimationName;
+        case DuckType::Walking: return walkingAnimationName;
+        case DuckType::Idle: return idleAnimationName;
     }
     return idleAnimationName;
 }

@@ -61,8 +61,8 @@ protected:
     void Update() override;
 
 private:
-    void MoveAlong(const engine::Ref<engine::Transform>& from, const engine::Ref<engine::Transform>& to,
-                   bool& forward, float speed);
+    void MoveAlong(const engine::Ref<engine::Transform>& from, const engine::Ref<engine::Transform>& to, bool& forward,
+                   float speed);
     void TurnTowards(engine::Vector3 target);
     void Fall();
     void PlayState(const std::string& state);

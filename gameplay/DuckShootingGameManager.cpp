@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "gameplay/Duck.h"
 #include "gameplay/DuckLevelManager.h"
-#include "gameplay/PlayerSkinsHandler.h"
 #include "gameplay/ModeSteps.h"
+#include "gameplay/PlayerSkinsHandler.h"
 
 using namespace engine;
 using mode_steps::SetShown;
@@ -72,7 +72,7 @@ void DuckShootingGameManager::OnDuckDestroyed(Ref<Duck> /*duck*/) {
 
 void DuckShootingGameManager::TriggerDuckDestructionEffects(Vector3 position, Quaternion rotation) {
     mode_steps::SpawnTimedEffect(destroyDuckParticle, position + Vector3::up * kEffectHeight, rotation,
-                                      kEffectLifetime);
+                                 kEffectLifetime);
     const PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve();
     AudioSource* music = hub != nullptr ? hub->backgroundMusic.Resolve() : nullptr;
     if (music != nullptr && destroyDuckSound.IsValid()) {
@@ -216,8 +216,8 @@ void DuckShootingGameManager::CompleteLevel() {
     levelCompleted_ = true;
     Debug::Log("Level Complete! All ducks destroyed.");
     if (const Transform* anchor = specificPosition.Resolve()) {
-        mode_steps::SpawnTimedEffect(confettiParticles, anchor->GetPosition() + kConfettiOffset,
-                                          Quaternion::identity, kConfettiLifetime);
+        mode_steps::SpawnTimedEffect(confettiParticles, anchor->GetPosition() + kConfettiOffset, Quaternion::identity,
+                                     kConfettiLifetime);
         if (successSound.IsValid()) {
             AudioSource::PlayClipAtPoint(successSound, anchor->GetPosition());
         }

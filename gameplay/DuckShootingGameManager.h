@@ -50,7 +50,7 @@ public:
     engine::Ref<engine::GameObject> destroyDuckParticle;
     engine::Ref<engine::AudioClip> destroyDuckSound;
     std::vector<engine::Ref<engine::GameObject>> extraUIComponents;
-    std::vector<int> totalDucksToKillPerLevel;  // same index as levelPrefabs
+    std::vector<int> totalDucksToKillPerLevel;        // same index as levelPrefabs
     engine::Ref<engine::GameObject> LevelExitButton;  // not used by the mode
     engine::Ref<engine::Transform> specificPosition;  // anchor of the success confetti
     engine::Ref<engine::GameObject> confettiParticles;

@@ -31,8 +31,8 @@ public:
     engine::Ref<engine::GameObject> successPanel;
     engine::Ref<engine::GameObject> popupMessage;
     engine::Ref<engine::Text> popupText;
-    float popupDelay = 2.0f;     // seconds
-    float popupDuration = 3.0f;  // seconds
+    float popupDelay = 2.0f;                                         // seconds
+    float popupDuration = 3.0f;                                      // seconds
     std::vector<engine::Ref<engine::GameObject>> destructionEffect;  // effect templates, one drawn per vehicle
     engine::Ref<engine::AudioClip> destructionSound;
     engine::Ref<engine::AudioClip> completeSound;

@@ -80,7 +80,7 @@ public:
         engine::Ref<engine::GameObject> Players;  // the character's hero object
         engine::Ref<engine::SkinnedMeshRenderer> SkinnedMeshRenderer;
         engine::Ref<engine::SkinnedMeshRenderer> DummySkinnedMeshRenderer;
-        std::vector<engine::Ref<engine::Material>> Skins;  // indexed by the skin number
+        std::vector<engine::Ref<engine::Material>> Skins;   // indexed by the skin number
         std::vector<engine::Ref<engine::GameObject>> Hair;  // indexed by the hair number
         std::vector<engine::Ref<engine::GameObject>> DummyHair;
     };
@@ -117,12 +117,12 @@ public:
 
     // Who applies a preset; each has its own values for the gorilla body.
     enum class CameraPreset {
-        Default,              // GetDefaultCameraValues: creation step, landing, gun reset
+        Default,  // GetDefaultCameraValues: creation step, landing, gun reset
         DefaultUnequipping,
         RopeThrow,
-        GunAim,               // 1 s after equipping
-        FlightWithGun,        // 1.5 s after take-off
-        FlightWithoutGun,     // 1.5 s after take-off
+        GunAim,            // 1 s after equipping
+        FlightWithGun,     // 1.5 s after take-off
+        FlightWithoutGun,  // 1.5 s after take-off
         GunResetInFlight,
         UnequippingInFlight,
     };
@@ -206,7 +206,8 @@ public:
 
     // The scene's services.
     engine::Ref<vThirdPersonCamera> _vThirdPersonCamera;
-    engine::Ref<engine::GameObject> TrafficComponenet;  // carries the traffic system's follower (spelling fixed by design)
+    engine::Ref<engine::GameObject>
+        TrafficComponenet;  // carries the traffic system's follower (spelling fixed by design)
     engine::Ref<bl_MiniMap> _bl_MiniMap;
     engine::Ref<engine::Canvas> _bl_MiniMapCanvas;
     engine::Ref<PedestrianManager> _PedestrianManager;
@@ -795,7 +796,7 @@ private:
     void PressGunInFlight();
     void ShootFromCar();
     // Steps the motorbike, bodies, rides and runs share (PlayerSkinsHandlerSwitches.cpp).
-    enum class MeleeControls { Show, Leave };           // whether putting the gun away shows the melee controls
+    enum class MeleeControls { Show, Leave };             // whether putting the gun away shows the melee controls
     enum class OnFootControls { Shown, HiddenWithDino };  // whether a ride's exit keeps them hidden for the dino
     void PutGunAway(MeleeControls melee);
     void TakeMarker(const engine::Ref<engine::GameObject>& marker);
@@ -859,8 +860,8 @@ private:
     void ShowPlayerOnFoot(bool shown);
     void PutAwayForRun();
     void ShowFirstInUse();
-    engine::GameObject* StartRunCar(const engine::Ref<engine::GameObject>& carTemplate,
-                                    const engine::Transform* point, engine::Ref<engine::GameObject>& copy);
+    engine::GameObject* StartRunCar(const engine::Ref<engine::GameObject>& carTemplate, const engine::Transform* point,
+                                    engine::Ref<engine::GameObject>& copy);
     void EndRun(engine::Ref<engine::GameObject>& copy, const engine::Ref<engine::GameObject>& level);
     void SetCarViewShown(bool shown);
     void HideRunEntryButtons(const engine::Ref<engine::GameObject>& offerPanel);

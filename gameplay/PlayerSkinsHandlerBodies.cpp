@@ -31,9 +31,9 @@ constexpr float kBodyParticleDelay = 2.0f;  // seconds the change-over particle 
 constexpr float kSpawnBikeButtonDelay = 3.0f;
 constexpr int kFootAttack = 3;
 constexpr int kHeavyHandAttack = 4;
-constexpr float kFootAttackWindow = 0.25f;       // seconds
-constexpr float kHeavyHandAttackWindow = 0.5f;   // seconds
-constexpr float kHandAttackWindow = 0.35f;       // seconds
+constexpr float kFootAttackWindow = 0.25f;      // seconds
+constexpr float kHeavyHandAttackWindow = 0.5f;  // seconds
+constexpr float kHandAttackWindow = 0.35f;      // seconds
 constexpr const char* kNoGorillaAttackButton = "RB";
 
 void SetBoxEnabled(const Ref<GameObject>& volume, bool enabled) {
@@ -420,8 +420,9 @@ bool PlayerSkinsHandler::MountBody(const Ref<GameObject>& bodyTemplate, Ref<Game
     const GameObject* original = bodyTemplate.Resolve();
     Transform* seat = controller != nullptr ? controller->RobotPosition.Resolve() : nullptr;
     if (original == nullptr || seat == nullptr) {
-        Debug::LogWarning("PlayerSkinsHandler: the body template or the hero's RobotPosition is unset, so no body "
-                          "is mounted");
+        Debug::LogWarning(
+            "PlayerSkinsHandler: the body template or the hero's RobotPosition is unset, so no body "
+            "is mounted");
         return false;
     }
 

@@ -34,10 +34,9 @@ void PlayerSkinsHandler::GetAllButton() {
 }
 
 void PlayerSkinsHandler::AbilititesButtonState(bool state) {
-    const std::array<Ref<Button>, 10> buttons{PickStone_Button,       LazerEye_Button,   ThunderClap_Button,
-                                              AtomicRush_Button,      AreaDamage_Button, PlayerAbilitites_Button,
-                                              PlayerGuns_Button,      MotorCycleSpwan_Button,
-                                              PickVehicle_Button,     PunchFollow_Button};
+    const std::array<Ref<Button>, 10> buttons{
+        PickStone_Button,        LazerEye_Button,   ThunderClap_Button,     AtomicRush_Button,  AreaDamage_Button,
+        PlayerAbilitites_Button, PlayerGuns_Button, MotorCycleSpwan_Button, PickVehicle_Button, PunchFollow_Button};
     for (const Ref<Button>& button : buttons) {
         if (Button* resolved = button.Resolve()) {
             resolved->SetInteractable(state);

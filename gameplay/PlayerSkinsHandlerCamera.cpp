@@ -76,22 +76,24 @@ PlayerSkinsHandler::CameraValues PlayerSkinsHandler::GetCameraPreset(CameraPrese
         case CameraPreset::Default:
         case CameraPreset::DefaultUnequipping:
             if (!gorilla) {
-                return {Lerp_defaultDistance, default_Distance, distance, height, Lerp_height,
-                        offset(rotationOffSet.x), forward, right, Current_right};
+                return {Lerp_defaultDistance,     default_Distance, distance, height,       Lerp_height,
+                        offset(rotationOffSet.x), forward,          right,    Current_right};
             }
             // The gorilla's side offset is dropped by the plain default only, not by the one inside unequipping.
-            return {4.0f, 4.0f, 4.0f, 3.0f, 3.0f, offset(rotationOffSet.x), forward,
-                    preset == CameraPreset::Default ? 0.0f : right, Current_right};
-        case CameraPreset::RopeThrow:
-            return {3.0f, 3.0f, 3.0f, 1.0f, Lerp_height, offset(5.0f), forward, 0.1f, 0.1f};
+            return {4.0f,         4.0f,
+                    4.0f,         3.0f,
+                    3.0f,         offset(rotationOffSet.x),
+                    forward,      preset == CameraPreset::Default ? 0.0f : right,
+                    Current_right};
+        case CameraPreset::RopeThrow: return {3.0f, 3.0f, 3.0f, 1.0f, Lerp_height, offset(5.0f), forward, 0.1f, 0.1f};
         case CameraPreset::GunAim:
             return gorilla ? CameraValues{4.0f, 4.0f, 4.0f, 3.0f, 3.0f, offset(5.0f), forward, 0.3f, 0.3f}
                            : CameraValues{2.0f, 2.0f, 2.0f, 2.0f, 2.0f, offset(5.0f), forward, 0.3f, 0.3f};
         case CameraPreset::FlightWithGun:
-            return gorilla ? CameraValues{2.0f, 2.0f, 2.0f, 4.04f, 4.04f, offset(rotationOffSet.x), forward, 1.0f,
-                                          Current_right}
-                           : CameraValues{1.0f, 1.0f, 1.0f, 2.04f, 2.04f, offset(rotationOffSet.x), forward, 0.57f,
-                                          Current_right};
+            return gorilla ? CameraValues{2.0f,    2.0f, 2.0f,         4.04f, 4.04f, offset(rotationOffSet.x),
+                                          forward, 1.0f, Current_right}
+                           : CameraValues{1.0f,    1.0f,  1.0f,         2.04f, 2.04f, offset(rotationOffSet.x),
+                                          forward, 0.57f, Current_right};
         case CameraPreset::FlightWithoutGun:
             return gorilla ? CameraValues{2.0f, 5.0f, 5.0f, 1.5f, 1.5f, offset(5.0f), forward, 0.1f, Current_right}
                            : CameraValues{0.5f, 5.0f, 5.0f, 1.0f, 0.65f, offset(5.0f), forward, 0.1f, Current_right};
@@ -99,10 +101,9 @@ PlayerSkinsHandler::CameraValues PlayerSkinsHandler::GetCameraPreset(CameraPrese
             return gorilla ? CameraValues{1.0f, 1.0f, 1.0f, 2.0f, 1.5f, offset(5.0f), forward, 0.1f, Current_right}
                            : CameraValues{0.5f, 0.5f, 0.5f, 1.0f, 0.65f, offset(5.0f), forward, 0.1f, Current_right};
         case CameraPreset::UnequippingInFlight:
-            return gorilla ? CameraValues{5.0f, 5.0f, 5.0f, 2.0f, Lerp_height, offset(5.0f), forward, 0.1f,
-                                          Current_right}
-                           : CameraValues{2.5f, 2.5f, 2.5f, 1.0f, Lerp_height, offset(5.0f), forward, 0.1f,
-                                          Current_right};
+            return gorilla
+                       ? CameraValues{5.0f, 5.0f, 5.0f, 2.0f, Lerp_height, offset(5.0f), forward, 0.1f, Current_right}
+                       : CameraValues{2.5f, 2.5f, 2.5f, 1.0f, Lerp_height, offset(5.0f), forward, 0.1f, Current_right};
     }
     return {};
 }

@@ -179,10 +179,9 @@ void PlayerSkinsHandler::Land() {
     MotorbikeBool = false;
     FlyingButtonDelay();
     Invoke("FlyingThree", kFlightCameraDelaySeconds);
-    const std::array<Ref<GameObject>, 10> buttons{PickStoneButton,   ThrowStoneButton,       ThrowVehicleButton,
-                                                  ThunderClapButton, AtomicRushButton,       AreaDamage,
-                                                  PickVehicleButton, PunchFollowButton,      PlayerAbilititesButton,
-                                                  PlayerGunsButton};
+    const std::array<Ref<GameObject>, 10> buttons{
+        PickStoneButton, ThrowStoneButton,  ThrowVehicleButton, ThunderClapButton,      AtomicRushButton,
+        AreaDamage,      PickVehicleButton, PunchFollowButton,  PlayerAbilititesButton, PlayerGunsButton};
     for (const Ref<GameObject>& button : buttons) {
         SetButtonInteractable(button, true);
     }

@@ -31,8 +31,8 @@ constexpr float kOfferSeconds = 5.0f;          // an offer not taken hides itsel
 constexpr float kPauseAdDelay = 2.0f;          // the pause's loading panel shows this long before its ad
 constexpr float kTeleportFocusSeconds = 2.0f;  // the camera turns behind the body this long after a teleport
 constexpr int kLastPhonePanel = 4;
-constexpr std::array<const char*, 6> kTeleportEvents{"Beach", "Airport", "Home", "BottleShooting", "OffRoad",
-                                                     "DuckShooting"};
+constexpr std::array<const char*, 6> kTeleportEvents{"Beach",          "Airport", "Home",
+                                                     "BottleShooting", "OffRoad", "DuckShooting"};
 constexpr int kCrocodileCount = 1;
 constexpr int kSharkCount = 2;
 constexpr int kBottleGun = 10;
@@ -69,8 +69,8 @@ bool PlayerSkinsHandler::IsPlayerBusy() const {
 
 void PlayerSkinsHandler::WaitingLoadingPannel() {
     if (!IsPlayerBusy()) {
-        for (const Ref<GameObject>& panel : {MobileCarsPannel, MobileBikesPannel, MobileHelicoptersPannel,
-                                             MobileAbilitesPannel, MobileGunsPannel}) {
+        for (const Ref<GameObject>& panel :
+             {MobileCarsPannel, MobileBikesPannel, MobileHelicoptersPannel, MobileAbilitesPannel, MobileGunsPannel}) {
             SetShown(panel, false);
         }
         if (!PannelSwitchBool) {
@@ -109,9 +109,8 @@ void PlayerSkinsHandler::ShowAdd() {
 void PlayerSkinsHandler::MobilePanelOpen() {
     const std::array<Ref<GameObject>, 5> panels{MobileCarsPannel, MobileHelicoptersPannel, MobileAbilitesPannel,
                                                 MobileGunsPannel, MobileBikesPannel};
-    if (GameObject* panel = EntryAt(std::vector<Ref<GameObject>>(panels.begin(), panels.end()),
-                                    MobilePanelOpenCounter)
-                                .Resolve()) {
+    if (GameObject* panel =
+            EntryAt(std::vector<Ref<GameObject>>(panels.begin(), panels.end()), MobilePanelOpenCounter).Resolve()) {
         panel->SetActive(true);
         scrollRect = FindPanelScroll(*panel);
         if (MobilePanelOpenCounter == 0) {
@@ -179,8 +178,8 @@ void PlayerSkinsHandler::Teleport(int index) {
     }
     const Transform* place = EntryAt(teleportLocations, index).Resolve();
     if (place == nullptr) {
-        Debug::LogWarning("PlayerSkinsHandler.Teleport: place {} is outside the {} teleport locations or unset",
-                          index, teleportLocations.size());
+        Debug::LogWarning("PlayerSkinsHandler.Teleport: place {} is outside the {} teleport locations or unset", index,
+                          teleportLocations.size());
         return;
     }
     Transform* body = GetSelectedTransform();
@@ -254,8 +253,9 @@ void PlayerSkinsHandler::EnterCarMode() {
     Transform* place = controller != nullptr ? controller->VehicleSpwanPosition.Resolve() : nullptr;
     const Transform* body = GetSelectedTransform();
     if (cars == nullptr || place == nullptr || body == nullptr || MobileCars.empty()) {
-        Debug::LogWarning("PlayerSkinsHandler.EnterCarMode: the car manager, the hero's VehicleSpwanPosition, the "
-                          "body or MobileCars is missing, so no car is made");
+        Debug::LogWarning(
+            "PlayerSkinsHandler.EnterCarMode: the car manager, the hero's VehicleSpwanPosition, the "
+            "body or MobileCars is missing, so no car is made");
         return;
     }
 
@@ -263,7 +263,8 @@ void PlayerSkinsHandler::EnterCarMode() {
     SetShown(VehicleRewardPannel, false);
     place->SetPosition(body->GetPosition() + body->GetForward() * MotorCycle_SpawnDistance);
     cars->TraficCarPos = Ref<Transform>(place);
-    cars->DCCTraficCarModel = MobileCars[static_cast<std::size_t>(random.Range(0, static_cast<int>(MobileCars.size())))];
+    cars->DCCTraficCarModel =
+        MobileCars[static_cast<std::size_t>(random.Range(0, static_cast<int>(MobileCars.size())))];
     cars->EnterTraficCar();
     if (HelicopterModeController* mission = _HelicopterModeController.Resolve()) {
         mission->EnterHelicopterMode();
@@ -313,8 +314,8 @@ bool PlayerSkinsHandler::IsInMission() const {
     const HelicopterModeController* helicopterMission = _HelicopterModeController.Resolve();
     const BoatModeController* hunt = _BoatModeController.Resolve();
     const bool fishing = CrocodileMissionBool && fish != nullptr && fish->isFishModeActive;
-    const bool destroying = (HelicopterSpawnBool || inCar) && helicopterMission != nullptr &&
-                            helicopterMission->isHelicopterModeActive;
+    const bool destroying =
+        (HelicopterSpawnBool || inCar) && helicopterMission != nullptr && helicopterMission->isHelicopterModeActive;
     const bool hunting = BoatSpawnBool && hunt != nullptr && hunt->isBoatModeActive;
     return fishing || BottleShootingBool || DuckShootingBool || destroying || hunting || Flying;
 }

@@ -23,12 +23,12 @@ namespace {
 
 constexpr const char* kEnterBikeButton = "EnterBike";
 constexpr const char* kExitBikeButton = "ExitBike";
-constexpr float kBikeInputDelay = 0.5f;         // seconds after entry
-constexpr float kBikeCameraDelay = 3.0f;        // seconds after entry
-constexpr float kExitButtonDelay = 2.0f;        // seconds after entry
-constexpr float kSpawnBikeButtonDelay = 3.0f;   // seconds after an exit or a crash
-constexpr float kExitCameraDelay = 0.5f;        // seconds after an exit
-constexpr float kRidingPitchOffset = -10.0f;    // degrees of the riding camera's rotation offset
+constexpr float kBikeInputDelay = 0.5f;        // seconds after entry
+constexpr float kBikeCameraDelay = 3.0f;       // seconds after entry
+constexpr float kExitButtonDelay = 2.0f;       // seconds after entry
+constexpr float kSpawnBikeButtonDelay = 3.0f;  // seconds after an exit or a crash
+constexpr float kExitCameraDelay = 0.5f;       // seconds after an exit
+constexpr float kRidingPitchOffset = -10.0f;   // degrees of the riding camera's rotation offset
 
 // A press and a release inside one call: the rider reads the press in this frame.
 void TapVirtualButton(const char* name) {
@@ -108,7 +108,8 @@ void PlayerSkinsHandler::EnterMotoBike() {
 // them again so the press is taken in the frame it belongs to. Its riding state makes a second read harmless.
 void PlayerSkinsHandler::BikeInputEnter() {
     TapVirtualButton(kEnterBikeButton);
-    if (qvMotorcycleRiderShooter* rider = _qvMotorcycleRiderShooter.Resolve(); rider != nullptr && rider->IsAvailable()) {
+    if (qvMotorcycleRiderShooter* rider = _qvMotorcycleRiderShooter.Resolve();
+        rider != nullptr && rider->IsAvailable()) {
         rider->EnterInput();
     }
     Debug::Log("Bike input Working");
@@ -197,9 +198,8 @@ void PlayerSkinsHandler::BikeExitCamera() {
         PlayerCameraValues({4.0f, 4.0f, 4.0f, 3.0f, 3.0f, rotationOffSet, forward, right, Current_right});
         return;
     }
-    PlayerCameraValues(
-        {Lerp_defaultDistance, default_Distance, distance, height, Lerp_height, rotationOffSet, forward, right,
-         Current_right});
+    PlayerCameraValues({Lerp_defaultDistance, default_Distance, distance, height, Lerp_height, rotationOffSet, forward,
+                        right, Current_right});
 }
 
 // The spawn button comes back only through the hero's "MotorCycle" trigger.
@@ -207,7 +207,8 @@ void PlayerSkinsHandler::SpwanBikeButtonDelay() {}
 
 // A button click reaches the hub before the rider's update; a timed call or a mode start comes after it.
 void PlayerSkinsHandler::ReadRiderExit() {
-    if (qvMotorcycleRiderShooter* rider = _qvMotorcycleRiderShooter.Resolve(); rider != nullptr && rider->IsAvailable()) {
+    if (qvMotorcycleRiderShooter* rider = _qvMotorcycleRiderShooter.Resolve();
+        rider != nullptr && rider->IsAvailable()) {
         rider->ExitInput();
     }
 }

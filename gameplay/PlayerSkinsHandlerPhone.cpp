@@ -179,8 +179,7 @@ void PlayerSkinsHandler::SelectMobileHelicopter(int n) {
 void PlayerSkinsHandler::SelectMobileCrocodile(int n) {
     CrocodileCount = n;
     GrantWithInterstitial(&PlayerSkinsHandler::ShowRewardVideoCrocodile);
-    static constexpr std::array<std::string_view, 3> kCreatureEvents{"MobileDolphin", "MobileCrocodile",
-                                                                     "MobileShark"};
+    static constexpr std::array<std::string_view, 3> kCreatureEvents{"MobileDolphin", "MobileCrocodile", "MobileShark"};
     if (n >= 0 && static_cast<std::size_t>(n) < kCreatureEvents.size()) {
         SendDesignEvent(std::string(kCreatureEvents[static_cast<std::size_t>(n)]));
     }

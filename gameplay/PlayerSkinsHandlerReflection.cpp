@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -27,7 +28,6 @@
 #include "gameplay/DuckShootingGameManager.h"
 #include "gameplay/FishModeController.h"
 #include "gameplay/HelicopterModeController.h"
-#include "engine/core/RecordCodec.h"
 #include "hero/SuperHero_CharacterController.h"
 #include "packages/minimap/bl_MiniMap.h"
 #include "packages/thirdperson/vCheckItemIsEquipped.h"
@@ -66,25 +66,27 @@ void ForEachAbilitiesButonField(Self& self, Fn&& fn) {
 }  // namespace
 
 bool FieldCodec<PlayerSkinsHandler::PlayerHandler>::Read(const Value& data, PlayerSkinsHandler::PlayerHandler& out,
-                                                        FieldContext& ctx) {
+                                                         FieldContext& ctx) {
     return engine::record_codec::ReadWith(data, out, ctx, "a character entry",
-                                  [](auto& self, auto&& fn) { ForEachPlayerHandlerField(self, fn); });
+                                          [](auto& self, auto&& fn) { ForEachPlayerHandlerField(self, fn); });
 }
 
 Value FieldCodec<PlayerSkinsHandler::PlayerHandler>::Write(const PlayerSkinsHandler::PlayerHandler& value,
-                                                          FieldContext& ctx) {
-    return engine::record_codec::WriteWith(value, ctx, [](auto& self, auto&& fn) { ForEachPlayerHandlerField(self, fn); });
+                                                           FieldContext& ctx) {
+    return engine::record_codec::WriteWith(value, ctx,
+                                           [](auto& self, auto&& fn) { ForEachPlayerHandlerField(self, fn); });
 }
 
 bool FieldCodec<PlayerSkinsHandler::AbilitiesButon>::Read(const Value& data, PlayerSkinsHandler::AbilitiesButon& out,
-                                                         FieldContext& ctx) {
+                                                          FieldContext& ctx) {
     return engine::record_codec::ReadWith(data, out, ctx, "a button group",
-                                  [](auto& self, auto&& fn) { ForEachAbilitiesButonField(self, fn); });
+                                          [](auto& self, auto&& fn) { ForEachAbilitiesButonField(self, fn); });
 }
 
 Value FieldCodec<PlayerSkinsHandler::AbilitiesButon>::Write(const PlayerSkinsHandler::AbilitiesButon& value,
-                                                           FieldContext& ctx) {
-    return engine::record_codec::WriteWith(value, ctx, [](auto& self, auto&& fn) { ForEachAbilitiesButonField(self, fn); });
+                                                            FieldContext& ctx) {
+    return engine::record_codec::WriteWith(value, ctx,
+                                           [](auto& self, auto&& fn) { ForEachAbilitiesButonField(self, fn); });
 }
 
 void PlayerSkinsHandler::Describe(TypeTable<PlayerSkinsHandler>& table) {

@@ -307,29 +307,17 @@ void PlayerSkinsHandler::GrantRewardCase(int rewardCase) {
                 PlayerPrefs::SetInt("GunPrice" + std::to_string(GunCounter), 0);
             }
             return;
-        case 8:
-            ReloadGunBullets();
-            return;
-        case 9:
-            ReloadVehicleGunBullets();
-            return;
-        case 10:
-            ReloadBikeGunBullets();
-            return;
-        case 11:
-            ReloadRobotGunBullets();
-            return;
-        case 12:
-            ReloadTankGunRockets();
-            return;
+        case 8: ReloadGunBullets(); return;
+        case 9: ReloadVehicleGunBullets(); return;
+        case 10: ReloadBikeGunBullets(); return;
+        case 11: ReloadRobotGunBullets(); return;
+        case 12: ReloadTankGunRockets(); return;
         case 13:
             RewardVideo_SpawnHelicopter = true;
             SetShown(HelicopterRewardPannel, false);
             ShowRewardVideoHelicopter();
             return;
-        case 14:
-            ReloadHelicopterGunBullets();
-            return;
+        case 14: ReloadHelicopterGunBullets(); return;
         case 15:
             RewardVideo_SpawnCrocodile = true;
             SetShown(CrocodileRewardPannel, false);
@@ -409,18 +397,17 @@ void PlayerSkinsHandler::GrantRewardCase(int rewardCase) {
             CallOn(_DuckShootingGameManager.Resolve(), "AcceptLevel");
             CallOwn("StartDuckShooting");
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
 void PlayerSkinsHandler::HideRewardPanels() {
     const std::array<Ref<GameObject>, 19> panels{
-        MobileCanvas,          BottleMissionPannel,    HeliCopterMissionPannel, VehicleMissionPannel,
-        BoatMissionPannel,     VehicleRewardPannel,    GorillaRewardPannel,     HelicopterRewardPannel,
-        BulletRewardPannel,    RobotRewardPannel,      DinoRewardPannel,        SpwanRobotButton,
-        BuffaloRewardPannel,   CrocodileRewardPannel,  CrocodileMissionPannel,  BoatRewardPannel,
-        MobileCarsPannel,      MobileBikesPannel,      MobileHelicoptersPannel};
+        MobileCanvas,        BottleMissionPannel,   HeliCopterMissionPannel, VehicleMissionPannel,
+        BoatMissionPannel,   VehicleRewardPannel,   GorillaRewardPannel,     HelicopterRewardPannel,
+        BulletRewardPannel,  RobotRewardPannel,     DinoRewardPannel,        SpwanRobotButton,
+        BuffaloRewardPannel, CrocodileRewardPannel, CrocodileMissionPannel,  BoatRewardPannel,
+        MobileCarsPannel,    MobileBikesPannel,     MobileHelicoptersPannel};
     for (const Ref<GameObject>& panel : panels) {
         SetShown(panel, false);
     }

@@ -18,8 +18,8 @@
 #include "packages/minimap/bl_MiniMap.h"
 #include "packages/thirdperson/vShooterWeaponBase.h"
 #include "packages/traffic/TrafficFollower.h"
-#include "world/DummyRobots.h"
 #include "world/DolphineCameraFollow.h"
+#include "world/DummyRobots.h"
 #include "world/FollowTargetCamera.h"
 #include "world/HelicopterController.h"
 #include "world/RobotController.h"
@@ -41,8 +41,8 @@ struct CreatureView {
     float height = 0.0f;    // meters
     float pitch = 0.0f;     // degrees
 };
-constexpr std::array<CreatureView, 3> kCreatureViews{{{10.0f, 5.0f, 8.61f}, {5.5f, 2.87f, 8.61f},
-                                                      {6.83f, 4.94f, 20.83f}}};
+constexpr std::array<CreatureView, 3> kCreatureViews{
+    {{10.0f, 5.0f, 8.61f}, {5.5f, 2.87f, 8.61f}, {6.83f, 4.94f, 20.83f}}};
 constexpr std::array<const char*, 3> kCreatureEvents{"Dolphin", "Crocodile", "Shark"};
 constexpr int kFirstFishCreature = 1;  // the crocodile and the shark run the fish mission, the dolphin does not
 
@@ -85,9 +85,10 @@ void PlayerSkinsHandler::SpawnHelicopter() {
     SuperHero_CharacterController* controller = _SuperHeroController.Resolve();
     const Transform* spawnPose = controller != nullptr ? controller->VehicleSpwanPosition.Resolve() : nullptr;
     if (helicopter == nullptr || spawnPose == nullptr) {
-        Debug::LogWarning("PlayerSkinsHandler.SpawnHelicopter: helicopter {} of {} or the hero's "
-                          "VehicleSpwanPosition is unset",
-                          HelicopterCount, Helicopter.size());
+        Debug::LogWarning(
+            "PlayerSkinsHandler.SpawnHelicopter: helicopter {} of {} or the hero's "
+            "VehicleSpwanPosition is unset",
+            HelicopterCount, Helicopter.size());
         return;
     }
     if (free) {
@@ -183,9 +184,10 @@ void PlayerSkinsHandler::MountCreature() {
     GameObject* creature = EntryAt(Crocodile, CrocodileCount).Resolve();
     const GameObject* dummy = EntryAt(DummyCrocodile, CrocodileCount).Resolve();
     if (creature == nullptr || dummy == nullptr) {
-        Debug::LogWarning("PlayerSkinsHandler.SpawnCrocodile: creature {} or its dummy is outside the {} creatures "
-                          "or unset",
-                          CrocodileCount, Crocodile.size());
+        Debug::LogWarning(
+            "PlayerSkinsHandler.SpawnCrocodile: creature {} or its dummy is outside the {} creatures "
+            "or unset",
+            CrocodileCount, Crocodile.size());
         return;
     }
 

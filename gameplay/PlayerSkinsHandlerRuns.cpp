@@ -58,8 +58,7 @@ void PutBackAt(const Ref<GameObject>& car, const Transform* pose) {
 void PlayerSkinsHandler::StartMegaRamp() {
     const Ref<GameObject> carTemplate = EntryAt(MegaRampVehicles, MegaRampCount);
     if (!carTemplate || !MegaRampVehiclePoint || !EntryAt(MegaRamps, MegaRampCount)) {
-        Debug::LogWarning("PlayerSkinsHandler.StartMegaRamp: level {} has no ramp, car or start point",
-                          MegaRampCount);
+        Debug::LogWarning("PlayerSkinsHandler.StartMegaRamp: level {} has no ramp, car or start point", MegaRampCount);
         return;
     }
 

@@ -29,8 +29,8 @@ struct RowData {
     ObjectField panel;
     int rewardCount;
     ObjectField marker;
-    CountField count;      // nullptr: the item number is not kept
-    ImageField image;      // nullptr: no picture
+    CountField count;  // nullptr: the item number is not kept
+    ImageField image;  // nullptr: no picture
     SpritesField sprites;
 };
 
@@ -39,30 +39,31 @@ using Hub = PlayerSkinsHandler;
 
 const RowData& DataOf(Row row) {
     static const std::array<RowData, 15> kRows{{
-        {&DummyRobots::RobotBool, &Hub::RobotRewardPannel, 2, &Hub::EnviormentRobot, &Hub::RobotCount, nullptr, nullptr},
+        {&DummyRobots::RobotBool, &Hub::RobotRewardPannel, 2, &Hub::EnviormentRobot, &Hub::RobotCount, nullptr,
+         nullptr},
         {&DummyRobots::BullBool, &Hub::BuffaloRewardPannel, 3, &Hub::EnviormentBull, nullptr, nullptr, nullptr},
         {&DummyRobots::GorillaBool, &Hub::GorillaRewardPannel, 4, &Hub::EnviormentGorilla, nullptr, nullptr, nullptr},
         {&DummyRobots::HelicopterBool, &Hub::HelicopterRewardPannel, 13, &Hub::EnviormentHeliCopter,
          &Hub::HelicopterCount, &Hub::HelicopterRewardImage, &Hub::HelicopterRewardSprite},
-        {&DummyRobots::CrocodileBool, &Hub::CrocodileRewardPannel, 15, &Hub::EnviormentCrocodile,
-         &Hub::CrocodileCount, &Hub::CrocodileRewardImage, &Hub::CrocodileRewardSprite},
+        {&DummyRobots::CrocodileBool, &Hub::CrocodileRewardPannel, 15, &Hub::EnviormentCrocodile, &Hub::CrocodileCount,
+         &Hub::CrocodileRewardImage, &Hub::CrocodileRewardSprite},
         {&DummyRobots::BoatBool, &Hub::BoatRewardPannel, 16, &Hub::EnviormentBoat, &Hub::BoatCount,
          &Hub::BoatRewardPImage, &Hub::BoatRewardSprite},
         {&DummyRobots::DinoBool, &Hub::DinoRewardPannel, 17, &Hub::EnviormentDino, &Hub::DinoCount, nullptr, nullptr},
         {&DummyRobots::CrocodileMissionBool, &Hub::CrocodileMissionPannel, 18, &Hub::EnviormentCrocodile,
          &Hub::CrocodileCount, nullptr, nullptr},
-        {&DummyRobots::BottleModeBool, &Hub::BottleMissionPannel, 19, &Hub::EnviormentBottleShooting, nullptr,
-         nullptr, nullptr},
-        {&DummyRobots::CarParkingModeBool, &Hub::CarParkingPannel, 20, &Hub::EnviormentBottleShooting, nullptr,
-         nullptr, nullptr},
+        {&DummyRobots::BottleModeBool, &Hub::BottleMissionPannel, 19, &Hub::EnviormentBottleShooting, nullptr, nullptr,
+         nullptr},
+        {&DummyRobots::CarParkingModeBool, &Hub::CarParkingPannel, 20, &Hub::EnviormentBottleShooting, nullptr, nullptr,
+         nullptr},
         {&DummyRobots::MegaRampModeBool, &Hub::MegaRampPannel, 21, &Hub::EnviormentBottleShooting, nullptr, nullptr,
          nullptr},
-        {&DummyRobots::CarMissionBool, &Hub::VehicleMissionPannel, 22, &Hub::EnviormentBottleShooting, nullptr,
-         nullptr, nullptr},
+        {&DummyRobots::CarMissionBool, &Hub::VehicleMissionPannel, 22, &Hub::EnviormentBottleShooting, nullptr, nullptr,
+         nullptr},
         {&DummyRobots::HeliCopterMissionBool, &Hub::HeliCopterMissionPannel, 23, &Hub::EnviormentBottleShooting,
          nullptr, nullptr, nullptr},
-        {&DummyRobots::BoatMissionBool, &Hub::BoatMissionPannel, 24, &Hub::EnviormentBottleShooting, nullptr,
-         nullptr, nullptr},
+        {&DummyRobots::BoatMissionBool, &Hub::BoatMissionPannel, 24, &Hub::EnviormentBottleShooting, nullptr, nullptr,
+         nullptr},
         {&DummyRobots::DuckModeBool, &Hub::DuckMissionPannel, 25, &Hub::EnviormentBottleShooting, nullptr, nullptr,
          nullptr},
     }};
@@ -123,9 +124,9 @@ void TriggerReactions::ApplyMarkerRow(PlayerSkinsHandler& hub, UIManager* cars, 
 }
 
 void TriggerReactions::HideRewardPanels(PlayerSkinsHandler& hub) {
-    for (ObjectField panel : {&Hub::RobotRewardPannel, &Hub::GorillaRewardPannel, &Hub::HelicopterRewardPannel,
-                              &Hub::BulletRewardPannel, &Hub::VehicleRewardPannel, &Hub::BuffaloRewardPannel,
-                              &Hub::SpwanRobotButton}) {
+    for (ObjectField panel :
+         {&Hub::RobotRewardPannel, &Hub::GorillaRewardPannel, &Hub::HelicopterRewardPannel, &Hub::BulletRewardPannel,
+          &Hub::VehicleRewardPannel, &Hub::BuffaloRewardPannel, &Hub::SpwanRobotButton}) {
         Show(hub.*panel, false);
     }
 }

@@ -21,8 +21,21 @@ public:
 
     // A marker flag and the row it selects.
     enum class MarkerRow {
-        Robot, Bull, Gorilla, Helicopter, Crocodile, Boat, Dino, CrocodileMission, BottleMode, CarParkingMode,
-        MegaRampMode, CarMission, HeliCopterMission, BoatMission, DuckMode,
+        Robot,
+        Bull,
+        Gorilla,
+        Helicopter,
+        Crocodile,
+        Boat,
+        Dino,
+        CrocodileMission,
+        BottleMode,
+        CarParkingMode,
+        MegaRampMode,
+        CarMission,
+        HeliCopterMission,
+        BoatMission,
+        DuckMode,
     };
     // Who touched a car-mission marker: the hero's handler also picks the car to hand out.
     enum class CarMissionModel { Keep, PickFromMobileCars };

@@ -19,10 +19,10 @@ namespace {
 using Row = TriggerReactions::MarkerRow;
 
 // After the robot row, the first of these that the marker has.
-constexpr std::array kMarkerOrder{Row::Dino,      Row::Bull,           Row::Gorilla,      Row::Helicopter,
-                                  Row::Crocodile, Row::Boat,           Row::CrocodileMission, Row::BottleMode,
-                                  Row::CarParkingMode, Row::MegaRampMode, Row::CarMission, Row::HeliCopterMission,
-                                  Row::BoatMission, Row::DuckMode};
+constexpr std::array kMarkerOrder{Row::Dino,           Row::Bull,         Row::Gorilla,          Row::Helicopter,
+                                  Row::Crocodile,      Row::Boat,         Row::CrocodileMission, Row::BottleMode,
+                                  Row::CarParkingMode, Row::MegaRampMode, Row::CarMission,       Row::HeliCopterMission,
+                                  Row::BoatMission,    Row::DuckMode};
 
 void Show(const Ref<GameObject>& object, bool shown) {
     TriggerReactions::SetObjectShown(object.Resolve(), shown);
@@ -130,14 +130,14 @@ void colliiondetection::EnterTrafficCarDoor(PlayerSkinsHandler& hub, UIManager& 
     } else {
         Show(cars.TraficCarEnterButton, true);
         Show(cars.DCCCarEnterButton, false);
-        for (const Ref<GameObject>* hidden : {&hub.SpwanBullButton, &hub.GorillaButton, &hub.HelicopterButton,
-                                             &hub.VehicleRewardPannel}) {
+        for (const Ref<GameObject>* hidden :
+             {&hub.SpwanBullButton, &hub.GorillaButton, &hub.HelicopterButton, &hub.VehicleRewardPannel}) {
             Show(*hidden, false);
         }
     }
-    for (const Ref<GameObject>* hidden : {&hub.GorillaRewardPannel, &hub.HelicopterRewardPannel,
-                                         &hub.BulletRewardPannel, &hub.RobotRewardPannel, &hub.SpwanRobotButton,
-                                         &hub.BuffaloRewardPannel}) {
+    for (const Ref<GameObject>* hidden :
+         {&hub.GorillaRewardPannel, &hub.HelicopterRewardPannel, &hub.BulletRewardPannel, &hub.RobotRewardPannel,
+          &hub.SpwanRobotButton, &hub.BuffaloRewardPannel}) {
         Show(*hidden, false);
     }
     hub.SelectMobileCarsBool = false;
@@ -150,9 +150,8 @@ void colliiondetection::EnterTrafficCarDoor(PlayerSkinsHandler& hub, UIManager& 
 
 void colliiondetection::EnterMotorCycle(PlayerSkinsHandler& hub) {
     Show(hub.MotorCycleSpwanButton, true);
-    for (const Ref<GameObject>* hidden : {&hub.HelicopterRewardPannel, &hub.BulletRewardPannel,
-                                         &hub.RobotRewardPannel, &hub.SpwanRobotButton, &hub.VehicleRewardPannel,
-                                         &hub.BuffaloRewardPannel}) {
+    for (const Ref<GameObject>* hidden : {&hub.HelicopterRewardPannel, &hub.BulletRewardPannel, &hub.RobotRewardPannel,
+                                          &hub.SpwanRobotButton, &hub.VehicleRewardPannel, &hub.BuffaloRewardPannel}) {
         Show(*hidden, false);
     }
     hub.RewardCount = 0;

@@ -7,7 +7,7 @@
 namespace engine {
 class Collider;
 class GameObject;
-}
+}  // namespace engine
 
 class PlayerSkinsHandler;
 class SuperHero_CharacterController;

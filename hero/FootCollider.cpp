@@ -91,7 +91,8 @@ Routine FootCollider::GorillaAttack(PlayerSkinsHandler& startHub) {
     if (body != nullptr) {
         Debug::Log("otherRigidbody");
         const SuperHero_CharacterController* hero = startHub._SuperHeroController.Resolve();
-        if (const GameObject* particle = startHub.attackParticleSystem.Resolve(); particle != nullptr && hero != nullptr) {
+        if (const GameObject* particle = startHub.attackParticleSystem.Resolve();
+            particle != nullptr && hero != nullptr) {
             ShowHitParticle(*particle, hero->RightFoot.Resolve(), hero->RightHand.Resolve(), startHub.randomIndex);
         }
         PushStruckBody(*body);

@@ -28,8 +28,8 @@ public:
     float kickForce = 100000.0f;
     engine::Ref<engine::Rigidbody> otherRigidbody;  // the struck body; kept between attacks
     engine::Ref<BuffaloController> _BuffaloController;
-    bool isActive = false;                               // cleared when a window opens
-    engine::Ref<engine::GameObject> heldVehicle;         // the explosion made for a struck car
+    bool isActive = false;                                 // cleared when a window opens
+    engine::Ref<engine::GameObject> heldVehicle;           // the explosion made for a struck car
     engine::Ref<engine::GameObject> attackParticleSystem;  // the hit particle of the last hit
 
     // Opens a hit window: the punch routine lands `time` seconds (game time) from now.

@@ -28,8 +28,8 @@ void PlayerWallRun::Update() {
     if (!canMove) {
         return;
     }
-    isGrounded = Physics::Raycast(GetTransform().GetPosition(), Vector3::down, kGroundProbeLength, buildingLayer)
-                     .has_value();
+    isGrounded =
+        Physics::Raycast(GetTransform().GetPosition(), Vector3::down, kGroundProbeLength, buildingLayer).has_value();
     Rigidbody* body = rb.Resolve();
     if (body == nullptr) {
         return;

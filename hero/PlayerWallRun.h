@@ -21,10 +21,10 @@ public:
     static constexpr float kInputDeadZone = 0.1f;
     static constexpr float kGroundProbeLength = 0.1f;  // meters below the body
 
-    float moveSpeed = 5.0f;  // meters per second on the wall
-    float jumpForce = 10.0f;  // vertical speed a jump sets, meters per second
+    float moveSpeed = 5.0f;           // meters per second on the wall
+    float jumpForce = 10.0f;          // vertical speed a jump sets, meters per second
     engine::LayerMask buildingLayer;  // what the ground test stands on
-    bool canMove = true;  // gates the whole per-frame step
+    bool canMove = true;              // gates the whole per-frame step
     bool isGrounded = false;
     bool detectedBuilding = false;  // set on touching a building
     MovementState currentMovementState = MovementState::Idle;

@@ -1,7 +1,7 @@
 #include "hero/PowerStonePunch.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"

@@ -30,16 +30,16 @@ public:
     engine::Ref<engine::AudioClip> punchSound;           // may be empty
     engine::Ref<engine::AudioClip> hitSound;             // may be empty
     engine::Ref<engine::AnimationClip> punchAnimation;   // may be empty; its name is the state played
-    float stoneFallDelay = 1.0f;          // seconds from the punch to the stone
-    float stoneHeightAboveTarget = 10.0f;  // meters
-    float impactEffectDestroyDelay = 2.0f;  // seconds
-    float stoneDestroyDelay = 5.0f;         // seconds a left stone stays
-    float punchForce = 1000.0f;             // scene data only
-    float raycastDistance = 100.0f;         // scene data only: the aim uses the hero's maxLockDistance
-    engine::Ref<engine::AudioSource> audioSource;  // bound at start
-    engine::Ref<engine::Animator> animator;        // bound at start
-    engine::Ref<engine::Camera> playerCamera;      // the main camera at start
-    engine::Vector3 targetPosition;                // the point of the last punch
+    float stoneFallDelay = 1.0f;                         // seconds from the punch to the stone
+    float stoneHeightAboveTarget = 10.0f;                // meters
+    float impactEffectDestroyDelay = 2.0f;               // seconds
+    float stoneDestroyDelay = 5.0f;                      // seconds a left stone stays
+    float punchForce = 1000.0f;                          // scene data only
+    float raycastDistance = 100.0f;                      // scene data only: the aim uses the hero's maxLockDistance
+    engine::Ref<engine::AudioSource> audioSource;        // bound at start
+    engine::Ref<engine::Animator> animator;              // bound at start
+    engine::Ref<engine::Camera> playerCamera;            // the main camera at start
+    engine::Vector3 targetPosition;                      // the point of the last punch
 
     void ExecutePunch(engine::Ref<engine::GameObject> selected);
     void SpawnStone();

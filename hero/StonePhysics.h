@@ -17,10 +17,10 @@ class vHealthController;
 class StonePhysics final : public engine::Behaviour {
 public:
     static constexpr int kEnemyDamage = 200;
-    static constexpr float kStoneLifetime = 3.0f;      // seconds after the first contact or a drop
+    static constexpr float kStoneLifetime = 3.0f;       // seconds after the first contact or a drop
     static constexpr float kStruckBodyLifetime = 2.0f;  // seconds a pushed non-traffic body stays
 
-    float throwForce = 10.0f;    // scale of the push given to a struck body that is no traffic car
+    float throwForce = 10.0f;   // scale of the push given to a struck body that is no traffic car
     bool hasHitObject = false;  // the first-contact reaction has run
     bool hasHitCar = false;     // the repeat-contact car reaction has run
     DamageRecord damage;        // scene data only

@@ -40,12 +40,12 @@ class vThirdPersonInput;
 // exactly one per scene. The hub and the UI manager must exist before its start step.
 class SuperHero_CharacterController final : public engine::Behaviour {
 public:
-    static constexpr float kSprintSpeed = 25.0f;         // meters per second, while sprinting and for the Brute
+    static constexpr float kSprintSpeed = 25.0f;  // meters per second, while sprinting and for the Brute
     static constexpr float kBruteJumpHeight = 15.0f;
     static constexpr float kDefaultSprintSpeed = 8.0f;  // meters per second, after a sprint
     static constexpr float kBruteGroundedDamping = 6.0f;
-    static constexpr float kLaserWidth = 0.1f;          // meters
-    static constexpr float kCameraSetDelay = 1.0f;      // seconds after the start step
+    static constexpr float kLaserWidth = 0.1f;      // meters
+    static constexpr float kCameraSetDelay = 1.0f;  // seconds after the start step
     static constexpr float kStuckDistanceSquared = 1e-10f;
     static constexpr int kLimbLayer = 8;
 
@@ -57,7 +57,7 @@ public:
     // Bound at the start step, except the camera, which the scene sets.
     engine::Ref<qvThirdPersonController> _qvThirdPersonController;  // movement; disabled during runs to a target
     engine::Ref<qvThirdPersonMotor> _qvThirdPersonMotor;
-    engine::Ref<vThirdPersonInput> cc;  // bound only
+    engine::Ref<vThirdPersonInput> cc;                  // bound only
     engine::Ref<vGenericAnimation> _vGenericAnimation;  // plays the clap
     engine::Ref<vThirdPersonCamera> _vThirdPersonCamera;
     engine::Ref<engine::Rigidbody> _rigidbody;  // the hero's body; runs set its velocity
@@ -102,10 +102,10 @@ public:
     engine::Ref<engine::GameObject> lastPowerDummy;
     std::vector<engine::Ref<engine::GameObject>> heldVehicles;  // dummies awaiting timed destruction
     engine::Ref<engine::GameObject> currentStone;
-    bool attackbool = false;      // a run, attack window or sprint is under way; blocks target focus
-    bool PickVehicleBool = false; // running to a vehicle to lift it
-    bool PunchAttackBool = false; // running to a target to punch it
-    bool VehicleFocus = false;    // a power is active
+    bool attackbool = false;       // a run, attack window or sprint is under way; blocks target focus
+    bool PickVehicleBool = false;  // running to a vehicle to lift it
+    bool PunchAttackBool = false;  // running to a target to punch it
+    bool VehicleFocus = false;     // a power is active
     bool isVehiclePickedUp = false;
     bool isStonePickedUp = false;
     bool LaserBool = false;
@@ -119,7 +119,7 @@ public:
     engine::Vector3 lastPosition;  // position at the last watchdog check
     engine::Ref<engine::GameObject> laserInstance;
     engine::Ref<engine::GameObject> fireEffectInstance;
-    std::vector<engine::Ref<engine::Collider>> colliders;     // last filtered overlap results
+    std::vector<engine::Ref<engine::Collider>> colliders;  // last filtered overlap results
     std::vector<engine::Ref<engine::Collider>> hitColliders;
     std::vector<engine::Ref<engine::Renderer>> renderers;
     std::vector<std::vector<engine::Ref<engine::Material>>> materialsList;
@@ -156,7 +156,7 @@ public:
     void StopSprint();
     void Drag();
     void DisableWait();
-    void Vehilceinhand();  // spelling fixed by design
+    void Vehilceinhand();     // spelling fixed by design
     void ChekMovmentDelay();  // spelling fixed by design
     void CheckPlayerMovement();
     void StopPlayerMovement();
@@ -165,8 +165,8 @@ public:
     void DestroyLaser();
 
     // Target focus, punch run and melee attacks (SuperHero_CharacterControllerMelee.cpp).
-    static constexpr float kRunSpeed = 25.0f;          // meters per second while running to a target
-    static constexpr float kRunInputMagnitude = 1.5f;  // "InputMagnitude" while running
+    static constexpr float kRunSpeed = 25.0f;            // meters per second while running to a target
+    static constexpr float kRunInputMagnitude = 1.5f;    // "InputMagnitude" while running
     static constexpr float kPunchArriveDistance = 4.0f;  // meters
     static constexpr float kSprintHitUpwardForce = 1000.0f;
     static constexpr float kSprintHitRemovalDelay = 1.0f;  // seconds
@@ -187,9 +187,9 @@ public:
     void CancelPunchVehicle();
 
     // Lifting and throwing vehicles, the rope pull (SuperHero_CharacterControllerVehicles.cpp).
-    static constexpr float kStandReach = 10.0f;        // meters around the hero a stand lift looks
-    static constexpr float kStandDummyHeight = 8.0f;   // meters above the hero a made dummy appears
-    static constexpr int kStandDummyCount = 12;        // the hub's dummy templates a stand lift picks from
+    static constexpr float kStandReach = 10.0f;       // meters around the hero a stand lift looks
+    static constexpr float kStandDummyHeight = 8.0f;  // meters above the hero a made dummy appears
+    static constexpr int kStandDummyCount = 12;       // the hub's dummy templates a stand lift picks from
     static constexpr float kThrowAtTargetForce = 3000.0f;
     static constexpr float kThrowFreeForce = 25000.0f;
     static constexpr float kThrowRemovalDelay = 1.0f;  // seconds
@@ -236,7 +236,7 @@ public:
     // by name and applies the forces, brings the buttons back and spends the charge.
     static constexpr int kEnemyDamage = 200;
     static constexpr float kAtomicRushForce = 4000.0f;
-    static constexpr float kAtomicRushHeight = 1.0f;  // capsule height while the rush plays
+    static constexpr float kAtomicRushHeight = 1.0f;      // capsule height while the rush plays
     static constexpr float kPowerEffectsOffDelay = 2.0f;  // seconds
     static constexpr float kGroundProbeRadius = 0.2f;     // meters around the feet
     void ApplyForForceToNearbyVehiclesButton();
@@ -351,7 +351,7 @@ private:
     void PlayAnimatorState(const char* state) const;
     void PlayClap() const;
 
-    std::string pendingPowerState_;  // the power animation whose event has not run yet; empty when none
+    std::string pendingPowerState_;             // the power animation whose event has not run yet; empty when none
     LiftSource liftSource_ = LiftSource::None;  // the lift whose attach event has not run yet
     engine::RoutineHandle powerStateWatch_;
 };

@@ -154,8 +154,7 @@ void SuperHero_CharacterController::ApplyForwardForceToObjectsInArea() {
     }
     EndPower();
     StartRoutine(DisableCameraRotate());
-    SpendCharge(&PlayerSkinsHandler::ThunderClapCounter, &PlayerSkinsHandler::ThunderClapText,
-                "ThunderClapCounter");
+    SpendCharge(&PlayerSkinsHandler::ThunderClapCounter, &PlayerSkinsHandler::ThunderClapText, "ThunderClapCounter");
 }
 
 void SuperHero_CharacterController::ForceAppliedUpwardDirectionButton() {
@@ -252,8 +251,8 @@ void SuperHero_CharacterController::FireUpPedestrian(Ref<GameObject> enemy) {
 
     Debug::Log("Laser Enemy Destroyyyyyyyyyyyyyyyyyyyy");
     if (const GameObject* fire = fireEffectPedistian.Resolve()) {
-        GameObject& burning = Instantiate(*fire, target->GetTransform().GetPosition(),
-                                          Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+        GameObject& burning =
+            Instantiate(*fire, target->GetTransform().GetPosition(), Quaternion::Euler(-90.0f, 0.0f, 0.0f));
         Object::Destroy(Ref<Object>(&burning), fireEffectDuration);
     }
     GiveDamage(*target);
@@ -355,8 +354,8 @@ void SuperHero_CharacterController::DamageEnemy(const Collider& collider, HitLog
 }
 
 // Charges are spent when the effect lands and saved at once under the key of the same name.
-void SuperHero_CharacterController::SpendCharge(int PlayerSkinsHandler::*counter,
-                                                Ref<Text> PlayerSkinsHandler::*text, const char* key) const {
+void SuperHero_CharacterController::SpendCharge(int PlayerSkinsHandler::*counter, Ref<Text> PlayerSkinsHandler::*text,
+                                                const char* key) const {
     PlayerSkinsHandler* hub = _PlayerSkinsHandler.Resolve();
     if (hub == nullptr) {
         Debug::LogWarning("SuperHero_CharacterController: no gameplay hub to spend '{}' from", key);
@@ -453,8 +452,8 @@ Animator* SuperHero_CharacterController::FindAnimator() const {
 void SuperHero_CharacterController::PlayAnimatorState(const char* state) const {
     Animator* animator = FindAnimator();
     if (animator == nullptr) {
-        Debug::LogWarning("SuperHero_CharacterController: '{}' has no animator to play '{}'",
-                          GetGameObject().GetName(), state);
+        Debug::LogWarning("SuperHero_CharacterController: '{}' has no animator to play '{}'", GetGameObject().GetName(),
+                          state);
         return;
     }
     animator->Play(state);

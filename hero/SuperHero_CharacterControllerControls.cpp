@@ -21,8 +21,7 @@ PlayerSkinsHandler* SuperHero_CharacterController::Hub() const {
     return _PlayerSkinsHandler.Resolve();
 }
 
-void SuperHero_CharacterController::SetHubObjectShown(Ref<GameObject> PlayerSkinsHandler::*object,
-                                                      bool shown) const {
+void SuperHero_CharacterController::SetHubObjectShown(Ref<GameObject> PlayerSkinsHandler::*object, bool shown) const {
     const PlayerSkinsHandler* hub = Hub();
     if (hub == nullptr) {
         return;
@@ -32,8 +31,7 @@ void SuperHero_CharacterController::SetHubObjectShown(Ref<GameObject> PlayerSkin
     }
 }
 
-void SuperHero_CharacterController::SetHubButtonInteractable(Ref<Button> PlayerSkinsHandler::*button,
-                                                             bool on) const {
+void SuperHero_CharacterController::SetHubButtonInteractable(Ref<Button> PlayerSkinsHandler::*button, bool on) const {
     const PlayerSkinsHandler* hub = Hub();
     if (hub == nullptr) {
         return;

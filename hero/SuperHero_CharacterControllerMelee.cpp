@@ -26,8 +26,8 @@ namespace {
 
 constexpr std::string_view kEnemyTag = "Enemy";
 constexpr std::string_view kWallRunTag = "WallRun";
-constexpr int kPunchArriveLevels = 1;   // the reported collider hangs right below the target
-constexpr int kVehicleArriveLevels = 3; // a car's colliders may sit up to three levels below its root
+constexpr int kPunchArriveLevels = 1;    // the reported collider hangs right below the target
+constexpr int kVehicleArriveLevels = 3;  // a car's colliders may sit up to three levels below its root
 
 // What a ray hit: the body the collider moves with, else the collider's own object.
 GameObject* HitObject(const RaycastHit& hit) {
@@ -254,18 +254,10 @@ void SuperHero_CharacterController::ChooseAttak() {
         index = 0;
     }
     switch (index) {
-        case 0:
-            PushBackPunch();
-            break;
-        case 1:
-            PushUpPunch();
-            break;
-        case 2:
-            PushBackKick();
-            break;
-        default:
-            PushupKick();
-            break;
+        case 0: PushBackPunch(); break;
+        case 1: PushUpPunch(); break;
+        case 2: PushBackKick(); break;
+        default: PushupKick(); break;
     }
     index = index == 3 ? 0 : index + 1;
 }

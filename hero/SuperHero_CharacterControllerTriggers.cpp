@@ -21,9 +21,9 @@ using Row = TriggerReactions::MarkerRow;
 
 // Two groups; in each the first row whose flag the marker has applies, the second group's last.
 constexpr std::array kBodyRows{Row::Robot, Row::Bull, Row::Gorilla, Row::Helicopter, Row::Crocodile, Row::Boat};
-constexpr std::array kModeRows{Row::Dino,       Row::CrocodileMission, Row::BottleMode,
-                               Row::CarParkingMode, Row::MegaRampMode, Row::CarMission,
-                               Row::HeliCopterMission, Row::BoatMission, Row::DuckMode};
+constexpr std::array kModeRows{Row::Dino,         Row::CrocodileMission, Row::BottleMode,        Row::CarParkingMode,
+                               Row::MegaRampMode, Row::CarMission,       Row::HeliCopterMission, Row::BoatMission,
+                               Row::DuckMode};
 
 void Show(const Ref<GameObject>& object, bool shown) {
     TriggerReactions::SetObjectShown(object.Resolve(), shown);
@@ -35,9 +35,9 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }
 
 void EnterDummyCar(PlayerSkinsHandler& hub, UIManager& cars, GameObject& trigger) {
-    for (const Ref<GameObject>* hidden : {&hub.GorillaRewardPannel, &hub.HelicopterRewardPannel,
-                                         &hub.BulletRewardPannel, &hub.RobotRewardPannel, &hub.SpwanRobotButton,
-                                         &hub.BuffaloRewardPannel}) {
+    for (const Ref<GameObject>* hidden :
+         {&hub.GorillaRewardPannel, &hub.HelicopterRewardPannel, &hub.BulletRewardPannel, &hub.RobotRewardPannel,
+          &hub.SpwanRobotButton, &hub.BuffaloRewardPannel}) {
         Show(*hidden, false);
     }
     cars.TraficCarPos = Ref<Transform>(trigger.GetTransform());
@@ -55,7 +55,7 @@ void EnterDummyCar(PlayerSkinsHandler& hub, UIManager& cars, GameObject& trigger
     }
     Show(cars.TraficCarEnterButton, true);
     for (const Ref<GameObject>* hidden : {&cars.DCCCarEnterButton, &hub.SpwanRobotButton, &hub.SpwanBullButton,
-                                         &hub.GorillaButton, &hub.HelicopterButton, &hub.VehicleRewardPannel}) {
+                                          &hub.GorillaButton, &hub.HelicopterButton, &hub.VehicleRewardPannel}) {
         Show(*hidden, false);
     }
 }
@@ -115,9 +115,9 @@ void SuperHero_CharacterController::OnTriggerEnter(Collider& other) {
     }
     if (object.CompareTag("MotorCycle") && !flying && !hub->MotorbikeBool) {
         Show(hub->MotorCycleSpwanButton, true);
-        for (const Ref<GameObject>* hidden : {&hub->HelicopterRewardPannel, &hub->BulletRewardPannel,
-                                             &hub->RobotRewardPannel, &hub->SpwanRobotButton,
-                                             &hub->VehicleRewardPannel, &hub->BuffaloRewardPannel}) {
+        for (const Ref<GameObject>* hidden :
+             {&hub->HelicopterRewardPannel, &hub->BulletRewardPannel, &hub->RobotRewardPannel, &hub->SpwanRobotButton,
+              &hub->VehicleRewardPannel, &hub->BuffaloRewardPannel}) {
             Show(*hidden, false);
         }
         hub->RewardCount = 0;

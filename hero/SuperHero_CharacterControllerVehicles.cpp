@@ -127,8 +127,7 @@ void SuperHero_CharacterController::PickNearestVehicle() {
     liftSource_ = LiftSource::Target;
     PlayAnimatorBool("Pick", true);
     VehicleFocus = true;
-    SpendCharge(&PlayerSkinsHandler::ThrowVehicleCounter, &PlayerSkinsHandler::ThrowVehicleText,
-                "ThrowVehicleCounter");
+    SpendCharge(&PlayerSkinsHandler::ThrowVehicleCounter, &PlayerSkinsHandler::ThrowVehicleText, "ThrowVehicleCounter");
 }
 
 void SuperHero_CharacterController::PickNearestVehicleOnStand() {
@@ -160,15 +159,17 @@ void SuperHero_CharacterController::PickNearestVehicleOnStand() {
     } else if (PlayerSkinsHandler* hub = Hub()) {
         const std::size_t count = std::min<std::size_t>(hub->DummyVehicle.size(), kStandDummyCount);
         const GameObject* dummyTemplate =
-            count > 0 ? hub->DummyVehicle[static_cast<std::size_t>(hub->random.Range(0, static_cast<int>(count)))].Resolve()
-                      : nullptr;
+            count > 0
+                ? hub->DummyVehicle[static_cast<std::size_t>(hub->random.Range(0, static_cast<int>(count)))].Resolve()
+                : nullptr;
         if (dummyTemplate == nullptr) {
-            Debug::LogWarning("SuperHero_CharacterController.PickNearestVehicleOnStand: the hub has no dummy car "
-                              "to lift ({} listed)",
-                              hub->DummyVehicle.size());
+            Debug::LogWarning(
+                "SuperHero_CharacterController.PickNearestVehicleOnStand: the hub has no dummy car "
+                "to lift ({} listed)",
+                hub->DummyVehicle.size());
         } else {
-            GameObject& made =
-                Instantiate(*dummyTemplate, self.GetPosition() + self.GetUp() * kStandDummyHeight, Quaternion::identity);
+            GameObject& made = Instantiate(*dummyTemplate, self.GetPosition() + self.GetUp() * kStandDummyHeight,
+                                           Quaternion::identity);
             made.SetActive(true);
             heldVehicle = Ref<GameObject>(made);
         }
@@ -193,8 +194,7 @@ void SuperHero_CharacterController::PickNearestVehicleOnStand() {
     SetHubObjectShown(&PlayerSkinsHandler::MotorCycleSpwanButton, false);
     VehicleFocus = true;
     StopWatchdog();
-    SpendCharge(&PlayerSkinsHandler::ThrowVehicleCounter, &PlayerSkinsHandler::ThrowVehicleText,
-                "ThrowVehicleCounter");
+    SpendCharge(&PlayerSkinsHandler::ThrowVehicleCounter, &PlayerSkinsHandler::ThrowVehicleText, "ThrowVehicleCounter");
 }
 
 // The candidate is the lifted vehicle itself. The overlap list only tells which cars were near: a stand lift
@@ -539,7 +539,8 @@ void SuperHero_CharacterController::PullObject() {
 
     Transform& pulled = target->GetTransform();
     if (Vector3::Distance(pulled.GetPosition(), self->GetPosition()) > rotationStartDistance) {
-        pulled.SetPosition(Vector3::MoveTowards(pulled.GetPosition(), self->GetPosition(), pullSpeed * Time::deltaTime()));
+        pulled.SetPosition(
+            Vector3::MoveTowards(pulled.GetPosition(), self->GetPosition(), pullSpeed * Time::deltaTime()));
         return;
     }
     isRopeAttached = false;

@@ -27,8 +27,8 @@ void SwingingDone::Start() {
 }
 
 void SwingingDone::Update() {
-    grounded = Physics::Raycast(GetTransform().GetPosition(), Vector3::down,
-                                playerHeight * 0.5f + kGroundProbeMargin, whatIsGround)
+    grounded = Physics::Raycast(GetTransform().GetPosition(), Vector3::down, playerHeight * 0.5f + kGroundProbeMargin,
+                                whatIsGround)
                    .has_value();
 
     if (Input::GetKeyDown(swingKey)) {
@@ -127,8 +127,8 @@ void SwingingDone::CheckForSwingPoints() {
 
     const Quaternion aim = body->GetRotation() * Quaternion::Euler(XrotationAngle, YrotationAngle, 0.0f);
     const Vector3 direction = aim * Vector3::forward;
-    std::optional<RaycastHit> hit = Physics::Raycast(tip->GetPosition(), direction, maxSwingDistance,
-                                                     whatIsGrappleable);
+    std::optional<RaycastHit> hit =
+        Physics::Raycast(tip->GetPosition(), direction, maxSwingDistance, whatIsGrappleable);
     if (hit) {
         predictionHit = *hit;
     }

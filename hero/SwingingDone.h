@@ -39,9 +39,9 @@ public:
     engine::Ref<engine::Transform> player;  // gets the joint; its rotation aims the ray
     engine::Ref<engine::Rigidbody> rb;      // takes the pushes
     engine::LayerMask whatIsGrappleable;
-    float maxSwingDistance = 25.0f;  // meters
-    float XrotationAngle = 0.0f;     // degrees of pitch of the aim, relative to the body
-    float YrotationAngle = 0.0f;     // degrees of yaw of the aim, relative to the body
+    float maxSwingDistance = 25.0f;    // meters
+    float XrotationAngle = 0.0f;       // degrees of pitch of the aim, relative to the body
+    float YrotationAngle = 0.0f;       // degrees of yaw of the aim, relative to the body
     engine::RaycastHit predictionHit;  // the last aim hit; its point is zero until one is found
     engine::Vector3 swingPoint;
     // Present exactly while swinging; it lives on the player's object.
@@ -53,9 +53,9 @@ public:
     engine::KeyCode swingKey = engine::KeyCode::Mouse0;
     float specialInputDuration = 2.0f;  // seconds of the reel-in window
     float currentSpecialInputTime = 0.0f;
-    bool isSpecialInputActive = false;  // the reel-in window is open
+    bool isSpecialInputActive = false;       // the reel-in window is open
     engine::Vector3 currentGrapplePosition;  // the drawn rope end, on its way to the grapple point
-    float playerHeight = 0.0f;  // meters, for the ground test
+    float playerHeight = 0.0f;               // meters, for the ground test
     engine::LayerMask whatIsGround;
     bool grounded = false;
     float jumpForce = 0.0f;     // impulse, newton seconds

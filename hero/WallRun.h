@@ -20,13 +20,13 @@ public:
     // How far ahead of the body a wall starts a run, in meters.
     static constexpr float kWallProbeLength = 1.5f;
 
-    float wallRunForce = 10.0f;          // newtons along the stick's direction
-    float verticalWallRunForce = 5.0f;   // newtons up per unit of vertical stick
-    float maxWallRunTime = 2.0f;         // seconds
-    float jumpForce = 10.0f;             // upward impulse of a jump off the wall, newton seconds
+    float wallRunForce = 10.0f;           // newtons along the stick's direction
+    float verticalWallRunForce = 5.0f;    // newtons up per unit of vertical stick
+    float maxWallRunTime = 2.0f;          // seconds
+    float jumpForce = 10.0f;              // upward impulse of a jump off the wall, newton seconds
     engine::Ref<TouchJoystick> joystick;  // names the axes the run reads
     bool isWallRunning = false;
-    float wallRunTimer = 0.0f;  // seconds since the run began
+    float wallRunTimer = 0.0f;          // seconds since the run began
     engine::Ref<engine::Rigidbody> rb;  // its own, taken at the start step
 
     // Scene-bound (buttons, animation events).

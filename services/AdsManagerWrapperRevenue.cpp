@@ -46,8 +46,9 @@ std::string_view GetAdTypeName(AdType type) {
 void AdsManagerWrapper::SE_Initialize() {
     Debug::Log("Wq >> Starting the second analytics SDK");
     if (!IsWellFormedAppKey(SE_AppKey)) {
-        Debug::LogWarning("AdsManagerWrapper.SE_Initialize: the second analytics app key in the ads settings is not "
-                          "16 lowercase hexadecimal characters");
+        Debug::LogWarning(
+            "AdsManagerWrapper.SE_Initialize: the second analytics app key in the ads settings is not "
+            "16 lowercase hexadecimal characters");
     }
     SecondAnalyticsSdk& sdk = SecondAnalyticsSdk::Get();
     sdk.PreInitialize(SE_AppKey);
@@ -92,20 +93,21 @@ void AdsManagerWrapper::OnAllAdsRevenuePaidEvent(std::string /*adUnitId*/, AdInf
     // An unknown format is reported here and skipped, rather than failing inside the SDK's event dispatch.
     std::optional<AdType> adType = SolarAdType(adInfo.adFormat);
     if (!adType) {
-        Debug::LogError("AdsManagerWrapper.OnAllAdsRevenuePaidEvent: Unsupported ad format: {}; the impression is "
-                        "not reported",
-                        adInfo.adFormat);
+        Debug::LogError(
+            "AdsManagerWrapper.OnAllAdsRevenuePaidEvent: Unsupported ad format: {}; the impression is "
+            "not reported",
+            adInfo.adFormat);
         return;
     }
     if (Constant::analyticsInitialized) {
         AnalyticsSdk::Get().LogEvent("ad_impression", {
-                                                           {"ad_platform", std::string("AdMediation")},
-                                                           {"ad_source", adInfo.networkName},
-                                                           {"ad_unit_name", adInfo.adUnitIdentifier},
-                                                           {"ad_format", adInfo.adFormat},
-                                                           {"value", adInfo.revenue},
-                                                           {"currency", std::string(kCurrency)},
-                                                       });
+                                                          {"ad_platform", std::string("AdMediation")},
+                                                          {"ad_source", adInfo.networkName},
+                                                          {"ad_unit_name", adInfo.adUnitIdentifier},
+                                                          {"ad_format", adInfo.adFormat},
+                                                          {"value", adInfo.revenue},
+                                                          {"currency", std::string(kCurrency)},
+                                                      });
     }
 
     AttributionAdRevenue adRevenue;

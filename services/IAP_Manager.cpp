@@ -83,8 +83,9 @@ void IAP_Manager::OnPurchasingInitialized() {
 void IAP_Manager::OnPurchasingInitializeFailed(InitializationFailureReason reason) {
     if (reason == InitializationFailureReason::PurchasingUnavailable && !Reachability::IsOnline()) {
         retryWhenOnline_ = true;
-        Debug::LogWarning("IAP_Manager: purchasing could not start offline; it starts again once the device is "
-                          "online");
+        Debug::LogWarning(
+            "IAP_Manager: purchasing could not start offline; it starts again once the device is "
+            "online");
         return;
     }
     Debug::LogWarning("IAP_Manager: purchasing could not start (reason {}); purchases stay unavailable",

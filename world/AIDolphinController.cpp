@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGoalReach = 0.1f;       // meters: closer counts as there
+constexpr float kGoalReach = 0.1f;  // meters: closer counts as there
 constexpr float kJumpSeconds = 0.5f;
 
 }  // namespace

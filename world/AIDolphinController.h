@@ -16,16 +16,16 @@ class Transform;
 class AIDolphinController final : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> playerDolphin;  // else the object tagged "PlayerDolphin"
-    float followDistance = 5.0f;    // meters behind when following
-    float sideDistance = 2.0f;      // meters to the right when alongside
-    float followSpeed = 5.0f;       // meters per second following or alongside
-    float wanderSpeed = 3.0f;       // meters per second wandering
-    float jumpForce = 20.0f;        // upward impulse
-    float rotationSpeed = 2.0f;     // turn smoothing rate
-    float wanderTime = 3.0f;        // seconds of one wander leg
-    float jumpInterval = 5.0f;      // seconds between jumps
-    float followDuration = 5.0f;    // seconds
-    float alongsideDuration = 5.0f;  // seconds
+    float followDistance = 5.0f;                   // meters behind when following
+    float sideDistance = 2.0f;                     // meters to the right when alongside
+    float followSpeed = 5.0f;                      // meters per second following or alongside
+    float wanderSpeed = 3.0f;                      // meters per second wandering
+    float jumpForce = 20.0f;                       // upward impulse
+    float rotationSpeed = 2.0f;                    // turn smoothing rate
+    float wanderTime = 3.0f;                       // seconds of one wander leg
+    float jumpInterval = 5.0f;                     // seconds between jumps
+    float followDuration = 5.0f;                   // seconds
+    float alongsideDuration = 5.0f;                // seconds
     engine::Ref<engine::Rigidbody> rb;
     float followTimer = 0.0f;
     float alongsideTimer = 0.0f;

@@ -50,8 +50,8 @@ void AIHelicopterController::Move(float deltaSeconds) {
     self.SetPosition(position);
     body->SetPosition(position);
     if (velocity.sqrMagnitude() > Vector3::kEpsilon) {
-        self.SetRotation(Quaternion::Slerp(self.GetRotation(), Quaternion::LookRotation(velocity),
-                                           rotationSpeed * deltaSeconds));
+        self.SetRotation(
+            Quaternion::Slerp(self.GetRotation(), Quaternion::LookRotation(velocity), rotationSpeed * deltaSeconds));
     }
 }
 

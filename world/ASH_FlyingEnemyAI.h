@@ -15,14 +15,14 @@ class Transform;
 // body settings, and the player, come from the scene data; it is active from its start step on, for good.
 class ASH_FlyingEnemyAI final : public engine::Behaviour {
 public:
-    float MoveSpeed = 8.0f;         // meters per second; raised in each acceleration window and kept
-    float accelerateTime = 3.0f;    // seconds of the acceleration window after an activation
-    float Acceleration = 1.0f;      // meters per second gained per second inside the window
-    float turnSpeed = 50.0f;        // not used by the flight
+    float MoveSpeed = 8.0f;       // meters per second; raised in each acceleration window and kept
+    float accelerateTime = 3.0f;  // seconds of the acceleration window after an activation
+    float Acceleration = 1.0f;    // meters per second gained per second inside the window
+    float turnSpeed = 50.0f;      // not used by the flight
     engine::Ref<engine::Transform> Player;
-    float ActiveRange = 50.0f;      // not used by the flight
-    float StoppingDistance = 10.0f; // meters: at or below this it brakes
-    float velocityDropRate = 0.9f;  // velocity factor per frame while braking
+    float ActiveRange = 50.0f;       // not used by the flight
+    float StoppingDistance = 10.0f;  // meters: at or below this it brakes
+    float velocityDropRate = 0.9f;   // velocity factor per frame while braking
     bool isActive = false;
     bool isAccelerating = false;
     engine::Ref<engine::Rigidbody> rb;

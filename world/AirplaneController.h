@@ -18,12 +18,12 @@ class AirplaneController final : public engine::Behaviour {
 public:
     engine::Ref<engine::AudioSource> EngineSound;
     engine::Ref<engine::Rigidbody> AirplaneModel;
-    float ThrottleForce = 50.0f;   // thrust at full throttle
-    float MaxSpeed = 300.0f;       // speed where lift reaches LiftForce
+    float ThrottleForce = 50.0f;  // thrust at full throttle
+    float MaxSpeed = 300.0f;      // speed where lift reaches LiftForce
     float LiftForce = 100.0f;
-    float DragFactor = 0.05f;      // drag per unit of velocity
+    float DragFactor = 0.05f;  // drag per unit of velocity
     float BoostMultiplier = 1.5f;
-    float StallSpeed = 50.0f;      // no lift at or below
+    float StallSpeed = 50.0f;  // no lift at or below
     float PitchSpeed = 30.0f;
     float RollSpeed = 50.0f;
     float YawSpeed = 20.0f;

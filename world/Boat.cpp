@@ -53,8 +53,8 @@ void Boat::LateUpdate() {
         return;
     }
     const float target = TargetFieldOfView(motor != nullptr ? motor->VelocityMag : 0.0f);
-    view->fieldOfView = Mathf::SmoothDamp(view->fieldOfView, target, _camFovVel, kFovSmoothSeconds,
-                                          Mathf::Infinity, eng::Time::deltaTime());
+    view->fieldOfView = Mathf::SmoothDamp(view->fieldOfView, target, _camFovVel, kFovSmoothSeconds, Mathf::Infinity,
+                                          eng::Time::deltaTime());
 }
 
 float Boat::TargetFieldOfView(float squaredSpeed) {

@@ -28,7 +28,7 @@ public:
 
     engine::Ref<engine::Renderer> boatRenderer;
     engine::Ref<engine::Renderer> engineRenderer;
-    engine::Ref<::Engine> engine;  // the boat's engine component
+    engine::Ref<::Engine> engine;        // the boat's engine component
     ::engine::Matrix4x4 _spawnPosition;  // local-to-world at creation
     int Place = 0;
     float LapPercentage = 0.0f;
@@ -38,7 +38,7 @@ public:
     std::vector<float> SplitTimes;
     ::engine::Ref<::engine::Camera> cam;  // its field of view follows the speed
     float _camFovVel = 0.0f;
-    int _playerIndex = 0;    // player number - 1
+    int _playerIndex = 0;       // player number - 1
     bool debugControl = false;  // set the boat up as player 1 at creation
 
     void Setup(int player, bool isHuman, BoatLivery livery);

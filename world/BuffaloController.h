@@ -30,26 +30,26 @@ public:
     static inline engine::Ref<BuffaloController> Instance;
 
     static constexpr int kRamEnemyDamage = 200;
-    static constexpr float kRamPush = 15000.0f;     // impulse away from the bull
-    static constexpr float kRamLift = 1000.0f;      // impulse upwards
+    static constexpr float kRamPush = 15000.0f;       // impulse away from the bull
+    static constexpr float kRamLift = 1000.0f;        // impulse upwards
     static constexpr float kRammedCarSeconds = 1.0f;  // from the ram to the copy's explosion
 
-    engine::Ref<engine::GameObject> Buffalo;          // the body model
-    engine::Ref<engine::Animator> BuffaloAnimator;    // the body's animator (humanoid rig)
+    engine::Ref<engine::GameObject> Buffalo;               // the body model
+    engine::Ref<engine::Animator> BuffaloAnimator;         // the body's animator (humanoid rig)
     engine::Ref<engine::GameObject> attackParticleSystem;  // hidden at start, shown while an attack is on
-    bool isAttacking = false;  // an attack was asked for; it plays at the next animation step
-    bool isRunning = false;    // stick deflection above 0.5
-    bool isMoving = false;     // any stick deflection
-    bool isIdle = false;       // standing still: the yell timer runs
+    bool isAttacking = false;        // an attack was asked for; it plays at the next animation step
+    bool isRunning = false;          // stick deflection above 0.5
+    bool isMoving = false;           // any stick deflection
+    bool isIdle = false;             // standing still: the yell timer runs
     float idleTimeThreshold = 2.5f;  // seconds stood before a yell
     float idleTimer = 0.0f;          // seconds stood so far
     engine::Ref<engine::AudioClip> yellClip;
     engine::Ref<engine::AudioClip> HitClip;
-    engine::Ref<engine::AudioSource> audioSource;  // found or added at start
+    engine::Ref<engine::AudioSource> audioSource;    // found or added at start
     engine::Ref<engine::Transform> cameraTransform;  // shaken by CameraShake
-    float shakeDuration = 0.5f;   // seconds
-    float shakeMagnitude = 0.1f;  // local units
-    engine::Ref<TouchJoystick> joystick;  // the scene's stick, taken at start; the body reads the virtual axes
+    float shakeDuration = 0.5f;                      // seconds
+    float shakeMagnitude = 0.1f;                     // local units
+    engine::Ref<TouchJoystick> joystick;           // the scene's stick, taken at start; the body reads the virtual axes
     engine::Ref<engine::Transform> headTransform;  // the bull's head bone
     engine::Ref<engine::GameObject> HeadCollider;  // made at start on the bull
     engine::Ref<engine::Transform> RightHand;
@@ -59,16 +59,16 @@ public:
     // The gorilla's hand and foot hit volumes, each with its attack box; made by the body itself, never scene data.
     engine::Ref<engine::GameObject> RightHandCollider;
     engine::Ref<engine::GameObject> RightFootCollider;
-    engine::Ref<engine::GameObject> LeftHandCollider;  // declared by the design; never made
-    engine::Ref<engine::GameObject> LeftFootCollider;  // declared by the design; never made
-    bool BuffaloBool = false;  // this drives the bull
-    bool GorillaBool = false;  // this drives the gorilla
-    std::vector<std::string> attackAnimations;  // the gorilla's attack states; at least one
-    engine::RandomStream random;                // picks the gorilla's attack
-    int randomIndex = 0;                        // last gorilla attack; 3 is the foot attack
-    engine::Ref<engine::GameObject> heldVehicle;  // the physics copy of the last car the bull rammed
+    engine::Ref<engine::GameObject> LeftHandCollider;           // declared by the design; never made
+    engine::Ref<engine::GameObject> LeftFootCollider;           // declared by the design; never made
+    bool BuffaloBool = false;                                   // this drives the bull
+    bool GorillaBool = false;                                   // this drives the gorilla
+    std::vector<std::string> attackAnimations;                  // the gorilla's attack states; at least one
+    engine::RandomStream random;                                // picks the gorilla's attack
+    int randomIndex = 0;                                        // last gorilla attack; 3 is the foot attack
+    engine::Ref<engine::GameObject> heldVehicle;                // the physics copy of the last car the bull rammed
     std::vector<engine::Ref<engine::GameObject>> heldVehicles;  // rammed copies waiting to explode
-    engine::Ref<engine::GameObject> SelectedPlayer;  // the traffic car the gorilla touched last
+    engine::Ref<engine::GameObject> SelectedPlayer;             // the traffic car the gorilla touched last
 
     // Bound to the body's attack button: the attack plays at the next animation step.
     void StartAttack();

@@ -40,7 +40,7 @@ public:
     bool EnableWeapon = false;  // the hub's car shooting button shows while this car is driven
     engine::Ref<qvVWLauncher> weapon;
     engine::Ref<CarController> carController;
-    engine::Ref<engine::GameObject> heldVehicle;     // the last explosion made
+    engine::Ref<engine::GameObject> heldVehicle;      // the last explosion made
     engine::Ref<engine::Rigidbody> vehicleRigidbody;  // the last enemy rammed
 
     void TyreMovement();

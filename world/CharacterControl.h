@@ -14,7 +14,7 @@ class Transform;
 // its character controller; locks the cursor at start.
 class CharacterControl final : public engine::Behaviour {
 public:
-    static constexpr float kPitchLimit = 70.0f;    // degrees up and down
+    static constexpr float kPitchLimit = 70.0f;  // degrees up and down
     static constexpr float kSprintFactor = 1.4f;
 
     float speed = 6.0f;          // meters per second

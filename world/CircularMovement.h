@@ -10,7 +10,7 @@ public:
     static constexpr float kArriveDistance = 0.1f;  // meters
 
     float wanderRadius = 10.0f;
-    float speed = 3.0f;                  // meters per second
+    float speed = 3.0f;  // meters per second
     float directionChangeInterval = 2.0f;
     engine::Vector3 targetPosition;
 

@@ -51,7 +51,8 @@ void CrocodileController::Move() {
     }
     if (direction != Vector3::zero) {
         const Quaternion facing = Quaternion::LookRotation(direction, Vector3::up);
-        transform.SetRotation(Quaternion::RotateTowards(transform.GetRotation(), facing, turnSpeed * Time::deltaTime()));
+        transform.SetRotation(
+            Quaternion::RotateTowards(transform.GetRotation(), facing, turnSpeed * Time::deltaTime()));
     }
 }
 

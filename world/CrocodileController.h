@@ -17,11 +17,11 @@ class Transform;
 // hub activates.
 class CrocodileController final : public engine::Behaviour {
 public:
-    float moveSpeed = 5.0f;     // meters per second on land
-    float swimSpeed = 3.0f;     // meters per second in water
-    float attackRange = 2.0f;   // meters
-    float turnSpeed = 720.0f;   // degrees per second
-    engine::Ref<engine::Transform> target;  // what "Fire1" attacks
+    float moveSpeed = 5.0f;                  // meters per second on land
+    float swimSpeed = 3.0f;                  // meters per second in water
+    float attackRange = 2.0f;                // meters
+    float turnSpeed = 720.0f;                // degrees per second
+    engine::Ref<engine::Transform> target;   // what "Fire1" attacks
     engine::Ref<engine::Animator> animator;  // own, at start
     engine::Ref<engine::Rigidbody> rb;       // own, at start
 

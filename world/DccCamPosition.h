@@ -7,11 +7,11 @@
 // cars and boats; the car entry and the hub's boat spawn call SetCameraValues.
 class DccCamPosition final : public engine::Behaviour {
 public:
-    float Distance = 6.11f;        // meters behind the car, also the camera's default distance
-    float RevDistance = 6.11f;     // meters behind while reversing
-    float Hight = 1.8f;            // meters up; spelling fixed by design
-    float PitchAngle = 2.0f;       // degrees
-    float CameraOffSet_Y = 1.3f;   // meters the view aims above the car
+    float Distance = 6.11f;       // meters behind the car, also the camera's default distance
+    float RevDistance = 6.11f;    // meters behind while reversing
+    float Hight = 1.8f;           // meters up; spelling fixed by design
+    float PitchAngle = 2.0f;      // degrees
+    float CameraOffSet_Y = 1.3f;  // meters the view aims above the car
 
     // Writes the values into the UI manager's car camera; nothing without one.
     void SetCameraValues();

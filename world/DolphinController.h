@@ -17,18 +17,18 @@ class TouchJoystick;
 // counts as in water while it touches an object tagged "Water".
 class DolphinController final : public engine::Behaviour {
 public:
-    float swimSpeed = 10.0f;        // declared; the forward speed is currentSpeed
-    float rotationSpeed = 3.0f;     // degrees per frame at full side stick
-    float diveSpeed = 2.0f;         // degrees of pitch per frame while diving or rising
+    float swimSpeed = 10.0f;     // declared; the forward speed is currentSpeed
+    float rotationSpeed = 3.0f;  // degrees per frame at full side stick
+    float diveSpeed = 2.0f;      // degrees of pitch per frame while diving or rising
     float boostMultiplier = 2.0f;
-    float normalSpeed = 10.0f;      // meters per second at full stick
-    float currentSpeed = 10.0f;     // normalSpeed from the start step
-    float jumpForce = 20.0f;        // upward impulse of a jump
+    float normalSpeed = 10.0f;   // meters per second at full stick
+    float currentSpeed = 10.0f;  // normalSpeed from the start step
+    float jumpForce = 20.0f;     // upward impulse of a jump
     bool isInWater = true;
     bool isJumping = false;
-    engine::Ref<engine::AudioSource> swimSound;    // not driven here
-    engine::Ref<engine::AudioSource> splashSound;  // played on a jump
-    engine::Ref<engine::Rigidbody> rb;             // own, at start
+    engine::Ref<engine::AudioSource> swimSound;     // not driven here
+    engine::Ref<engine::AudioSource> splashSound;   // played on a jump
+    engine::Ref<engine::Rigidbody> rb;              // own, at start
     engine::Ref<engine::Animator> dolphinAnimator;  // own, at start
     engine::Ref<TouchJoystick> joystick;  // the scene's stick, taken at start; the animal reads the virtual axes
     float horizontalInput = 0.0f;

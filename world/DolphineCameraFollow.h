@@ -16,10 +16,10 @@ class Transform;
 class DolphineCameraFollow final : public engine::Behaviour {  // spelling fixed by design
 public:
     engine::Ref<engine::Transform> target;
-    float distance = 5.0f;          // meters behind the target
-    float height = 2.0f;            // meters above the target
-    float followSpeed = 0.1f;       // share of the remaining way covered per frame, not per second
-    float rotationSpeed = 5.0f;     // per second
+    float distance = 5.0f;           // meters behind the target
+    float height = 2.0f;             // meters above the target
+    float followSpeed = 0.1f;        // share of the remaining way covered per frame, not per second
+    float rotationSpeed = 5.0f;      // per second
     engine::Vector3 rotationOffset;  // degrees, applied after the target's heading
 
     static void Describe(engine::TypeTable<DolphineCameraFollow>& table);

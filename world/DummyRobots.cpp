@@ -11,8 +11,7 @@ namespace {
 Animator* FindMarkerAnimator(const GameObject& marker, const char* kind) {
     Animator* animator = marker.GetComponentInChildren<Animator>();
     if (animator == nullptr) {
-        Debug::LogWarning("DummyRobots: {} marker '{}' has no animator to show its model with", kind,
-                          marker.GetName());
+        Debug::LogWarning("DummyRobots: {} marker '{}' has no animator to show its model with", kind, marker.GetName());
     }
     return animator;
 }

@@ -31,8 +31,8 @@ public:
     bool HeliCopterMissionBool = false;
     bool BoatMissionBool = false;
     bool DuckModeBool = false;
-    bool FreeHeliCopter = false;  // the helicopter spawns at once instead of opening the reward panel
-    bool PickedUp = false;        // its body or vehicle is in use
+    bool FreeHeliCopter = false;                    // the helicopter spawns at once instead of opening the reward panel
+    bool PickedUp = false;                          // its body or vehicle is in use
     engine::Ref<engine::Animator> BullAnimator;     // found when enabled
     engine::Ref<engine::Animator> GorillaAnimator;  // found when enabled
 

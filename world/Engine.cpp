@@ -24,9 +24,9 @@ namespace {
 
 constexpr float kEnginePitchPerSpeed = 0.01f;
 constexpr float kLowestEnginePitch = 0.3f;
-constexpr float kEngineSwing = -60.0f;     // degrees of engine yaw at full turn
+constexpr float kEngineSwing = -60.0f;  // degrees of engine yaw at full turn
 constexpr float kSwingSmoothSeconds = 0.5f;
-constexpr float kSwingMaxSpeed = 10.0f;    // degrees per second
+constexpr float kSwingMaxSpeed = 10.0f;  // degrees per second
 
 }  // namespace
 

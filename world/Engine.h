@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::AudioSource> engineSound;
     engine::Ref<engine::AudioSource> waterSound;
     float steeringTorque = 5.0f;
-    float horsePower = 18.0f;           // thrust acceleration at full throttle
+    float horsePower = 18.0f;  // thrust acceleration at full throttle
     // The engine point's world position: one element while the engine is enabled, empty while it is not.
     std::vector<engine::Vector3> _point;
     engine::Vector3 _heights;  // water height at the engine point; nothing updates it, so the water stays at 0

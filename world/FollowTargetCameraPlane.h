@@ -15,8 +15,8 @@ class Transform;
 class FollowTargetCameraPlane final : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> Target;
-    float BaseDistance = 20.0f;        // meters behind at rest
-    float BaseHeight = 10.0f;          // meters above
+    float BaseDistance = 20.0f;         // meters behind at rest
+    float BaseHeight = 10.0f;           // meters above
     float PositionFollowSpeed = 10.0f;  // per second
     float RotationFollowSpeed = 5.0f;   // per second
     float SpeedZoomFactor = 0.1f;       // extra meters per unit of speed

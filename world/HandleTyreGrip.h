@@ -11,8 +11,8 @@ public:
 
     float tireGrip = 1000.0f;
     float downforce = 55000.0f;
-    float xVel = 0.0f;   // meters per second to the car's right, this step
-    float zVel = 0.0f;   // meters per second along the car's forward, this step
+    float xVel = 0.0f;  // meters per second to the car's right, this step
+    float zVel = 0.0f;  // meters per second along the car's forward, this step
     float unstableTime = 0.0f;
     float airTime = 0.0f;
     int tiresOnGround = 0;

@@ -13,7 +13,7 @@ public:
     static constexpr float kMaxRotarSpeed = 3000.0f;  // degrees per second
 
     Axis RotateAxis = Axis::Y;
-    float rotateDegree = 0.0f;     // current angle, 0..360
+    float rotateDegree = 0.0f;       // current angle, 0..360
     engine::Vector3 OriginalRotate;  // local Euler angles at start
 
     // Clamped to 0..kMaxRotarSpeed on write.

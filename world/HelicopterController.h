@@ -24,8 +24,8 @@ enum class PressedKeyCode;
 class HelicopterController final : public engine::Behaviour {
 public:
     static constexpr float kMaxEngineForce = 20.0f;
-    static constexpr float kRaiseStep = 0.5f;   // per frame while "Mouse X" is held
-    static constexpr float kLowerStep = 0.6f;   // per frame while "Mouse Y" is held
+    static constexpr float kRaiseStep = 0.5f;          // per frame while "Mouse X" is held
+    static constexpr float kLowerStep = 0.6f;          // per frame while "Mouse Y" is held
     static constexpr float kMainRotorSpeed = 1280.0f;  // degrees per second
     static constexpr float kTailRotorSpeed = 1240.0f;
 
@@ -35,17 +35,17 @@ public:
     engine::Ref<HeliRotorController> MainRotorController;
     engine::Ref<HeliRotorController> SubRotorController;
     engine::Ref<TouchJoystick> joystick;  // whose axis names steer it; the scene's stick when the scene sets none
-    float TurnForce = 3.0f;             // turning strength and turn smoothing rate
-    float ForwardForce = 10.0f;         // thrust per unit of stick per unit of mass
-    float ForwardTiltForce = 20.0f;     // degrees of pitch at full forward stick
-    float TurnTiltForce = 30.0f;        // degrees of roll at full side stick
-    float EffectiveHeight = 100.0f;     // world height where lift fades to zero
-    float TurnTiltForcePercent = 1.5f;  // turn factor while moving forward
-    float TurnForcePercent = 1.3f;      // yaw torque factor of the turn keys
-    engine::Vector2 moveInput;  // x side stick, y forward stick, each -1..1
-    engine::Vector2 tilt;       // x roll, y pitch, degrees
-    float turn = 0.0f;          // smoothed turn value
-    bool IsOnGround = true;     // touching something: steering is off
+    float TurnForce = 3.0f;               // turning strength and turn smoothing rate
+    float ForwardForce = 10.0f;           // thrust per unit of stick per unit of mass
+    float ForwardTiltForce = 20.0f;       // degrees of pitch at full forward stick
+    float TurnTiltForce = 30.0f;          // degrees of roll at full side stick
+    float EffectiveHeight = 100.0f;       // world height where lift fades to zero
+    float TurnTiltForcePercent = 1.5f;    // turn factor while moving forward
+    float TurnForcePercent = 1.3f;        // yaw torque factor of the turn keys
+    engine::Vector2 moveInput;            // x side stick, y forward stick, each -1..1
+    engine::Vector2 tilt;                 // x roll, y pitch, degrees
+    float turn = 0.0f;                    // smoothed turn value
+    bool IsOnGround = true;               // touching something: steering is off
     bool isIncreaseButton = false;
     bool isPressing = false;
 

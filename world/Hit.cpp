@@ -10,8 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGrowthRate = 3.0f;    // scale per second
-constexpr float kStartScale = 0.01f;   // seconds' worth of growth shown at once
+constexpr float kGrowthRate = 3.0f;   // scale per second
+constexpr float kStartScale = 0.01f;  // seconds' worth of growth shown at once
 
 }  // namespace
 

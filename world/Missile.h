@@ -19,9 +19,9 @@ class Enemy;
 class Missile final : public engine::Behaviour {
 public:
     std::vector<engine::Ref<Enemy>> enemies;
-    float speed = 0.0f;     // meters per second
-    float damage = 0.0f;    // shown in the hit text
-    float lifespan = 0.0f;  // seconds
+    float speed = 0.0f;                          // meters per second
+    float damage = 0.0f;                         // shown in the hit text
+    float lifespan = 0.0f;                       // seconds
     engine::Ref<engine::Transform> hitReport;    // template of the floating damage text
     engine::Ref<engine::Transform> particleHit;  // template of the hit effect
     engine::Ref<CharacterControl> abc;

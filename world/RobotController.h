@@ -22,14 +22,14 @@ class qvVWLauncher;
 // Lives on the body; whatever carries the body moves it.
 class RobotController final : public engine::Behaviour {
 public:
-    engine::Ref<engine::GameObject> robot;  // the body model; carries the vehicle gun launcher the hub refills
-    float moveSpeed = 5.0f;                 // declared; the body is moved by its carrier
-    float rotationSpeed = 700.0f;           // declared; the body is turned by its carrier
+    engine::Ref<engine::GameObject> robot;          // the body model; carries the vehicle gun launcher the hub refills
+    float moveSpeed = 5.0f;                         // declared; the body is moved by its carrier
+    float rotationSpeed = 700.0f;                   // declared; the body is turned by its carrier
     engine::Ref<engine::Animation> robotAnimation;  // "Walk" and "Idle"
     engine::Ref<engine::Animator> robotAnimatior;   // spelling fixed by design; bool "isWalking"
-    std::vector<engine::Ref<engine::GameObject>> guns;  // entries 0 and 1 fire when there is no weapon
+    std::vector<engine::Ref<engine::GameObject>> guns;          // entries 0 and 1 fire when there is no weapon
     std::vector<engine::Ref<engine::Animation>> gunAnimations;  // built at start, one slot per gun ("Shoot")
-    engine::Ref<TouchJoystick> joystick;  // the scene's stick, taken at start; the body reads the virtual axes
+    engine::Ref<TouchJoystick> joystick;    // the scene's stick, taken at start; the body reads the virtual axes
     std::string shootButtonName = "Fire1";  // declared; shooting reads the virtual button "Shoot"
     std::vector<engine::Ref<engine::GameObject>> shootingParticleSystems;  // muzzle effects while shooting
     bool isShooting = false;

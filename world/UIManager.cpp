@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/CheckDistance.h"
@@ -22,7 +23,6 @@
 #include "packages/thirdperson/vThirdPersonCamera.h"
 #include "packages/traffic/TrafficFollower.h"
 #include "packages/traffic/TrafficVehicle.h"
-#include "engine/scene/SceneManager.h"
 #include "world/CarHandler.h"
 #include "world/DccCamPosition.h"
 #include "world/DummyRobots.h"
@@ -258,7 +258,8 @@ void UIManager::DelayVehicleExit() {
         }
     }
     // The walk out of the seat takes about as long as the hand-over delay; whatever is left of it ends here.
-    if (qvVehicleRider* rider = FindSeatedHero(); rider != nullptr && rider->VehicleRiderState() != qvVehicleRider::RiderState::None) {
+    if (qvVehicleRider* rider = FindSeatedHero();
+        rider != nullptr && rider->VehicleRiderState() != qvVehicleRider::RiderState::None) {
         rider->Interrupt();
     }
     GameObject* hero = hub->SelectedPlayer.Resolve();
@@ -370,8 +371,8 @@ void UIManager::HideCarEntryButtons(PlayerSkinsHandler& hub) {
     SetObjectActive(DCCCarEnterButton, false);
     SetObjectActive(DCCCarExitButton, false);
     for (const Ref<GameObject>& button :
-         {hub.MotorCycleSpwanButton, hub.SpwanBullButton, hub.SpwanRobotButton, hub.GorillaButton,
-          hub.HelicopterButton, hub.MotorCycleEnterButton, hub.MotorCycleExitButton, hub.UnequipWeapnsButton}) {
+         {hub.MotorCycleSpwanButton, hub.SpwanBullButton, hub.SpwanRobotButton, hub.GorillaButton, hub.HelicopterButton,
+          hub.MotorCycleEnterButton, hub.MotorCycleExitButton, hub.UnequipWeapnsButton}) {
         SetObjectActive(button, false);
     }
 }

@@ -28,13 +28,13 @@ class qvVehicleRider;
 // is removed 1.5 s later unless the hero has got into a car again.
 class UIManager final : public engine::Behaviour {
 public:
-    static constexpr float kEnterDelay = 0.5f;  // seconds between the enter button and the hand-over
-    static constexpr float kExitDelay = 0.5f;   // seconds between the exit button and the hand-over
-    static constexpr float kCarLift = 1.0f;     // meters above the touched car that its copy is made
-    static constexpr int kRewardCarCase = 1;    // the hub's reward case that grants a reward car
-    static constexpr float kWeaponsDelay = 2.0f;   // seconds after the hand-over
-    static constexpr float kRemoveDelay = 1.5f;    // seconds between the hand-over back and removing the copy
-    static constexpr float kExitSideStep = 3.0f;   // meters to the car's left that the hero is set down
+    static constexpr float kEnterDelay = 0.5f;           // seconds between the enter button and the hand-over
+    static constexpr float kExitDelay = 0.5f;            // seconds between the exit button and the hand-over
+    static constexpr float kCarLift = 1.0f;              // meters above the touched car that its copy is made
+    static constexpr int kRewardCarCase = 1;             // the hub's reward case that grants a reward car
+    static constexpr float kWeaponsDelay = 2.0f;         // seconds after the hand-over
+    static constexpr float kRemoveDelay = 1.5f;          // seconds between the hand-over back and removing the copy
+    static constexpr float kExitSideStep = 3.0f;         // meters to the car's left that the hero is set down
     static constexpr float kRideBehindSmoothing = 6.0f;  // the camera's turn behind the rider, per second
     static constexpr float kWalkBehindSmoothing = 3.0f;
 
@@ -42,10 +42,10 @@ public:
     static inline engine::Ref<UIManager> instance;
     static inline bool UsingScope = false;
 
-    engine::Ref<engine::GameObject> CurrentPlayer;    // the hub's selected hero at start
-    engine::Ref<engine::GameObject> CurrentDccCar;    // the drivable car in use
-    engine::Ref<CarChaseCamera> DCC_Camera;           // camera used while driving
-    engine::Ref<engine::GameObject> DCC_Canvas;       // car controls canvas
+    engine::Ref<engine::GameObject> CurrentPlayer;  // the hub's selected hero at start
+    engine::Ref<engine::GameObject> CurrentDccCar;  // the drivable car in use
+    engine::Ref<CarChaseCamera> DCC_Camera;         // camera used while driving
+    engine::Ref<engine::GameObject> DCC_Canvas;     // car controls canvas
     bool UseDccCamera = true;
     UIOnOff CarUI;
     UIOnOff MotorcycleUI;
@@ -55,7 +55,7 @@ public:
     engine::Ref<engine::GameObject> DCCTraficCarModel;  // template of the drivable copy
     engine::Ref<engine::GameObject> LastInstantiatedTrafficCarModel;
     engine::Ref<engine::GameObject> DropInstantiatedTrafficCarModel;
-    engine::Ref<engine::GameObject> LastTrigerdDoor;       // spelling fixed by design
+    engine::Ref<engine::GameObject> LastTrigerdDoor;  // spelling fixed by design
     engine::Ref<engine::GameObject> DropTraficCarModel;
     engine::Ref<engine::GameObject> PickedTraficCarModel;  // the traffic car taken over; shown again on removal
     engine::Ref<engine::Transform> TraficCarPos;           // the car to be entered
@@ -121,5 +121,5 @@ private:
     bool carEntered_ = false;  // an entry changed the touch pads, focus and followers; its exit gives them back
     engine::Ref<qvVehicleRider> seatedRider_;
     engine::Ref<engine::GameObject> enteringCar_;  // the copy made by the last EnterTraficCar
-    bool heroStowed_ = false;  // the hero was switched off inside the car by the last entry
+    bool heroStowed_ = false;                      // the hero was switched off inside the car by the last entry
 };

@@ -12,9 +12,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kBlockRadius = 1.0f;    // meters around a spot that must be free
-constexpr float kCarLift = 2.0f;        // meters above the player's feet that a car is dropped from
-constexpr float kBikeDistance = 2.0f;   // meters ahead that a bike is placed
+constexpr float kBlockRadius = 1.0f;         // meters around a spot that must be free
+constexpr float kCarLift = 2.0f;             // meters above the player's feet that a car is dropped from
+constexpr float kBikeDistance = 2.0f;        // meters ahead that a bike is placed
 constexpr float kRemovalStartDelay = 20.0f;  // seconds after start before far cars are removed
 
 }  // namespace
@@ -55,7 +55,8 @@ void VehicleSpawner::RemoveFarVehicles() {
         if (car == nullptr) {
             continue;
         }
-        if (near != nullptr && Vector3::Distance(car->GetTransform().GetPosition(), near->GetPosition()) > maxDistance) {
+        if (near != nullptr &&
+            Vector3::Distance(car->GetTransform().GetPosition(), near->GetPosition()) > maxDistance) {
             Object::Destroy(Ref<Object>(car));
             continue;
         }

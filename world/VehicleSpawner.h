@@ -25,14 +25,14 @@ class VehicleSpawner final : public engine::Behaviour {
 public:
     static inline engine::Ref<VehicleSpawner> Instance;  // the newest spawner; empty until one is made
 
-    engine::Ref<engine::GameObject> vehiclePrefab;  // the car template to copy, or the bike object to move
-    engine::Ref<engine::Transform> player;          // the body to spawn near; the hub's hero at start
-    float maxDistance = 100.0f;                     // meters: cars farther from the player are removed
-    int maxVehicles = 4;                            // most cars kept
-    float checkInterval = 1.0f;                     // seconds between removal checks
-    float spawnDistance = 5.0f;                     // meters ahead that a car is placed
-    float sideOffset = 3.0f;                        // meters sideways of the second and third spots
-    engine::LayerMask obstacleLayer;                // layers that make a spot blocked; empty blocks nothing
+    engine::Ref<engine::GameObject> vehiclePrefab;         // the car template to copy, or the bike object to move
+    engine::Ref<engine::Transform> player;                 // the body to spawn near; the hub's hero at start
+    float maxDistance = 100.0f;                            // meters: cars farther from the player are removed
+    int maxVehicles = 4;                                   // most cars kept
+    float checkInterval = 1.0f;                            // seconds between removal checks
+    float spawnDistance = 5.0f;                            // meters ahead that a car is placed
+    float sideOffset = 3.0f;                               // meters sideways of the second and third spots
+    engine::LayerMask obstacleLayer;                       // layers that make a spot blocked; empty blocks nothing
     std::deque<engine::Ref<engine::GameObject>> vehicles;  // spawned cars, oldest first
 
     // Copies vehiclePrefab, unrotated, to the first clear car spot and queues the copy.

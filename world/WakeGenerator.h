@@ -48,8 +48,8 @@ public:
 
     std::vector<Wake> wakes;
     std::vector<engine::Ref<engine::GameObject>> _lrs;  // the line renderers' objects, destroyed when disabled
-    float genDistance = 0.5f;  // meters the origin moves before a new point
-    float maxAge = 5.0f;       // seconds a point lives
+    float genDistance = 0.5f;                           // meters the origin moves before a new point
+    float maxAge = 5.0f;                                // seconds a point lives
 
     // Makes the wake's two lines, one a frame.
     engine::Routine GenerateWake(std::size_t wake);

@@ -14,9 +14,9 @@ class vManualPosition final : public engine::Behaviour {
 public:
     engine::Ref<vSpawnerSettings> AISpawner;
     bool PlayerInArea = false;
-    float PlayerDist = 0.0f;              // meters
-    float AIDetectPlayerRadius = 50.0f;   // meters; the spawner's radius once it adds the watcher
-    std::string TagPlayer = "Player";     // copied from the spawner, not used
+    float PlayerDist = 0.0f;             // meters
+    float AIDetectPlayerRadius = 50.0f;  // meters; the spawner's radius once it adds the watcher
+    std::string TagPlayer = "Player";    // copied from the spawner, not used
 
     static void Describe(engine::TypeTable<vManualPosition>& table);
 

@@ -12,7 +12,7 @@ namespace spawn_picks {
 
 namespace {
 
-constexpr float kSpawnLift = 0.2f;            // meters above the drawn point
+constexpr float kSpawnLift = 0.2f;  // meters above the drawn point
 constexpr float kNavMeshSearchDistance = 1000.0f;
 
 }  // namespace

@@ -91,8 +91,5 @@ struct engine::FieldCodec<vLootType> {
     static bool Read(const Value& data, vLootType& out, FieldContext& ctx) {
         return engine::record_codec::Read(data, out, ctx, "a loot entry object");
     }
-    static Value Write(const vLootType& value, FieldContext& ctx) {
-        return engine::record_codec::Write(value, ctx);
-    }
+    static Value Write(const vLootType& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };
-

@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "packages/thirdperson/AIController.h"
 #include "packages/thirdperson/AIMotor.h"
-#include "world/vGroupAI.h"
 #include "packages/thirdperson/WaypointArea.h"
+#include "world/vGroupAI.h"
 #include "world/vManualPosition.h"
 #include "world/vObjectPooling.h"
 #include "world/vSpawnPicks.h"
@@ -24,9 +24,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kManualSpread = 3.0f;    // meters towards +x and +z a manual spawn may land
-constexpr float kSpawnLift = 0.2f;       // meters above the point
-constexpr float kTimerTick = 1.0f;       // seconds between countdown ticks
+constexpr float kManualSpread = 3.0f;  // meters towards +x and +z a manual spawn may land
+constexpr float kSpawnLift = 0.2f;     // meters above the point
+constexpr float kTimerTick = 1.0f;     // seconds between countdown ticks
 constexpr int kLeastCountdownSeconds = 5;
 constexpr int kLeastInstantiateSeconds = 5;  // start-time floor without a pool (when at most 4)
 constexpr int kLeastPoolingSeconds = 10;     // start-time floor with a pool (when at most 9)
@@ -46,16 +46,10 @@ bool IsDeadEntry(const vFsmAI& entry) {
 void vSpawnerSettings::Start() {
     startingPosition = GetTransform().GetPosition();
     switch (SpawnPosition) {
-    case vPositionType::Manual:
-    case vPositionType::Automatic:
-        StartManualAndAutomatic();
-        break;
-    case vPositionType::MultipleZones:
-        StartZones();
-        break;
-    case vPositionType::TerrainBiome:
-        StartTerrain();
-        break;
+        case vPositionType::Manual:
+        case vPositionType::Automatic: StartManualAndAutomatic(); break;
+        case vPositionType::MultipleZones: StartZones(); break;
+        case vPositionType::TerrainBiome: StartTerrain(); break;
     }
 }
 
@@ -123,21 +117,18 @@ void vSpawnerSettings::StartTerrain() {
 
 void vSpawnerSettings::Update() {
     switch (SpawnPosition) {
-    case vPositionType::Automatic:
-        TestPresence();
-        [[fallthrough]];
-    case vPositionType::Manual:
-        RemoveDeadPooling();
-        ApplyRefillRule();
-        RunGate();
-        break;
-    case vPositionType::TerrainBiome:
-        RemoveDeadPooling();
-        ApplyContinuousRefillRule();
-        RunGate();
-        break;
-    case vPositionType::MultipleZones:
-        break;
+        case vPositionType::Automatic: TestPresence(); [[fallthrough]];
+        case vPositionType::Manual:
+            RemoveDeadPooling();
+            ApplyRefillRule();
+            RunGate();
+            break;
+        case vPositionType::TerrainBiome:
+            RemoveDeadPooling();
+            ApplyContinuousRefillRule();
+            RunGate();
+            break;
+        case vPositionType::MultipleZones: break;
     }
 }
 
@@ -388,9 +379,9 @@ void vSpawnerSettings::SpawnOne() {
         if (PoolingSpawnedList.empty()) {
             return;
         }
-        const int index = PoolingSpawnedList.size() >= 2 ? spawn_picks::PickIndexByDropRate(PoolingSpawnedList,
-                                                                                          spawn_picks::DrawDropRate())
-                                                         : 0;
+        const int index = PoolingSpawnedList.size() >= 2
+                              ? spawn_picks::PickIndexByDropRate(PoolingSpawnedList, spawn_picks::DrawDropRate())
+                              : 0;
         ReusePoolEntry(index);
         return;
     }
@@ -436,7 +427,8 @@ GameObject* vSpawnerSettings::MakeInstance(const GameObject& original) {
 void vSpawnerSettings::MakeAI(const vFsmAI& pick) {
     const GameObject* original = pick.AIPrefab.Resolve();
     if (original == nullptr) {
-        Debug::LogWarning("vSpawnerSettings on '{}': a picked template is unset or destroyed", GetGameObject().GetName());
+        Debug::LogWarning("vSpawnerSettings on '{}': a picked template is unset or destroyed",
+                          GetGameObject().GetName());
         return;
     }
     GameObject* made = MakeInstance(*original);
@@ -585,31 +577,30 @@ void vSpawnerSettings::incrementObjectsDestroyed() {
 
 void vSpawnerSettings::NewPosition() {
     switch (SpawnPosition) {
-    case vPositionType::Manual: {
-        if (TransfornManualPositionSpawn.empty()) {
-            Debug::LogWarning("vSpawnerSettings on '{}': Manual placement without spawn points", GetGameObject().GetName());
+        case vPositionType::Manual: {
+            if (TransfornManualPositionSpawn.empty()) {
+                Debug::LogWarning("vSpawnerSettings on '{}': Manual placement without spawn points",
+                                  GetGameObject().GetName());
+                return;
+            }
+            const float dx = Random::Range(0.0f, kManualSpread);
+            const float dz = Random::Range(0.0f, kManualSpread);
+            const int last = static_cast<int>(TransfornManualPositionSpawn.size()) - 1;
+            indexOfDestination = std::clamp(Random::Range(-1, last + 1), 0, last);
+            const Transform* point =
+                TransfornManualPositionSpawn[static_cast<std::size_t>(indexOfDestination)].Resolve();
+            if (point == nullptr) {
+                return;
+            }
+            startingPosition = point->GetPosition();
+            objectPosition = {startingPosition.x + dx, startingPosition.y + kSpawnLift, startingPosition.z + dz};
             return;
         }
-        const float dx = Random::Range(0.0f, kManualSpread);
-        const float dz = Random::Range(0.0f, kManualSpread);
-        const int last = static_cast<int>(TransfornManualPositionSpawn.size()) - 1;
-        indexOfDestination = std::clamp(Random::Range(-1, last + 1), 0, last);
-        const Transform* point = TransfornManualPositionSpawn[static_cast<std::size_t>(indexOfDestination)].Resolve();
-        if (point == nullptr) {
+        case vPositionType::Automatic:
+            objectPosition = spawn_picks::AutomaticPosition(startingPosition, AutomaticPositionSpawnRadius);
             return;
-        }
-        startingPosition = point->GetPosition();
-        objectPosition = {startingPosition.x + dx, startingPosition.y + kSpawnLift, startingPosition.z + dz};
-        return;
-    }
-    case vPositionType::Automatic:
-        objectPosition = spawn_picks::AutomaticPosition(startingPosition, AutomaticPositionSpawnRadius);
-        return;
-    case vPositionType::MultipleZones:
-        return;
-    case vPositionType::TerrainBiome:
-        PlaceOnTerrain();
-        return;
+        case vPositionType::MultipleZones: return;
+        case vPositionType::TerrainBiome: PlaceOnTerrain(); return;
     }
 }
 
@@ -620,16 +611,18 @@ void vSpawnerSettings::PlaceOnTerrain() {
                           GetGameObject().GetName());
         return;
     }
-    treeSite = possibleTreeSites[static_cast<std::size_t>(Random::Range(0, static_cast<int>(possibleTreeSites.size())))];
+    treeSite =
+        possibleTreeSites[static_cast<std::size_t>(Random::Range(0, static_cast<int>(possibleTreeSites.size())))];
     if (const std::optional<NavMeshHit> hit =
             NavMesh::SamplePosition(treeSite, kNavMeshSearchDistance, NavMesh::AllAreas)) {
         treeSite = hit->position;
     }
     objectPositionTerrain = terrain->SampleHeight(treeSite);
     treeSite.y = objectPositionTerrain;
-    const bool accepted = placing == vPlacingSetting::UseAllMapHeight ||
-                          (placing == vPlacingSetting::UseMaximumThresholdOnly && objectPositionTerrain < AttitudeToStopPlacing) ||
-                          (placing == vPlacingSetting::UseMinimumThresholdOnly && objectPositionTerrain > AttitudeToStartPlacing);
+    const bool accepted =
+        placing == vPlacingSetting::UseAllMapHeight ||
+        (placing == vPlacingSetting::UseMaximumThresholdOnly && objectPositionTerrain < AttitudeToStopPlacing) ||
+        (placing == vPlacingSetting::UseMinimumThresholdOnly && objectPositionTerrain > AttitudeToStartPlacing);
     if (accepted) {
         objectPosition = treeSite;
     }
@@ -674,7 +667,8 @@ vFsmAI vSpawnerSettings::PickLootDropFSMAIPrefabsWave() {
 }
 
 vFsmAI vSpawnerSettings::PickLootDropFSMPooling() {
-    return EntryAt(&PoolingSpawnedList, spawn_picks::PickIndexByDropRate(PoolingSpawnedList, spawn_picks::DrawDropRate()));
+    return EntryAt(&PoolingSpawnedList,
+                   spawn_picks::PickIndexByDropRate(PoolingSpawnedList, spawn_picks::DrawDropRate()));
 }
 
 vLootType vSpawnerSettings::PickLootDropTable() {
@@ -703,7 +697,8 @@ void vSpawnerSettings::PickNoFSMAIPrefabs() {
 }
 
 void vSpawnerSettings::PickNoFSMAIPrefabsPooling() {
-    _ai = EntryAt(&PoolingSpawnedList, spawn_picks::PickIndexInTurn(static_cast<int>(PoolingSpawnedList.size()), aiNoDrop));
+    _ai = EntryAt(&PoolingSpawnedList,
+                  spawn_picks::PickIndexInTurn(static_cast<int>(PoolingSpawnedList.size()), aiNoDrop));
 }
 
 void vSpawnerSettings::PickNoFSMAIPrefabsWave() {

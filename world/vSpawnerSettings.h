@@ -49,7 +49,7 @@ public:
     engine::Ref<engine::Text> TextTime;
     engine::Ref<engine::Text> TextWave;
     std::vector<engine::Ref<engine::Transform>> TransfornManualPositionSpawn;  // spelling fixed by design
-    float AutomaticPositionSpawnRadius = 50.0f;  // meters
+    float AutomaticPositionSpawnRadius = 50.0f;                                // meters
     std::vector<vSpanerZone> ZoneToSpawn;
     engine::Ref<::WaypointArea> WaypointArea;
     std::vector<vFsmAI> PoolingSpawnedList;
@@ -65,7 +65,7 @@ public:
     engine::UIEvent<> onPlayerExitRadiusAreaSpawner;
     float SecondsToRespawn = 10.0f;  // frames
     int indexOfDestination = 0;
-    float respawnTime = 0.0f;  // frames
+    float respawnTime = 0.0f;          // frames
     float DistplayertoRespanw = 0.0f;  // meters, spelling fixed by design
     bool ObjectDestroyed = false;
     int ControlUpdate = 1;

@@ -39,7 +39,7 @@ struct vWave {
 struct vSpanerZone {  // spelling fixed by design
     std::string NameArea;
     engine::Ref<engine::Transform> TransfornZonePositionSpawn;  // spelling fixed by design
-    float ZoneRadius = 15.0f;  // meters
+    float ZoneRadius = 15.0f;                                   // meters
     bool UseDifferentMaxSpawn = false;
     int ZoneMaxSpawn = 1;
     engine::Ref<vGroupAI> AIPrefab;
@@ -77,7 +77,5 @@ struct engine::FieldCodec<vSpanerZone> {
     static bool Read(const Value& data, vSpanerZone& out, FieldContext& ctx) {
         return engine::record_codec::Read(data, out, ctx, "a spawn zone object");
     }
-    static Value Write(const vSpanerZone& value, FieldContext& ctx) {
-        return engine::record_codec::Write(value, ctx);
-    }
+    static Value Write(const vSpanerZone& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };

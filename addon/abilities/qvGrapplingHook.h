@@ -35,12 +35,17 @@ class qvGrapplingHook : public qvBehaviour {
 public:
     enum class GrapplingHookStateType { None = 0, Throw = 1, GrapplingMove = 2 };
     // Each value's name is also the animator state the move plays.
-    enum class GrapplingAnimationType { GrapplingTwistFlip = 0, GrapplingSwing = 1, GrapplingUp = 2, GrapplingNormal = 3 };
+    enum class GrapplingAnimationType {
+        GrapplingTwistFlip = 0,
+        GrapplingSwing = 1,
+        GrapplingUp = 2,
+        GrapplingNormal = 3
+    };
 
     InputBinding throwInput{"Y", "", ""};
     InputBinding cancelInput{"Y", "", ""};
     std::string cameraState = "GrapplingHookMove";
-    float gravityMultiplier = 0.5f;  // the vertical speed held while throwing (meters per second)
+    float gravityMultiplier = 0.5f;            // the vertical speed held while throwing (meters per second)
     engine::Ref<qvHookSpringRope> springRope;  // its object also carries the ability's audio source
     engine::Ref<engine::Transform> leftHandTransform;
     engine::Ref<engine::Transform> rightHandTransform;
@@ -49,7 +54,7 @@ public:
     bool useUnlimitedHook = true;
     int hookAmount = 0;
     int hookMaxAmount = 10;
-    float grapplingStamina = 20.0f;      // per second of the move; 0 or less: no stamina used
+    float grapplingStamina = 20.0f;  // per second of the move; 0 or less: no stamina used
     float staminaRecoveryDelay = 1.5f;
     bool noDamageOnAction = true;            // while carried
     bool noActiveRagdollWhileAction = true;  // while carried

@@ -17,7 +17,8 @@ class qvGrapplingHookTarget final : public qvBehaviour {
 public:
     engine::Ref<engine::Transform> hookTargetTransform;
     engine::Ref<engine::Transform> destinationTransform;
-    qvGrapplingHook::GrapplingAnimationType animationState = qvGrapplingHook::GrapplingAnimationType::GrapplingTwistFlip;
+    qvGrapplingHook::GrapplingAnimationType animationState =
+        qvGrapplingHook::GrapplingAnimationType::GrapplingTwistFlip;
     float releaseHookTime = 1.0f;  // share of the move after which the rope retracts; 1 = never early
     float moveSpeed = 12.0f;       // meters per second
     bool debugMode = false;

@@ -273,7 +273,8 @@ void qvGrapplingRope::UpdateAimPosition() {
     }
     Ray ray = camera->ViewportPointToRay(Vector3(0.5f, 0.5f, 0.0f));
     std::vector<RaycastHit> hits = Physics::RaycastAll(ray, Mathf::Infinity, targetLayerMask);
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     const Transform& hero = GetTransform();
     bool valid = false;
     for (const RaycastHit& hit : hits) {

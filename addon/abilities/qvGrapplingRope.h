@@ -45,7 +45,7 @@ public:
     bool aimHoldingButton = false;
     std::string cameraState = "GrapplingRope";
     std::string aimingCameraState = "Aiming";
-    float gravityMultiplier = 0.5f;  // the vertical speed held while throwing (meters per second)
+    float gravityMultiplier = 0.5f;        // the vertical speed held while throwing (meters per second)
     engine::Ref<qvSpringRope> springRope;  // its object also carries the ability's audio source
     bool useUnlimitedRope = true;
     int ropeAmount = 0;
@@ -57,8 +57,8 @@ public:
     // Lift over the move, as a share of the rope's length.
     engine::AnimationCurve offsetYCurve{{0.0f, 0.0f, 0.0f, 0.35f}, {0.65f, 0.06f}, {1.0f, 0.0f}};
     qvFloatMinMax distanceLimit{1.0f, 20.0f, 0.0f};  // meters; current = the last aim distance
-    float moveSpeed = 10.0f;                          // meters per second
-    float grapplingStamina = 20.0f;  // per second of the move; 0 or less: no stamina used
+    float moveSpeed = 10.0f;                         // meters per second
+    float grapplingStamina = 20.0f;                  // per second of the move; 0 or less: no stamina used
     float staminaRecoveryDelay = 1.5f;
     float timer = 0.0f;
     bool canMoveOnAiming = true;

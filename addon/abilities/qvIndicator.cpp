@@ -34,17 +34,10 @@ void qvIndicator::Start() {
 void qvIndicator::DisplayIndicator(IndicatorType type, bool display) {
     Ref<RectTransform> part;
     switch (type) {
-        case IndicatorType::Selected:
-            part = onSelectedRect;
-            break;
-        case IndicatorType::OnScreen:
-            part = onScreenRect;
-            break;
-        case IndicatorType::OffScreen:
-            part = offScreenRect;
-            break;
-        default:
-            return;
+        case IndicatorType::Selected: part = onSelectedRect; break;
+        case IndicatorType::OnScreen: part = onScreenRect; break;
+        case IndicatorType::OffScreen: part = offScreenRect; break;
+        default: return;
     }
     if (RectTransform* rect = part.Resolve()) {
         rect->GetGameObject().SetActive(display);

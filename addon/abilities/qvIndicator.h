@@ -32,9 +32,9 @@ public:
     engine::Ref<engine::Text> onSelectedDistanceText;
     engine::Ref<engine::Slider> healthSlider;
     engine::Ref<engine::Slider> subHealthSlider;  // the lagging bar
-    float smoothDamageDelay = 0.0f;   // health points the lagging bar drops per frame; 0 keeps it still
-    float damageCounterTimer = 1.5f;  // seconds the lagging bar rests once it has caught up
-    engine::RoutineHandle damageRoutine;  // the lagging bar's routine while it runs
+    float smoothDamageDelay = 0.0f;               // health points the lagging bar drops per frame; 0 keeps it still
+    float damageCounterTimer = 1.5f;              // seconds the lagging bar rests once it has caught up
+    engine::RoutineHandle damageRoutine;          // the lagging bar's routine while it runs
     engine::Ref<engine::RectTransform> onScreenRect;
     engine::Ref<engine::Image> onScreenIcon;
     engine::Ref<engine::Text> onScreenNameText;

@@ -80,8 +80,8 @@ Routine qvJumpForce::ContinuousForceRoutine() {
 
 bool qvJumpForce::FindTargets() {
     forceTargetList.clear();
-    std::vector<Ref<Collider>> hits = Physics::OverlapSphere(GetTransform().GetPosition(), forceRadius,
-                                                             forceTargetLayerMaks);
+    std::vector<Ref<Collider>> hits =
+        Physics::OverlapSphere(GetTransform().GetPosition(), forceRadius, forceTargetLayerMaks);
     std::size_t buffer = static_cast<std::size_t>(Mathf::Max(defaultForceTargetCount, 0));
     if (hits.size() > buffer) {
         hits.resize(buffer);

@@ -17,8 +17,8 @@ public:
     bool usePhysicalForce = false;  // nothing happens without it
     float forceRadius = 2.0f;       // meters
     int maxForceTargets = 10;
-    float force = 300.0f;  // newtons
-    float continuousForceDelay = 1.0f;  // seconds between pushes
+    float force = 300.0f;                       // newtons
+    float continuousForceDelay = 1.0f;          // seconds between pushes
     engine::LayerMask forceTargetLayerMaks{1};  // spelling fixed by design
     int defaultForceTargetCount = 20;           // size of the overlap buffer
     std::vector<engine::Ref<qvJumpForceTarget>> forceTargetList;

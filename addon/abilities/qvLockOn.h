@@ -24,8 +24,8 @@ class qvTargetManager;
 class qvLockOn : public qvBehaviour {
 public:
     InputBinding lockOnInput{"Mouse2", "", ""};  // pressed: lock, or cycle to the next target
-    int findTargetRate = 2;  // frames between searches; 1 or less searches every frame
-    bool isPlayer = true;    // the player hero: the eye point is its head bone
+    int findTargetRate = 2;                      // frames between searches; 1 or less searches every frame
+    bool isPlayer = true;                        // the player hero: the eye point is its head bone
     engine::Vector3 nonPlayerCharacterOffset{0.0f, 1.0f, 0.0f};  // eye point of another owner, in its local space
     // Set at the end of the start routine once a registry is there.
     bool isAvailable = false;

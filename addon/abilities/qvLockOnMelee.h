@@ -14,7 +14,7 @@ class qvMeleeCombatInput;
 class qvLockOnMelee : public qvLockOn {
 public:
     bool rotateTowardsTarget = true;
-    float lockCameraSpeed = 5.0f;  // per second: how fast the camera turns toward the target
+    float lockCameraSpeed = 5.0f;                      // per second: how fast the camera turns toward the target
     engine::Ref<qvMeleeCombatInput> meleeCombatInput;  // the owner's input, when it is a melee input
     engine::Ref<MeleeManager> meleeManager;
 

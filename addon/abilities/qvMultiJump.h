@@ -24,9 +24,9 @@ public:
     std::string chainedAction = "Chained-Actions are provided as an option";
     bool allowFromCrouch = true;
     bool allowFromAboveWater = true;
-    float jumpTimerInWater = 0.5f;  // seconds of upward push for a jump out of the water
-    float jumpInputDealy = 0.1f;    // spelling fixed by design; seconds after the first jump before input counts
-    float oldJumpTimer = 0.0f;      // the controller's own jump timer, saved at start
+    float jumpTimerInWater = 0.5f;     // seconds of upward push for a jump out of the water
+    float jumpInputDealy = 0.1f;       // spelling fixed by design; seconds after the first jump before input counts
+    float oldJumpTimer = 0.0f;         // the controller's own jump timer, saved at start
     engine::UIEvent<int> OnMultiJump;  // before each jump, with the jumps made so far
     bool debugMode = false;
 

@@ -32,8 +32,7 @@ Routine qvRagdollWaterResistance::StartAbilityRoutine() {
 
 void qvRagdollWaterResistance::FixedUpdate() {
     const qvSwimming* swimming = mSwimming.Resolve();
-    if (!IsAvailable() || swimming == nullptr ||
-        swimming->GetSwimMode() == qvSwimming::SwimModeAnimatorState::None) {
+    if (!IsAvailable() || swimming == nullptr || swimming->GetSwimMode() == qvSwimming::SwimModeAnimatorState::None) {
         return;
     }
     const Ragdoll* limp = ragdoll.Resolve();

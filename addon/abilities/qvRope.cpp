@@ -96,7 +96,8 @@ void qvRope::SetPoint(float percent) {
         float t = static_cast<float>(i) / static_cast<float>(currentRopeResolution);
         float a = (1.0f - t) * waveSizeMultiplier * Mathf::Sin((1.0f - percent) * wobbleCount * pi);
         float shape = waveCurve.Evaluate(t);
-        Vector3 point = Vector3::Lerp(from, currentRopePosition, t) + up * (a * Mathf::Sin(t * waveCount * pi) * shape) +
+        Vector3 point = Vector3::Lerp(from, currentRopePosition, t) +
+                        up * (a * Mathf::Sin(t * waveCount * pi) * shape) +
                         right * (a * Mathf::Cos(t * waveCount * pi) * shape);
         line->SetPosition(i, point);
     }

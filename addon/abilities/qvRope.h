@@ -22,7 +22,7 @@ public:
     enum class RESOLUTION { Low = 0, Normal = 1, High = 2, Ultra = 3 };
 
     RESOLUTION ropeResolution = RESOLUTION::Normal;
-    int currentRopeResolution = 0;  // points of the line during the throw
+    int currentRopeResolution = 0;   // points of the line during the throw
     float waveCountPerUnit = 0.85f;  // half-waves per meter
     float waveCount = 0.0f;
     float wobbleCount = 3.5f;

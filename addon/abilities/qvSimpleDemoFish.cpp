@@ -67,8 +67,7 @@ void qvSimpleDemoFish::Move(float deltaSeconds) {
     Quaternion before = fish.GetRotation();
     if (heading.sqrMagnitude() > 0.0001f) {
         Quaternion wanted = Quaternion::LookRotation(heading.normalized(), Vector3::up);
-        float share = isTurning ? turnSpeed.current * deltaSeconds
-                                : 1.0f - Mathf::Pow(rotationSmooth, deltaSeconds);
+        float share = isTurning ? turnSpeed.current * deltaSeconds : 1.0f - Mathf::Pow(rotationSmooth, deltaSeconds);
         fish.SetRotation(Quaternion::Slerp(before, wanted, Mathf::Clamp01(share)));
     }
     rotationMagnitude_ = Quaternion::Angle(before, fish.GetRotation()) / deltaSeconds / 90.0f;

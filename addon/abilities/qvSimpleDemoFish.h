@@ -20,8 +20,8 @@ class qvSimpleDemoFish : public qvHealthController {
 public:
     qvFloatMinMax speed{0.5f, 2.0f, 0.0f};      // meters per second; current: picked at start
     qvFloatMinMax turnSpeed{0.2f, 0.5f, 0.0f};  // share of the turn back per second; current: this turn's
-    float areaThreshold = 1.0f;     // meters: a sphere this big that leaves the box turns the fish back
-    float neighborDistance = 3.0f;  // meters: closer fish push each other apart
+    float areaThreshold = 1.0f;                 // meters: a sphere this big that leaves the box turns the fish back
+    float neighborDistance = 3.0f;              // meters: closer fish push each other apart
     float targetLostDistance = 5.0f;
     float deadMass = 1.0f;
     float deadDrag = 0.8f;

@@ -188,16 +188,13 @@ void qvSoftFlying::ToggleFlyingInput() {
     }
     switch (flyingState_) {
         case FlyingAnimatorState::Flying:
-        case FlyingAnimatorState::AirBrake:
-            EnterLandingState(false);
-            break;
+        case FlyingAnimatorState::AirBrake: EnterLandingState(false); break;
         case FlyingAnimatorState::None: {
             const qvThirdPersonController* controller = Controller();
             EnterActionState(controller != nullptr && controller->groundDistance <= minGroundDistance);
             break;
         }
-        default:
-            break;  // taking off, getting ready to boost, landing or falling: the toggle waits
+        default: break;  // taking off, getting ready to boost, landing or falling: the toggle waits
     }
 }
 
@@ -268,7 +265,8 @@ void qvSoftFlying::UpdateRotation() {
     float frame = Time::deltaTime();
     float pitchRate = input.y * (hasFastTurnInput ? pitchingSpeed.max : pitchingSpeed.min) * rotationSpeed * frame;
     float yawRate = input.x * (hasFastTurnInput ? yawingSpeed.max : yawingSpeed.min) * rotationSpeed * frame;
-    pitchingAngle.current = Mathf::Clamp(WrapOnce(pitchingAngle.current + pitchRate), pitchingAngle.min, pitchingAngle.max);
+    pitchingAngle.current =
+        Mathf::Clamp(WrapOnce(pitchingAngle.current + pitchRate), pitchingAngle.min, pitchingAngle.max);
     yawingAngle.current = Mathf::Clamp(WrapOnce(yawingAngle.current + yawRate), yawingAngle.min, yawingAngle.max);
     eulerAngles = Vector3(pitchingAngle.current, yawingAngle.current, 0.0f);
     Quaternion rotation = Quaternion::Euler(eulerAngles);
@@ -404,9 +402,7 @@ bool qvSoftFlying::StaminaConsumption() {
 
 void qvSoftFlying::UpdateFlying() {
     switch (flyingState_) {
-        case FlyingAnimatorState::JumpToFlyng:
-            UpdateTakeOff();
-            break;
+        case FlyingAnimatorState::JumpToFlyng: UpdateTakeOff(); break;
         case FlyingAnimatorState::Flying:
         case FlyingAnimatorState::ReadyToBoost:
         case FlyingAnimatorState::AirBrake: {
@@ -422,11 +418,8 @@ void qvSoftFlying::UpdateFlying() {
             break;
         }
         case FlyingAnimatorState::Landing:
-        case FlyingAnimatorState::Falling:
-            UpdateLandingOrFalling();
-            break;
-        case FlyingAnimatorState::None:
-            break;
+        case FlyingAnimatorState::Falling: UpdateLandingOrFalling(); break;
+        case FlyingAnimatorState::None: break;
     }
     if (!isOnAction) {
         return;  // touched down this step
@@ -489,8 +482,8 @@ void qvSoftFlying::UpdateFlightSpeed() {
         }
     } else {
         float cruise = CruiseSpeed();
-        float reciprocal = cruise == maxFasterFlyingSpeed && isFasterFlyingMode ? fasterFlyingSpeedReciprocal
-                                                                                 : flyingSpeedReciprocal;
+        float reciprocal =
+            cruise == maxFasterFlyingSpeed && isFasterFlyingMode ? fasterFlyingSpeedReciprocal : flyingSpeedReciprocal;
         speed.current += (cruise - speed.current) * reciprocal * step;
     }
     const Rigidbody* body = HeroBody();
@@ -558,7 +551,8 @@ void qvSoftFlying::ApplyAirResistance() {
     if (body == nullptr) {
         return;
     }
-    Vector3 force = QIXVector::VerifyForce(QIXVector::GetAirResistance(*body, CapsuleRadius(), kAirDensity, kDragCoefficient));
+    Vector3 force =
+        QIXVector::VerifyForce(QIXVector::GetAirResistance(*body, CapsuleRadius(), kAirDensity, kDragCoefficient));
     currentAirResistance = QIXMath::Round(force, 2);
     // The resistance is a world-space force against the velocity: applied in the hero's own axes it would
     // push sideways whenever the hero is not facing north.
@@ -600,9 +594,7 @@ void qvSoftFlying::SetFlyingMode(FlyingAnimatorState mode) {
                 speed.current = std::min(std::max(body->GetVelocity().magnitude(), minStartFlyingSpeed), cruise);
             }
             break;
-        case FlyingAnimatorState::ReadyToBoost:
-            SpawnEffect(readyToBoostFx);
-            break;
+        case FlyingAnimatorState::ReadyToBoost: SpawnEffect(readyToBoostFx); break;
         case FlyingAnimatorState::AirBrake:
             if (flyingState_ == mode) {
                 break;
@@ -614,8 +606,7 @@ void qvSoftFlying::SetFlyingMode(FlyingAnimatorState mode) {
             ShowTrails(false);
             break;
         case FlyingAnimatorState::Landing:
-        case FlyingAnimatorState::Falling:
-            break;
+        case FlyingAnimatorState::Falling: break;
     }
     SetFlyingState(mode);
     SetCapsuleCollider();
@@ -723,8 +714,8 @@ bool qvSoftFlying::StartFlyingCondition() const {
     if (c == nullptr || c->currentHealth <= 0.0f || c->currentStamina < stamina) {
         return false;
     }
-    if ((c->IsVehicleRiderOnAction() && !allowFromVehicleRider) || (c->IsGrapplingHookOnAction() && !allowFromGrapplingHook) ||
-        (c->IsRiderOnAction() && !allowFromMotorcycle)) {
+    if ((c->IsVehicleRiderOnAction() && !allowFromVehicleRider) ||
+        (c->IsGrapplingHookOnAction() && !allowFromGrapplingHook) || (c->IsRiderOnAction() && !allowFromMotorcycle)) {
         return false;
     }
     if ((c->IsGrapplingRopeOnAction() || c->IsGrapplingRopeOnMoveAction()) && !allowFromGrapplingRope) {

@@ -88,7 +88,7 @@ public:
     float staminaRecoveryDelay = 2.5f;
     float maxFasterFlyingSpeed = 10.0f;  // cruise while nothing lies ahead; at most maxBoostSpeed
     float fasterFlyingSpeedAccel = 2.0f;
-    float maxBoostSpeed = 15.0f;  // the speed cap
+    float maxBoostSpeed = 15.0f;    // the speed cap
     qvFloatOrigin boostTime{3.5f};  // seconds; current: time left
     engine::AnimationCurve boostSpeedCurve{{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 0.0f, -5.0f, 0.0f}};
     float cancelBoostDotFactor = 0.5f;
@@ -103,7 +103,7 @@ public:
     qvQIXSphereCast collisionCaster;
     CollisionBehaviour collisionBehaviour = CollisionBehaviour::None;
     qvFloatMinMax collisionAngle{30.0f, 90.0f, 0.0f};  // degrees: 90 head-on, 0 grazing; current: the last hit
-    qvFloatOrigin crashVelocity{8.0f};  // meters per second; current: the speed at the last hit
+    qvFloatOrigin crashVelocity{8.0f};                 // meters per second; current: the speed at the last hit
     bool useCrashRagdoll = true;
     float collisionKnockBackForce = 0.2f;
     qvQIXBoxCast fasterFlyingCaster;

@@ -19,7 +19,7 @@ public:
     engine::Ref<qvShooterMeleeInput> shooterMeleeInput;  // the hero's input when it is a shooter input
     engine::Ref<ShooterManager> shooterManager;
     engine::Ref<qvDrawHideShooterWeapons> drawHideShooterWeapons;
-    engine::Ref<ThrowManager> throwManager;  // found among the children
+    engine::Ref<ThrowManager> throwManager;     // found among the children
     engine::Ref<engine::GameObject> aimCanvas;  // the scene's, else the first canvas among the children
 
     // A gun in either hand, shown.

@@ -18,10 +18,10 @@ class vHealthController;
 // when the hero is not flying. Lives on an effect object below the hero; it goes when the hero dies.
 class qvSoftFlyingWindFxManager : public qvBehaviour {
 public:
-    qvFloatMinMax speed{10.0f, 30.0f, 0.0f};    // particle start speed, meters per second, from still to top speed
-    qvFloatMinMax emission{0.0f, 50.0f, 0.0f};  // particles per second (or per burst)
+    qvFloatMinMax speed{10.0f, 30.0f, 0.0f};       // particle start speed, meters per second, from still to top speed
+    qvFloatMinMax emission{0.0f, 50.0f, 0.0f};     // particles per second (or per burst)
     engine::Ref<qvParticleEmitter> windFxEmitter;  // found among the children at creation
-    engine::Ref<qvSoftFlying> softFlying;         // found among the parents at start
+    engine::Ref<qvSoftFlying> softFlying;          // found among the parents at start
     engine::Ref<vHealthController> healthController;
 
     // The hero died: the wind stops and the effect object goes.

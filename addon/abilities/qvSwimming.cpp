@@ -1,8 +1,8 @@
 #include "addon/abilities/qvSwimming.h"
 
-#include "addon/core/ChainedAction.h"
 #include "addon/abilities/qvMSwimmingDivingTrigger.h"
 #include "addon/abilities/qvWaterAmbient.h"
+#include "addon/core/ChainedAction.h"
 #include "addon/core/qvAnimatorParameters.h"
 #include "addon/core/qvParticleEmitter.h"
 #include "addon/core/qvThirdPersonController.h"
@@ -341,8 +341,8 @@ void qvSwimming::EnterActionState(SwimModeAnimatorState targetSwimMode, SwimStat
 
     Animator* animator = HeroAnimator();
     if (animator != nullptr) {
-        for (const char* name : {"InputHorizontal", "InputVertical", "HorizontalInput", "VerticalInput",
-                                 "InputMagnitude"}) {
+        for (const char* name :
+             {"InputHorizontal", "InputVertical", "HorizontalInput", "VerticalInput", "InputMagnitude"}) {
             animator->SetFloat(name, 0.0f);
         }
         animator->SetBool("IsSprinting", false);
@@ -359,25 +359,22 @@ void qvSwimming::EnterActionState(SwimModeAnimatorState targetSwimMode, SwimStat
     ChangeCameraState(swimIdleCameraState);
 
     switch (targetSwimMode) {
-        case SwimModeAnimatorState::DivingAboveWater:
-            CrossFade(divingAboveWaterAnimation, 0.25f);
-            break;
+        case SwimModeAnimatorState::DivingAboveWater: CrossFade(divingAboveWaterAnimation, 0.25f); break;
         case SwimModeAnimatorState::UnderWater:
-            CrossFade(targetSwimState != SwimStateAnimatorState::None ? underWaterSwimAnimation
-                                                                      : underWaterIdleAnimation,
-                      0.25f);
+            CrossFade(
+                targetSwimState != SwimStateAnimatorState::None ? underWaterSwimAnimation : underWaterIdleAnimation,
+                0.25f);
             break;
         case SwimModeAnimatorState::AboveWater:
             if (swimMode_ != SwimModeAnimatorState::DivingAboveWater &&
                 swimMode_ != SwimModeAnimatorState::DivingJump) {
-                CrossFade(swimState_ != SwimStateAnimatorState::None ? aboveWaterSwimAnimation
-                                                                     : aboveWaterIdleAnimation,
-                          0.25f);
+                CrossFade(
+                    swimState_ != SwimStateAnimatorState::None ? aboveWaterSwimAnimation : aboveWaterIdleAnimation,
+                    0.25f);
             }
             break;
         case SwimModeAnimatorState::None:
-        case SwimModeAnimatorState::DivingJump:
-            break;
+        case SwimModeAnimatorState::DivingJump: break;
     }
     SetSwimMode(targetSwimMode);
     SetSwimState(targetSwimState);
@@ -575,7 +572,8 @@ bool qvSwimming::FixedStepInWater() {
 // moment is over: out of water at once, in the shallows with the head still above the band. The moment lets a
 // diving jump leave the jetty it starts from.
 void qvSwimming::EndStrandedDive() {
-    bool diving = swimMode_ == SwimModeAnimatorState::DivingAboveWater || swimMode_ == SwimModeAnimatorState::DivingJump;
+    bool diving =
+        swimMode_ == SwimModeAnimatorState::DivingAboveWater || swimMode_ == SwimModeAnimatorState::DivingJump;
     const Rigidbody* body = Body();
     if (!diving || !isOnAction || body == nullptr) {
         diveGroundedSeconds_ = 0.0f;

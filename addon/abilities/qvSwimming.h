@@ -50,7 +50,15 @@ public:
     // The animator integer "SwimMode".
     enum class SwimModeAnimatorState { None = 0, AboveWater = 1, UnderWater = 2, DivingAboveWater = 3, DivingJump = 4 };
     // The animator integer "SwimState". StandUp is declared for the animator and written by nothing.
-    enum class SwimStateAnimatorState { None = 0, Swim = 1, SwimUp = 2, SwimDown = 3, SwimDash = 4, StandUp = 5, Drown = 6 };
+    enum class SwimStateAnimatorState {
+        None = 0,
+        Swim = 1,
+        SwimUp = 2,
+        SwimDown = 3,
+        SwimDash = 4,
+        StandUp = 5,
+        Drown = 6
+    };
     enum class SwimDashDirection { Camera = 0, Character = 1, MoveInput = 2 };
 
     // Inputs.
@@ -98,7 +106,7 @@ public:
     float swimUpSpeed = 110.0f;
     float swimDownSpeed = 100.0f;
     float swimSpeedSmooth = 20.0f;
-    float rotationSpeed = 1.0f;       // radians per second (above water) or slerp rate (under water)
+    float rotationSpeed = 1.0f;  // radians per second (above water) or slerp rate (under water)
     float rotationAtSpotSpeed = 1.5f;
     float matchSurfaceSpeed = 10.0f;
     float resetPoseSpeed = 2.0f;
@@ -183,7 +191,7 @@ public:
     bool canSwimMove = false;  // set by the swim animations' events; the swimmer only brakes while it is false
     bool inWater = false;
     engine::Ref<engine::GameObject> water;  // the water volume the hero is in, for the trigger type
-    float origianlDrag = 0.0f;  // spelling fixed by design: the body's drag before any swim
+    float origianlDrag = 0.0f;              // spelling fixed by design: the body's drag before any swim
     bool divingAboveWaterTriggered = false;
     engine::Vector3 dashDirection;
     float mouthBubbleTimer = 0.0f;

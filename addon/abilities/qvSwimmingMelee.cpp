@@ -86,8 +86,7 @@ void qvSwimmingMelee::UpdateWaterWalk() {
     }
     // A surface target at the origin gives no depth to compare with: any water deep enough to wade in then counts
     // as the deepest walk.
-    waterWalkDepthRatio =
-        maxWaterWalkDepth > 0.0f ? Mathf::Clamp01(characterWaterDepth / maxWaterWalkDepth) : 1.0f;
+    waterWalkDepthRatio = maxWaterWalkDepth > 0.0f ? Mathf::Clamp01(characterWaterDepth / maxWaterWalkDepth) : 1.0f;
     controller->freeSpeed = WaterWalkSpeed(oldFreeMoveSpeed);
     controller->strafeSpeed = WaterWalkSpeed(oldStrafeMoveSpeed);
 }

@@ -31,7 +31,8 @@ Vector3 NormalizedOrZero(Vector3 value) {
 }  // namespace
 
 void qvSwimming::SwimmingInput() {
-    bool diving = swimMode_ == SwimModeAnimatorState::DivingAboveWater || swimMode_ == SwimModeAnimatorState::DivingJump;
+    bool diving =
+        swimMode_ == SwimModeAnimatorState::DivingAboveWater || swimMode_ == SwimModeAnimatorState::DivingJump;
     bool busy = swimState_ == SwimStateAnimatorState::SwimDash || swimState_ == SwimStateAnimatorState::StandUp ||
                 swimState_ == SwimStateAnimatorState::Drown;
     qvThirdPersonController* controller = Controller();
@@ -182,9 +183,8 @@ void qvSwimming::UpdateMovement(float deltaTime) {
         controller->verticalVelocity < 0.0f) {
         return;
     }
-    Vector3 velocity = canSwimMove
-                           ? moveDirection * (currentSwimSpeed * deltaTime)
-                           : Vector3::Lerp(body->GetVelocity(), Vector3::zero, resetPoseSpeed * deltaTime);
+    Vector3 velocity = canSwimMove ? moveDirection * (currentSwimSpeed * deltaTime)
+                                   : Vector3::Lerp(body->GetVelocity(), Vector3::zero, resetPoseSpeed * deltaTime);
     bool holdsSurface = swimMode_ == SwimModeAnimatorState::AboveWater &&
                         (swimState_ == SwimStateAnimatorState::None || swimState_ == SwimStateAnimatorState::Swim);
     if (holdsSurface) {

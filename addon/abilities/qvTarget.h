@@ -49,8 +49,8 @@ public:
     LockOnTargetDirection targetDirection = LockOnTargetDirection::Front;
     engine::Vector3 screenPosition;  // pixels, z the distance in front of the camera
 
-    engine::Ref<engine::Transform> tr;      // this object: the aim point
-    engine::Ref<engine::Transform> trRoot;  // the health controller's object; empty without one
+    engine::Ref<engine::Transform> tr;                // this object: the aim point
+    engine::Ref<engine::Transform> trRoot;            // the health controller's object; empty without one
     engine::Ref<vHealthController> healthController;  // among the parents, found at creation
 
     virtual void Initialize();

@@ -347,8 +347,8 @@ void qvTargetManager::MeasureTarget(qvTarget& target, const Transform& character
     if (forceObscuredMode == ForceObscuredMode::Ignore) {
         target.isObscured = false;
     } else if (UsesObscuredTest(target)) {
-        target.isObscured = !QIXVector::IsInLineSight(&character, playerOffset, root, aim->GetLocalPosition(),
-                                                      debugMode);
+        target.isObscured =
+            !QIXVector::IsInLineSight(&character, playerOffset, root, aim->GetLocalPosition(), debugMode);
     }
 
     const Transform& viewer = camera != nullptr ? camera->GetTransform() : character;

@@ -29,13 +29,13 @@ public:
     // The registry: the first one made, or the first found in the scene once that is gone.
     static inline engine::Ref<qvTargetManager> instance;
 
-    bool autoLockOn = false;         // the best target is locked without a button
-    bool useSortByDistance = true;   // selectable targets ranked by distance rather than angle
+    bool autoLockOn = false;        // the best target is locked without a button
+    bool useSortByDistance = true;  // selectable targets ranked by distance rather than angle
     ForceObscuredMode forceObscuredMode = ForceObscuredMode::None;
-    float backFacingAngle = 90.0f;      // degrees; off-screen targets at or beyond 180 minus this are behind
-    float halfBackFacingAngle = 90.0f;  // 180 - backFacingAngle, set at start
-    float angleThreshold = 5.0f;        // degrees a new best target must gain over an unlocked current one
-    float maxDistance = 50.0f;          // meters; farther targets are ignored (0: no limit)
+    float backFacingAngle = 90.0f;           // degrees; off-screen targets at or beyond 180 minus this are behind
+    float halfBackFacingAngle = 90.0f;       // 180 - backFacingAngle, set at start
+    float angleThreshold = 5.0f;             // degrees a new best target must gain over an unlocked current one
+    float maxDistance = 50.0f;               // meters; farther targets are ignored (0: no limit)
     float maxHorizontalTargetAngle = 90.0f;  // degrees; wider targets are shown but not selectable (0: no limit)
     engine::Ref<engine::RectTransform> indicatorContainer;  // parent of every indicator
     float minDisplayDistance = 3.0f;  // meters from which the selected indicator shows the distance

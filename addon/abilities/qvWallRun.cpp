@@ -148,8 +148,8 @@ std::optional<RaycastHit> qvWallRun::CastWallRay(Vector3 origin, Vector3 directi
     }
     std::optional<RaycastHit> nearest;
     const Transform& own = GetTransform();
-    for (const RaycastHit& hit : Physics::RaycastAll(Ray(origin, direction), distance, wallLayer,
-                                                     QueryTriggerInteraction::Ignore)) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(Ray(origin, direction), distance, wallLayer, QueryTriggerInteraction::Ignore)) {
         const Collider* collider = hit.collider.Resolve();
         if (collider == nullptr || collider->GetTransform().IsChildOf(own)) {
             continue;
@@ -480,8 +480,8 @@ void qvWallRun::WallRunControlBackup() {
     }
     bool moving = IsMoving();
     bool sprinting = sprintInput.useInput && sprintInput.GetButton();
-    Vector3 velocity = moving ? NormalizedOrZero(wallRunDirection) * (sprinting ? wallRunSprintSpeed : wallRunSpeed)
-                              : Vector3::zero;
+    Vector3 velocity =
+        moving ? NormalizedOrZero(wallRunDirection) * (sprinting ? wallRunSprintSpeed : wallRunSpeed) : Vector3::zero;
     float height = GetTransform().GetPosition().y;
     if (height < wallRunTargetHeight) {
         velocity += Vector3::up * wallRunUpwardSpeed;

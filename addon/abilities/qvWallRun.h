@@ -42,20 +42,20 @@ public:
     std::string wallRunTag = "WallRun";
     engine::LayerMask wallLayer{1};
     float minGroundDistance = 0.3f;
-    float maxWallDistance = 1.2f;   // metres: length of the left and right wall rays
-    float wallRunHeight = 1.5f;     // metres above the start point the run aims for
+    float maxWallDistance = 1.2f;  // metres: length of the left and right wall rays
+    float wallRunHeight = 1.5f;    // metres above the start point the run aims for
     float wallRunPositioningSpeed = 3.0f;
     float wallRunSpeed = 5.0f;        // metres per second along the wall
     float wallRunSprintSpeed = 8.0f;  // with the sprint held
-    float wallRunTime = 0.0f;  // seconds; 0 is no limit
+    float wallRunTime = 0.0f;         // seconds; 0 is no limit
     bool useSprintToStartWallRun = false;
     std::string cameraStateLSide = "WallRunL";
     std::string cameraStateRSide = "WallRunR";
     bool useWallJump = true;
     bool useCameraDirectionForWallJump = false;
     bool cancelWhenWallJumpFail = true;
-    float maxWallJumpDistance = 10.0f;  // metres: the forward check ray and the wall-jump ray
-    float wallJumpSpeed = 12.0f;        // metres per second of the jump across
+    float maxWallJumpDistance = 10.0f;     // metres: the forward check ray and the wall-jump ray
+    float wallJumpSpeed = 12.0f;           // metres per second of the jump across
     float wallJumpAnimationLength = 1.0f;  // seconds of the jump animation at speed 1
     float wallExitTime = 0.3f;
     float wallRunStamina = 5.0f;        // per second of running

@@ -30,7 +30,7 @@ public:
 
     // Run-time state.
     bool isAvailable = false;
-    bool isOnAction = false;  // the ambient is running
+    bool isOnAction = false;              // the ambient is running
     float distanceToWaterSurface = 0.0f;  // metres: camera height minus the surface level
     float underWaterProportion = 0.0f;    // 0 at and above the surface, 1 at maxUnderWaterAmbientDepth and deeper
 

@@ -11,8 +11,7 @@
 namespace addon_data_asset {
 
 // The file's top-level value, or nothing with `error` set. References read through `ctx` resolve by asset name.
-[[nodiscard]] bool ReadFile(const std::string& folder, const std::string& name, engine::Value& out,
-                            std::string& error);
+[[nodiscard]] bool ReadFile(const std::string& folder, const std::string& name, engine::Value& out, std::string& error);
 
 // A reference resolver that only knows assets, by name.
 [[nodiscard]] std::unique_ptr<engine::ReferenceResolver> MakeAssetNameResolver();

@@ -5,8 +5,8 @@ using namespace engine;
 namespace {
 
 constexpr float kZeroSquaredLength = 1e-10f;
-constexpr float kFull = 0.5f;    // at least this far along an axis counts as pushed that way
-constexpr float kCentre = 0.25f; // less than this either way counts as not pushed
+constexpr float kFull = 0.5f;     // at least this far along an axis counts as pushed that way
+constexpr float kCentre = 0.25f;  // less than this either way counts as not pushed
 
 float Sign(float value) {
     if (value > 0.0f) {

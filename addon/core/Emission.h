@@ -7,7 +7,7 @@
 namespace engine {
 class Component;
 class ParticleSystem;
-}
+}  // namespace engine
 
 // A particle system's emission as the scene authored it, taken when an effect component is enabled, so that
 // later scaling is always relative to the authored values and never compounds.

@@ -13,8 +13,8 @@ constexpr float kHalfPi = 1.5707964f;
 }  // namespace
 
 const Vector3& QIXEngine::ScreenCenter() {
-    static const Vector3 center(static_cast<float>(Screen::width()) * 0.5f,
-                                static_cast<float>(Screen::height()) * 0.5f, 0.0f);
+    static const Vector3 center(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f,
+                                0.0f);
     return center;
 }
 
@@ -27,8 +27,8 @@ bool QIXEngine::LayerMaskContains(LayerMask mask, int layer) {
 bool QIXEngine::IsOnScreen(const Vector3& screenPosition) {
     const auto width = static_cast<float>(Screen::width());
     const auto height = static_cast<float>(Screen::height());
-    return screenPosition.z > 0.0f && screenPosition.x > 0.0f && screenPosition.x < width &&
-           screenPosition.y > 0.0f && screenPosition.y < height;
+    return screenPosition.z > 0.0f && screenPosition.x > 0.0f && screenPosition.x < width && screenPosition.y > 0.0f &&
+           screenPosition.y < height;
 }
 
 Vector3 QIXEngine::GetOffScreenPosition(Vector3 screenPosition, float& angle, float border) {

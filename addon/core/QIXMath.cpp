@@ -13,8 +13,8 @@ namespace {
 // Beyond this a double has no decimals left to round, so scaling it would only lose precision.
 constexpr double kRoundLimit = 1e16;
 
-constexpr std::array<double, QIXMath::kMaxRoundDigits + 1> kPowersOfTen{
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::array<double, QIXMath::kMaxRoundDigits + 1> kPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Ties to even by hand rather than through rint/nearbyint, so the result never depends on the current
 // floating-point rounding mode.

@@ -30,8 +30,8 @@ public:
     // The drag force (newtons) on a sphere of `radius` meters moving with the body's velocity through air of
     // `airDensity` (kg per cubic meter) with `dragCoefficient`: -0.5 rho Cd (pi r^2) |v|^2 along -v. Zero when
     // the body is (nearly) still. Soft flying passes 1.225 and 0.47.
-    [[nodiscard]] static engine::Vector3 GetAirResistance(const engine::Rigidbody& body, float radius,
-                                                          float airDensity, float dragCoefficient);
+    [[nodiscard]] static engine::Vector3 GetAirResistance(const engine::Rigidbody& body, float radius, float airDensity,
+                                                          float dragCoefficient);
 
     // The zero vector when x + y + z is not a number (a NaN component, or infinities of opposite signs), else
     // the force unchanged: a single infinite component passes, and the physics layer refuses it with its own

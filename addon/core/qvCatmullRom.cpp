@@ -12,8 +12,7 @@ constexpr int kDefaultControlPointCount = 5;
 constexpr int kDefaultResolution = 20;
 }  // namespace
 
-qvCatmullRom::qvCatmullRom()
-    : resolution(kDefaultResolution), controlPoints(kDefaultControlPointCount, Vector3::up) {
+qvCatmullRom::qvCatmullRom() : resolution(kDefaultResolution), controlPoints(kDefaultControlPointCount, Vector3::up) {
     GenerateSplinePoints();
 }
 
@@ -46,15 +45,15 @@ Vector3 qvCatmullRom::CalculatePosition(const Vector3& start, const Vector3& end
                                         const Vector3& tanPoint2, float t) {
     const float t2 = t * t;
     const float t3 = t2 * t;
-    return (2.0f * t3 - 3.0f * t2 + 1.0f) * start + (t3 - 2.0f * t2 + t) * tanPoint1 +
-           (-2.0f * t3 + 3.0f * t2) * end + (t3 - t2) * tanPoint2;
+    return (2.0f * t3 - 3.0f * t2 + 1.0f) * start + (t3 - 2.0f * t2 + t) * tanPoint1 + (-2.0f * t3 + 3.0f * t2) * end +
+           (t3 - t2) * tanPoint2;
 }
 
 Vector3 qvCatmullRom::CalculateTangent(const Vector3& start, const Vector3& end, const Vector3& tanPoint1,
                                        const Vector3& tanPoint2, float t) {
     const float t2 = t * t;
-    return (6.0f * t2 - 6.0f * t) * start + (3.0f * t2 - 4.0f * t + 1.0f) * tanPoint1 +
-           (-6.0f * t2 + 6.0f * t) * end + (3.0f * t2 - 2.0f * t) * tanPoint2;
+    return (6.0f * t2 - 6.0f * t) * start + (3.0f * t2 - 4.0f * t + 1.0f) * tanPoint1 + (-6.0f * t2 + 6.0f * t) * end +
+           (3.0f * t2 - 2.0f * t) * tanPoint2;
 }
 
 Vector3 qvCatmullRom::CalculateNormal(const Vector3& tangent, const Vector3& up) {

@@ -81,7 +81,8 @@ void qvControlAIShooter::UpdateShooterAnimator() {
     }
 
     const float target = (!isAiming && weapon != nullptr) ? 1.0f : 0.0f;
-    armsOnlyWeight_ = Mathf::Lerp(armsOnlyWeight_, target, std::clamp(Time::deltaTime() * kArmsOnlyBlendRate, 0.0f, 1.0f));
+    armsOnlyWeight_ =
+        Mathf::Lerp(armsOnlyWeight_, target, std::clamp(Time::deltaTime() * kArmsOnlyBlendRate, 0.0f, 1.0f));
     if (const int arms = body->GetLayerIndex(kArmsOnlyLayer); arms >= 0) {
         body->SetLayerWeight(arms, armsOnlyWeight_);
     }

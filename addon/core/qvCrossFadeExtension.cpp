@@ -8,6 +8,5 @@ void qvCrossFadeExtension::CrossFade(engine::Animator& animator, const qvCrossFa
 }
 
 void qvCrossFadeExtension::CrossFadeInFixedTime(engine::Animator& animator, const qvCrossFadeData& settings) {
-    animator.CrossFadeInFixedTime(settings.stateName, settings.transitionDuration, settings.layer,
-                                  settings.timeOffset);
+    animator.CrossFadeInFixedTime(settings.stateName, settings.transitionDuration, settings.layer, settings.timeOffset);
 }

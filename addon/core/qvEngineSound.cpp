@@ -42,8 +42,8 @@ AudioSource* qvEngineSound::RequireLayer(const Ref<AudioSource>& layer, const ch
     AudioSource* source = layer.Resolve();
     if (source == nullptr && !reportedMissingLayer_) {
         reportedMissingLayer_ = true;
-        Debug::LogError("qvEngineSound.UpdateSound: '{}' has no {}; its engine sound is not mixed", GetGameObject().GetName(),
-                        name);
+        Debug::LogError("qvEngineSound.UpdateSound: '{}' has no {}; its engine sound is not mixed",
+                        GetGameObject().GetName(), name);
     }
     return source;
 }
@@ -103,20 +103,11 @@ void qvEngineSound::PlaySound(AudioSourceType audioSourceType, bool play) {
 void qvEngineSound::PlayOneShot(AudioSourceType audioSourceType) {
     const Ref<AudioClip>* clip = nullptr;
     switch (audioSourceType) {
-        case AudioSourceType::EngineStart:
-            clip = &acEngineStart;
-            break;
-        case AudioSourceType::EngineStop:
-            clip = &acEngineStop;
-            break;
-        case AudioSourceType::Brake:
-            clip = &acBrake;
-            break;
-        case AudioSourceType::GearShifting:
-            clip = &acGearShift;
-            break;
-        default:
-            return;
+        case AudioSourceType::EngineStart: clip = &acEngineStart; break;
+        case AudioSourceType::EngineStop: clip = &acEngineStop; break;
+        case AudioSourceType::Brake: clip = &acBrake; break;
+        case AudioSourceType::GearShifting: clip = &acGearShift; break;
+        default: return;
     }
     AudioSource* source = nonSpatialSource.Resolve();
     if (source == nullptr || !clip->IsValid()) {

@@ -11,14 +11,14 @@ qvQIXBoxCast::qvQIXBoxCast(Vector3 origin, Vector3 halfExtents, float maxDistanc
 qvQIXBoxCast::qvQIXBoxCast(Vector3 origin, Vector3 halfExtents, float maxDistance, float backOff)
     : qvQIXCast(backOff), origin(origin), halfExtents(halfExtents), maxDistance(maxDistance) {}
 
-void qvQIXBoxCast::Cast(const Transform& transform, Vector3 direction, Quaternion orientation,
-                        Vector3 /*lossyScale*/, LayerMask targetLayerMask, QueryTriggerInteraction query,
-                        IQIXColliderFilter* filter, bool /*debug*/) {
+void qvQIXBoxCast::Cast(const Transform& transform, Vector3 direction, Quaternion orientation, Vector3 /*lossyScale*/,
+                        LayerMask targetLayerMask, QueryTriggerInteraction query, IQIXColliderFilter* filter,
+                        bool /*debug*/) {
     CastFrom(transform.TransformPoint(origin), direction, orientation, {}, targetLayerMask, query, filter);
 }
 
-void qvQIXBoxCast::Cast(const Transform& transform, Vector3 direction, Quaternion orientation,
-                        Vector3 /*lossyScale*/, std::span<const std::string> ignoreTags, LayerMask targetLayerMask,
+void qvQIXBoxCast::Cast(const Transform& transform, Vector3 direction, Quaternion orientation, Vector3 /*lossyScale*/,
+                        std::span<const std::string> ignoreTags, LayerMask targetLayerMask,
                         QueryTriggerInteraction query, IQIXColliderFilter* filter, bool /*debug*/) {
     CastFrom(transform.TransformPoint(origin), direction, orientation, ignoreTags, targetLayerMask, query, filter);
 }

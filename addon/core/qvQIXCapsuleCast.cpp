@@ -41,9 +41,9 @@ void qvQIXCapsuleCast::CastFrom(Vector3 worldOrigin1, Vector3 worldOrigin2, Vect
         ReportNothing();
         return;
     }
-    const int count = Physics::CapsuleCastNonAlloc(BackedOff(worldOrigin1, direction),
-                                                   BackedOff(worldOrigin2, direction), radius, direction, hits,
-                                                   maxDistance, targetLayerMask, query);
+    const int count =
+        Physics::CapsuleCastNonAlloc(BackedOff(worldOrigin1, direction), BackedOff(worldOrigin2, direction), radius,
+                                     direction, hits, maxDistance, targetLayerMask, query);
     ReportClosestHit(count, ignoreTags, filter, radius);
 }
 

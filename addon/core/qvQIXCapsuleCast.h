@@ -20,8 +20,7 @@ public:
 
     qvQIXCapsuleCast() = default;
     qvQIXCapsuleCast(engine::Vector3 origin1, engine::Vector3 origin2, float radius, float maxDistance);
-    qvQIXCapsuleCast(engine::Vector3 origin1, engine::Vector3 origin2, float radius, float maxDistance,
-                     float backOff);
+    qvQIXCapsuleCast(engine::Vector3 origin1, engine::Vector3 origin2, float radius, float maxDistance, float backOff);
 
     void Cast(const engine::Transform& transform, engine::Vector3 direction, engine::LayerMask targetLayerMask,
               engine::QueryTriggerInteraction query, IQIXColliderFilter* filter, bool debug);

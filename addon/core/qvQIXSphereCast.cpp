@@ -121,9 +121,8 @@ void qvQIXSphereCast::CastFrom(Vector3 worldOrigin, Vector3 direction, std::span
     ReportClosestHit(count, ignoreTags, filter, radius);
 }
 
-void qvQIXSphereCast::CastSingle(const Transform& transform, Vector3 direction,
-                                 std::span<const std::string> ignoreTags, LayerMask targetLayerMask,
-                                 LayerMask queryLayers, QueryTriggerInteraction query) {
+void qvQIXSphereCast::CastSingle(const Transform& transform, Vector3 direction, std::span<const std::string> ignoreTags,
+                                 LayerMask targetLayerMask, LayerMask queryLayers, QueryTriggerInteraction query) {
     if (!useCast) {
         ReportNothing();
         return;

@@ -73,8 +73,7 @@ public:
             OnSLStatePostEnter(animator, stateInfo, layerIndex);
             OnSLStatePostEnter(animator, stateInfo, layerIndex, controller);
         }
-        if (inTransition &&
-            animator.GetCurrentAnimatorStateInfo(layerIndex).fullPathHash == stateInfo.fullPathHash) {
+        if (inTransition && animator.GetCurrentAnimatorStateInfo(layerIndex).fullPathHash == stateInfo.fullPathHash) {
             OnSLTransitionFromStateUpdate(animator, stateInfo, layerIndex);
             OnSLTransitionFromStateUpdate(animator, stateInfo, layerIndex, controller);
         }
@@ -113,21 +112,19 @@ protected:
                                              int /*layerIndex*/, const AnimatorControllerPlayable& /*controller*/) {}
     virtual void OnSLStatePostEnter(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
                                     int /*layerIndex*/) {}
-    virtual void OnSLStatePostEnter(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
-                                    int /*layerIndex*/, const AnimatorControllerPlayable& /*controller*/) {}
+    virtual void OnSLStatePostEnter(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/,
+                                    const AnimatorControllerPlayable& /*controller*/) {}
     virtual void OnSLStateNoTransitionUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
                                              int /*layerIndex*/) {}
     virtual void OnSLStateNoTransitionUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
                                              int /*layerIndex*/, const AnimatorControllerPlayable& /*controller*/) {}
-    virtual void OnSLStatePreExit(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
-                                  int /*layerIndex*/) {}
+    virtual void OnSLStatePreExit(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {}
     virtual void OnSLStatePreExit(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/,
                                   const AnimatorControllerPlayable& /*controller*/) {}
     virtual void OnSLTransitionFromStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
                                                int /*layerIndex*/) {}
     virtual void OnSLTransitionFromStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
-                                               int /*layerIndex*/,
-                                               const AnimatorControllerPlayable& /*controller*/) {}
+                                               int /*layerIndex*/, const AnimatorControllerPlayable& /*controller*/) {}
     virtual void OnSLStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {}
     virtual void OnSLStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/,
                                const AnimatorControllerPlayable& /*controller*/) {}

@@ -15,7 +15,7 @@ class Transform;
 class qvSimpleFollowTopDown : public qvBehaviour {
 public:
     InputBinding cameraZoomInput{"Mouse ScrollWheel", "", ""};
-    float zoomSpeed = 100.0f;  // meters per unit of the zoom axis
+    float zoomSpeed = 100.0f;                   // meters per unit of the zoom axis
     qvFloatMinMax height{10.0f, 300.0f, 0.0f};  // meters above the target: the range and the height in use
     engine::Ref<engine::Transform> target;
 

@@ -29,10 +29,10 @@ public:
         int lastIndex = -1;  // the previous section of the same trail; -1 starts a trail
     };
 
-    int maxMarks = 1024;         // ring size
-    float markWidth = 0.325f;    // meters
-    float groundOffset = 0.02f;  // lift above the ground along its normal
-    float minDistance = 0.05f;   // squared meters between two sections of one trail
+    int maxMarks = 1024;                     // ring size
+    float markWidth = 0.325f;                // meters
+    float groundOffset = 0.02f;              // lift above the ground along its normal
+    float minDistance = 0.05f;               // squared meters between two sections of one trail
     std::vector<SkidmarkSection> skidmarks;  // the ring, made in the creation step
     engine::Ref<engine::MeshFilter> meshFilter;
     engine::Ref<engine::Mesh> mesh;

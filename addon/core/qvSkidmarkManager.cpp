@@ -29,7 +29,8 @@ void qvSkidmarkManager::Initialize(const qvGroundData* groundData) {
         }
         qvSkidmark& copy = Instantiate(*skidmark, Vector3::zero, Quaternion::identity);
         const PhysicMaterial* material = entry.physicsMaterial.Resolve();
-        copy.GetGameObject().SetName(GetGameObject().GetName() + "_" + (material != nullptr ? material->GetName() : ""));
+        copy.GetGameObject().SetName(GetGameObject().GetName() + "_" +
+                                     (material != nullptr ? material->GetName() : ""));
         copy.GetTransform().SetParent(&GetTransform(), true);
         skidmarks[i] = Ref<qvSkidmark>(&copy);
     }

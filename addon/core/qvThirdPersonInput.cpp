@@ -37,9 +37,8 @@ bool qvThirdPersonInput::RollConditions() {
         return false;
     }
     bool rollAllowed = !controller->isRolling || controller->canRollAgain;
-    return rollAllowed && controller->isGrounded && controller->input != Vector3::zero &&
-           !controller->customAction && controller->currentStamina > controller->rollStamina &&
-           !controller->isJumping && !controller->isSliding;
+    return rollAllowed && controller->isGrounded && controller->input != Vector3::zero && !controller->customAction &&
+           controller->currentStamina > controller->rollStamina && !controller->isJumping && !controller->isSliding;
 }
 
 void qvThirdPersonInput::Describe(TypeTable<qvThirdPersonInput>& table) {

@@ -63,7 +63,7 @@ void qvTime::ResetMotionTimeScale() {
 
 float qvTime::GetNormalizedTime(const Animator& animator, int layer, int digits) {
     const AnimatorStateInfo info = animator.IsInTransition(layer) ? animator.GetNextAnimatorStateInfo(layer)
-                                                                   : animator.GetCurrentAnimatorStateInfo(layer);
+                                                                  : animator.GetCurrentAnimatorStateInfo(layer);
     const float pass = info.normalizedTime - std::floor(info.normalizedTime);
     return QIXMath::Round(pass, digits);
 }

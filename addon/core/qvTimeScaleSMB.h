@@ -17,13 +17,12 @@ public:
     TriggerType triggerType = TriggerType::EnterState;
     float normalizedTime = 0.5f;  // the point of each pass (0..1) a NormalizedTime behaviour fires at
     float targetTimeScale = 1.0f;
-    bool hasTriggered = false;    // fired in this entry of the state
+    bool hasTriggered = false;  // fired in this entry of the state
 
     qvTimeScaleSMB() = default;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                       int layerIndex) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
     using qvStateMachineBehaviour::OnStateEnter;
     using qvStateMachineBehaviour::OnStateExit;

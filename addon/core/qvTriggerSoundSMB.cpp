@@ -36,8 +36,8 @@ void qvTriggerSoundSMB::PlayClip(Animator& animator) {
         return;
     }
     if (!audioSourceObject) {
-        audioSourceObject = Ref<GameObject>(
-            Instantiate(*source, animator.GetTransform().GetPosition(), Quaternion::identity));
+        audioSourceObject =
+            Ref<GameObject>(Instantiate(*source, animator.GetTransform().GetPosition(), Quaternion::identity));
     }
     AudioSource* player = audioSourceObject->GetComponent<AudioSource>();
     if (player == nullptr) {

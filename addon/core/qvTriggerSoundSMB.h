@@ -24,15 +24,14 @@ public:
     float normalizedTime = 0.5f;  // the point of each pass (0..1) a NormalizedTime behaviour fires at
     engine::Ref<engine::GameObject> audioSourcePrefab;  // a template with an audio source
     std::vector<engine::Ref<engine::AudioClip>> clipList;
-    float randomPitchRange = 0.2f;  // the pitch is 1 plus or minus up to this
+    float randomPitchRange = 0.2f;                      // the pitch is 1 plus or minus up to this
     engine::Ref<engine::GameObject> audioSourceObject;  // made from the template at the first firing
-    bool hasTriggered = false;  // fired in this entry of the state
+    bool hasTriggered = false;                          // fired in this entry of the state
 
     qvTriggerSoundSMB() = default;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                       int layerIndex) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
     using qvStateMachineBehaviour::OnStateEnter;
     using qvStateMachineBehaviour::OnStateExit;

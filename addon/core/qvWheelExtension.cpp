@@ -59,8 +59,7 @@ void qvWheelExtension::UpdateFrictionCurve(const qvGroundData::GroundFrictions& 
     sidewaysCurve.stiffness = k * maxSidewaysStiffness;
 }
 
-qvWheelExtension::DriftFriction qvWheelExtension::GetDriftForwardFriction(bool isFrontWheel,
-                                                                          float relativeSlipVelocity,
+qvWheelExtension::DriftFriction qvWheelExtension::GetDriftForwardFriction(bool isFrontWheel, float relativeSlipVelocity,
                                                                           float minStiffness, float maxStiffnexx) {
     return isFrontWheel ? Drift(relativeSlipVelocity, 0.5f, 0.5f, minStiffness, maxStiffnexx)
                         : Drift(relativeSlipVelocity, 1.0f, 1.2f, minStiffness, maxStiffnexx);

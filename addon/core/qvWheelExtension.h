@@ -29,7 +29,8 @@ public:
     // values stay.
     static void UpdateFrictionCurve(const qvGroundData::GroundFrictions& groundFriction, bool isFrontWheel,
                                     bool hasHandBrakeInput, float maxForwardStiffness, float maxSidewaysStiffness,
-                                    engine::WheelFrictionCurve& forwardCurve, engine::WheelFrictionCurve& sidewaysCurve);
+                                    engine::WheelFrictionCurve& forwardCurve,
+                                    engine::WheelFrictionCurve& sidewaysCurve);
     // Grip that falls as the wheel slides: extremum 1 - r, asymptote 0.75 - 0.5 r, each kept between a lower bound
     // of the wheel's kind and an upper one (the lower bound wins when they cross).
     [[nodiscard]] static DriftFriction GetDriftForwardFriction(bool isFrontWheel, float relativeSlipVelocity,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "addon/vehicles/qvMotorcycle.h"
-#include "addon/vehicles/qvMotorcycleRider.h"
 #include "addon/vehicles/qvMotorcycleInput.h"
+#include "addon/vehicles/qvMotorcycleRider.h"
 #include "engine/core/GameObject.h"
 
 // How the motorcycle's effects and lights attach to it: the input component on their object or above it, the

@@ -19,8 +19,8 @@ void ProjectileImpactSpawner::OnProjectileEnd(RaycastHit /*hit*/) {
     if (original == nullptr) {
         return;
     }
-    GameObject& impact = Instantiate(*original, GetTransform().GetPosition(), GetTransform().GetRotation(),
-                                     &ObjectContainer::GetRoot());
+    GameObject& impact =
+        Instantiate(*original, GetTransform().GetPosition(), GetTransform().GetRotation(), &ObjectContainer::GetRoot());
     impact.SetActive(true);
 }
 

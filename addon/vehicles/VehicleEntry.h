@@ -2,8 +2,8 @@
 
 #include "addon/core/qvCatmullRom.h"
 #include "engine/anim/AnimationCurve.h"
-#include "engine/core/RecordCodec.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
@@ -139,12 +139,12 @@ struct qvVehicleEntry {
     DoorOperation doorOperationType = DoorOperation::None;
     engine::Vector3 doorAxis;
     DoorOperationState doorOperationState = DoorOperationState::Closed;
-    engine::Vector3 originDoorLocalPosition;                         // taken at the creation step
+    engine::Vector3 originDoorLocalPosition;                               // taken at the creation step
     engine::Quaternion originDoorRotation = engine::Quaternion::identity;  // taken at the creation step
     float doorTimer = 0.0f;
     engine::AnimationCurve doorOpenCurve;
     engine::AnimationCurve doorCloseCurve;
-    engine::RoutineHandle doorRoutine;  // the running door routine; not scene data
+    engine::RoutineHandle doorRoutine;              // the running door routine; not scene data
     engine::Ref<engine::Transform> exitCheckPoint;  // where a rider stands after getting out
     std::vector<VehicleEntrySeat> seatList;
 
@@ -199,4 +199,3 @@ struct VehicleEntryExtension final {
     // The rider of the first occupied seat of a driving entry, or empty.
     [[nodiscard]] static engine::Ref<qvVehicleRider> GetDriver(const EntryList& entryList);
 };
-

@@ -18,7 +18,7 @@ class GameObject;
 class qvBoostExplostionPlayer : public qvBehaviour {
 public:
     std::vector<engine::Ref<qvParticlePlayer>> boostExplosionPlayers;  // played in this order
-    float interval = 0.5f;                                              // seconds between two of them
+    float interval = 0.5f;                                             // seconds between two of them
     engine::Ref<qvMotorcycleInput> vcInput;
     bool trigger = false;
     engine::RoutineHandle coroutine;

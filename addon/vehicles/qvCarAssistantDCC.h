@@ -19,5 +19,4 @@ public:
     void SetVehicleController(engine::Ref<qvVehicleRider> rider, bool enable, bool autoDrive) override;
 
     static void Describe(engine::TypeTable<qvCarAssistantDCC>& table);
-
 };

@@ -31,8 +31,8 @@ void qvExhaustManager::OnUpdate(float /*deltaTime*/) {
         return;
     }
     // Braking and reversing count as throttle too.
-    const float proportion = Mathf::Clamp01(motorcycle->input.z >= throttleInputThreshold ? motorcycle->speedProportion
-                                                                                         : motorcycle->throttleInputAbs);
+    const float proportion = Mathf::Clamp01(
+        motorcycle->input.z >= throttleInputThreshold ? motorcycle->speedProportion : motorcycle->throttleInputAbs);
     auto lerp = [proportion](const qvFloatMinMax& range) { return range.min + (range.max - range.min) * proportion; };
     for (const Ref<qvParticleEmitter>& ref : exhaustEmitters) {
         if (qvParticleEmitter* emitter = ref.Resolve()) {

@@ -248,11 +248,12 @@ void qvMotorcycle::CheckGround() {
         heightReached = GetTransform().GetPosition().y;
         return;
     }
-    isGrounded = !wheelList.empty() && std::all_of(wheelList.begin(), wheelList.end(), [](const Ref<qvMotorcycleWheel>& ref) {
-        const qvMotorcycleWheel* wheel = ref.Resolve();
-        const WheelCollider* collider = wheel != nullptr ? wheel->wheelCollider.Resolve() : nullptr;
-        return collider != nullptr && collider->isGrounded();
-    });
+    isGrounded =
+        !wheelList.empty() && std::all_of(wheelList.begin(), wheelList.end(), [](const Ref<qvMotorcycleWheel>& ref) {
+            const qvMotorcycleWheel* wheel = ref.Resolve();
+            const WheelCollider* collider = wheel != nullptr ? wheel->wheelCollider.Resolve() : nullptr;
+            return collider != nullptr && collider->isGrounded();
+        });
 }
 
 void qvMotorcycle::CheckESP() {
@@ -333,7 +334,9 @@ void qvMotorcycle::UpdateSteeringWheel(float /*deltaTime*/) {
     if (handlebar == nullptr) {
         return;
     }
-    Vector3 axis = steeringWheelAxis == Axis::X ? Vector3::right : steeringWheelAxis == Axis::Y ? Vector3::up : Vector3::forward;
+    Vector3 axis = steeringWheelAxis == Axis::X   ? Vector3::right
+                   : steeringWheelAxis == Axis::Y ? Vector3::up
+                                                  : Vector3::forward;
     handlebar->SetLocalRotation(orginSteeringWheelRotation * Quaternion::AngleAxis(steeringAngle.current, axis));
 }
 

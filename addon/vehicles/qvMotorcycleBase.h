@@ -46,14 +46,14 @@ public:
     qvIntOrigin maxJumpCount{3, 3};          // origin: jumps until the next ground contact; current: jumps made
     float jumpStamina = 20.0f;
     float jumpStaminaRecoveryDelay = 2.0f;
-    qvFloatOrigin jumpDuration{0.4f};        // origin: how long a jump holds its vertical speed; current: left
-    float jumpHeight = 5.0f;                 // m/s held while a jump lasts
+    qvFloatOrigin jumpDuration{0.4f};  // origin: how long a jump holds its vertical speed; current: left
+    float jumpHeight = 5.0f;           // m/s held while a jump lasts
     float jumpForce = 8.0f;
     float boostMultiplier = 2.0f;
-    float boostStamina = 15.0f;              // per second of boost, and the least that allows it
-    float bostStaminaRecoveryDelay = 2.0f;   // spelling fixed by design
+    float boostStamina = 15.0f;             // per second of boost, and the least that allows it
+    float bostStaminaRecoveryDelay = 2.0f;  // spelling fixed by design
     float jumpBoostForceMultiplier = 5.0f;
-    float overturnedAngle = 55.0f;           // hundredths of the up vector's height
+    float overturnedAngle = 55.0f;  // hundredths of the up vector's height
     engine::Ref<engine::Transform> bodyTransform;
     engine::Ref<engine::Transform> centerOfMass;
     engine::Ref<engine::Transform> steeringWheel;
@@ -160,7 +160,8 @@ public:
     virtual void UpdateGear(float deltaTime);
     virtual void SetGear(int targetGear);
     virtual void Jump();
-    [[nodiscard]] virtual engine::Vector3 ClampMaxVelocityBySpeed(engine::Vector3 sourceVelocity, float limitSpeed) const;
+    [[nodiscard]] virtual engine::Vector3 ClampMaxVelocityBySpeed(engine::Vector3 sourceVelocity,
+                                                                  float limitSpeed) const;
     virtual void OnActiveRagdoll(std::optional<DamageRecord> damage);
     void StaminaRecovery(float deltaTime);
     // Waits stabilierCheckDelay seconds, then until the motorcycle is grounded and at rest, then calls `callback`.

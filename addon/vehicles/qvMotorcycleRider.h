@@ -60,7 +60,7 @@ public:
 
     InputBinding horizontalInput{"Horizontal", "LeftAnalogHorizontal", "Horizontal"};
     InputBinding verticallInput{"Vertical", "LeftAnalogVertical", "Vertical"};  // spelling fixed by design
-    float moveInputSmoothDamp = 3.0f;  // per second, for the animator's input values
+    float moveInputSmoothDamp = 3.0f;                      // per second, for the animator's input values
     InputBinding LeftControlInput{"LeftControl", "", ""};  // declared; not read
     InputBinding enterInput{"E", "", ""};
     InputBinding exitInput{"Q", "", ""};
@@ -76,11 +76,11 @@ public:
     AnimationHash getOffRightAnimation;
     AnimationHash getOnDummyAnimation;
     AnimationHash getOffDummyAnimation;
-    engine::LayerMask exitObstacleLayerMask{1};  // what blocks getting off
-    engine::Vector3 riderCenter;                 // capsule centre while riding
-    float riderHeight = 1.2f;                    // capsule height while riding, meters
-    engine::Ref<engine::AudioSource> riderAudioSource;                  // declared; not read
-    std::vector<engine::Ref<engine::AudioClip>> callingVehicleClipList;  // declared; not read
+    engine::LayerMask exitObstacleLayerMask{1};                               // what blocks getting off
+    engine::Vector3 riderCenter;                                              // capsule centre while riding
+    float riderHeight = 1.2f;                                                 // capsule height while riding, meters
+    engine::Ref<engine::AudioSource> riderAudioSource;                        // declared; not read
+    std::vector<engine::Ref<engine::AudioClip>> callingVehicleClipList;       // declared; not read
     std::string chainedAction = "Chained-Actions are provided as an option";  // a note for the editor
     // Getting on may interrupt that running ability.
     bool allowFromVehicleRider = true;
@@ -100,7 +100,7 @@ public:
 
     // Run-time state.
     bool isAvailable = false;
-    bool isOnAction = false;  // seated and riding
+    bool isOnAction = false;      // seated and riding
     engine::Vector3 input;        // x steering, z throttle
     engine::Vector3 inputSmooth;  // what the animator is given
     bool lockInput = false;
@@ -113,8 +113,8 @@ public:
     float oldInventoryCameraY = 0.0f;
     float deltaTime = 0.0f;
     engine::Ref<qvVehicleGetOnOff> vehicleGetOnOff;
-    int entryPointIndex = -1;  // the chosen point of vehicleGetOnOff, -1 for none
-    int targetLayerMask = 0;   // not read
+    int entryPointIndex = -1;                                     // the chosen point of vehicleGetOnOff, -1 for none
+    int targetLayerMask = 0;                                      // not read
     std::vector<engine::Ref<engine::Collider>> vehicleColliders;  // slot 0: the motorcycle's collider
     bool finishMatchRotation = false;
     bool finishMatchXZPosition = false;
@@ -126,7 +126,7 @@ public:
     MotorcycleRidingState riderState = MotorcycleRidingState::None;
     bool _isPlayingAnimation = false;
     float enterDistanceProportion = 0.0f;  // 0 for a near get-on, toward 1 for a far one
-    engine::Vector3 exitWorldPoint;       // where a get-off ends
+    engine::Vector3 exitWorldPoint;        // where a get-off ends
 
     qvMotorcycleRider();
 

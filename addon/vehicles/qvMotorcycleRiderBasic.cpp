@@ -135,7 +135,7 @@ void qvMotorcycleRiderBasic::PlaceFeet(Animator& animator, bool onPegs) const {
         return;
     }
     const std::pair<AvatarIKGoal, Ref<Transform>> feet[] = {{AvatarIKGoal::LeftFoot, motorcycle->ikLeftFoot},
-                                                           {AvatarIKGoal::RightFoot, motorcycle->ikRightFoot}};
+                                                            {AvatarIKGoal::RightFoot, motorcycle->ikRightFoot}};
     for (const auto& [goal, target] : feet) {
         const Transform* peg = target.Resolve();
         if (peg == nullptr) {

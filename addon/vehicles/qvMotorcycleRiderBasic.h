@@ -22,9 +22,9 @@ public:
     static constexpr float kFeetOnPegsThrottle = 0.1f;  // smoothed throttle from which the feet go on the pegs
 
     // Extra lift of a far get-on over normalised time, scaled by enterDistanceProportion.
-    engine::AnimationCurve farGetInYCurve{{0.0f, 0.0f}, {0.1f, 0.01f, 0.25f, 0.25f}, {0.4f, 0.2f},
-                                          {0.8f, 0.0f}, {1.0f, 0.0f}};
-    bool useTachometer = true;  // declared; not read
+    engine::AnimationCurve farGetInYCurve{
+        {0.0f, 0.0f}, {0.1f, 0.01f, 0.25f, 0.25f}, {0.4f, 0.2f}, {0.8f, 0.0f}, {1.0f, 0.0f}};
+    bool useTachometer = true;                   // declared; not read
     engine::Ref<qvMotorcycleInput> vcBikeInput;  // the ridden motorcycle's input, set at get-on
 
     [[nodiscard]] bool InActionAnimation() const override;
@@ -48,8 +48,8 @@ protected:
 
     engine::Routine StartUpRoutine() override;
     // Hand IK for one goal: on its target when there is one and `free`, weights 0 otherwise.
-    static void PlaceHand(engine::Animator& animator, engine::AvatarIKGoal goal, const engine::Ref<engine::Transform>& target,
-                          bool free);
+    static void PlaceHand(engine::Animator& animator, engine::AvatarIKGoal goal,
+                          const engine::Ref<engine::Transform>& target, bool free);
     // Feet on their targets when `onPegs`, weights 0 otherwise; feet without a target are left alone.
     void PlaceFeet(engine::Animator& animator, bool onPegs) const;
     // The IK step's guard: available, on action, riding, with a bike input; the animator or nullptr.

@@ -91,7 +91,8 @@ void qvMotorcycleRiderShooter::ToggleWeaponInput() {
     if (qvMeleeCombatInput* melee = meleeCombatInput.Resolve()) {
         melee->SetLockMeleeInput(isVehicleWeaponMode);
     }
-    if (qvDrawHideShooterWeapons* drawHide = drawHideShooterWeapons.Resolve(); drawHide != nullptr && isVehicleWeaponMode) {
+    if (qvDrawHideShooterWeapons* drawHide = drawHideShooterWeapons.Resolve();
+        drawHide != nullptr && isVehicleWeaponMode) {
         drawHide->ForceHide(false);
     }
     if (ShooterManager* manager = shooterManager.Resolve(); manager != nullptr && useHipFireOnRiding) {

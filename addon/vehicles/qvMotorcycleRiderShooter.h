@@ -14,8 +14,8 @@ public:
     InputBinding toggleWeaponInput{"CapsLock", "", ""};
     InputBinding gunInput{"Mouse0", "", ""};     // held: fire the motorcycle's gun
     InputBinding rocketInput{"Mouse1", "", ""};  // held: fire its rockets
-    bool isVehicleWeaponMode = false;  // the fire buttons go to the motorcycle; survives getting off
-    bool useHipFireOnRiding = true;    // hand guns fire from the hip while riding
+    bool isVehicleWeaponMode = false;            // the fire buttons go to the motorcycle; survives getting off
+    bool useHipFireOnRiding = true;              // hand guns fire from the hip while riding
     engine::Ref<qvShooterMeleeInput> shooterMeleeInput;
     engine::Ref<ShooterManager> shooterManager;
     engine::Ref<qvDrawHideShooterWeapons> drawHideShooterWeapons;

@@ -58,16 +58,18 @@ void qvMotorcycleWheel::Start() {
         return;
     }
     if (const Rigidbody* body = motorcycle->rb.Resolve(); body != nullptr && motorcycle->allWheelCount > 0) {
-        collider->mass = motorcycle->wheelColliderMassRatio * (body->GetMass() / static_cast<float>(motorcycle->allWheelCount));
+        collider->mass =
+            motorcycle->wheelColliderMassRatio * (body->GetMass() / static_cast<float>(motorcycle->allWheelCount));
     }
     if (isFrontWheel) {
         hasHandbrake = false;
     }
     const qvGroundData* ground = GroundTableOf(motorcycle);
     if (ground == nullptr || ground->groundFrictions.empty()) {
-        Debug::LogWarning("qvMotorcycleWheel: '{}' has no ground table entries; it keeps its friction and lays no "
-                          "marks, sound or smoke",
-                          GetGameObject().GetName());
+        Debug::LogWarning(
+            "qvMotorcycleWheel: '{}' has no ground table entries; it keeps its friction and lays no "
+            "marks, sound or smoke",
+            GetGameObject().GetName());
     }
     SetWheelFrictionData();
     SetSkidmarkManager();
@@ -197,7 +199,8 @@ void qvMotorcycleWheel::UpdateDrift() {
 void qvMotorcycleWheel::UpdateSkidMarks(float deltaTime) {
     wheelSlipAmountForward = isGrounded ? Mathf::Abs(wheelHit.forwardSlip) : 0.0f;
     wheelSlipAmountSideways = isGrounded ? Mathf::Abs(wheelHit.sidewaysSlip) : 0.0f;
-    totalSlip += Mathf::Clamp01(5.0f * deltaTime) * ((wheelSlipAmountSideways + wheelSlipAmountForward) * 0.5f - totalSlip);
+    totalSlip +=
+        Mathf::Clamp01(5.0f * deltaTime) * ((wheelSlipAmountSideways + wheelSlipAmountForward) * 0.5f - totalSlip);
 
     const qvGroundData::GroundFrictions* ground = CurrentGround();
     const qvMotorcycleBase* motorcycle = vc.Resolve();
@@ -210,8 +213,8 @@ void qvMotorcycleWheel::UpdateSkidMarks(float deltaTime) {
     }
     // Laid two steps of travel ahead of the contact, where the wheel will be when the mark is drawn.
     const Vector3 position = wheelHit.point + BodyVelocity() * 2.0f * deltaTime;
-    lastSkidmark = manager->AddSkidMark(position, wheelHit.normal, totalSlip - ground->slip, lastSkidmark, groundIndex,
-                                        width);
+    lastSkidmark =
+        manager->AddSkidMark(position, wheelHit.normal, totalSlip - ground->slip, lastSkidmark, groundIndex, width);
 }
 
 void qvMotorcycleWheel::UpdateAudio() {
@@ -275,7 +278,8 @@ void qvMotorcycleWheel::UpdateWheelAlignment(float deltaTime) {
         const Transform& own = collider->GetTransform();
         const Vector3 halfTravel = own.GetPosition() - own.GetUp() * (collider->suspensionDistance * 0.5f);
         const float d = Vector3::Distance(halfTravel, wheelPosition);
-        part->SetLocalPosition(Vector3(suspensionLocalPosition.x, suspensionLocalPosition.y + d, suspensionLocalPosition.z));
+        part->SetLocalPosition(
+            Vector3(suspensionLocalPosition.x, suspensionLocalPosition.y + d, suspensionLocalPosition.z));
     } else {
         part->SetLocalPosition(Vector3::Lerp(part->GetLocalPosition(), suspensionLocalPosition,
                                              Mathf::Clamp01(suspensionExpensionSpeed * deltaTime)));

@@ -2,8 +2,8 @@
 
 #include "addon/core/qvBehaviour.h"
 #include "addon/core/qvGroundData.h"
-#include "engine/core/RecordCodec.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector3.h"

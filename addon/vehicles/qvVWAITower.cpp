@@ -84,8 +84,7 @@ bool qvVWAITower::FindTarget() {
     Vector3 flat = aimPoint - position;
     flat.y = 0.0f;
     Vector3 forward = self.GetForward();
-    targetAngle.current =
-        forward.magnitude() * flat.magnitude() < 1e-15f ? 0.0f : Vector3::Angle(forward, flat);
+    targetAngle.current = forward.magnitude() * flat.magnitude() < 1e-15f ? 0.0f : Vector3::Angle(forward, flat);
     SetIsOnAction(targetAngle.current <= targetAngle.origin && targetDistance.current >= targetDistance.min &&
                   targetDistance.current <= targetDistance.max && (inSight || !useObscured));
     return isOnAction;

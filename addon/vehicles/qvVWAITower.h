@@ -19,7 +19,7 @@ class qvVWAITower : public qvHealthController {
 public:
     qvFloatMinMax targetDistance{10.0f, 100.0f, 0.0f};  // meters; current: the last measured distance
     qvFloatOrigin targetAngle{90.0f, 0.0f};             // origin: widest bearing in degrees; current: the last
-    bool useObscured = true;  // needs a clear line of sight
+    bool useObscured = true;                            // needs a clear line of sight
     engine::Ref<qvVWRocketLauncher> rocketLauncher;
     bool debugMode = false;
     bool isAvailable = false;

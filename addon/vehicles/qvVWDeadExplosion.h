@@ -28,7 +28,7 @@ public:
     engine::LayerMask forceLayerMask{(1 << 0) | (1 << 9) | (1 << 30)};
     // The explosion effect template; callers elsewhere create it at the vehicle's pose and switch it on.
     engine::Ref<engine::GameObject> explosionFx;
-    bool setThisAsParent = true;                 // the spawned effect rides with the wreck
+    bool setThisAsParent = true;                    // the spawned effect rides with the wreck
     std::string explosiveDamageType = "Explosion";  // only this damage throws the wreck; empty: any damage
     float targetMass = 50.0f;
     engine::Event<> OnExplosion;

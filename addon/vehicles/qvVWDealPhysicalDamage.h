@@ -14,8 +14,8 @@ struct Collision;
 // routine has found the rigid body.
 class qvVWDealPhysicalDamage final : public qvVWDealDamage {
 public:
-    float targetMass = 50.0f;       // passed to force receivers
-    float upwardsModifier = 1.0f;   // upward speed added to a thrown body
+    float targetMass = 50.0f;      // passed to force receivers
+    float upwardsModifier = 1.0f;  // upward speed added to a thrown body
     DealTriggerType dealTriggerType = DealTriggerType::Raycast;
     qvQIXBoxCast dealCaster;
     bool damageByVelocity = true;

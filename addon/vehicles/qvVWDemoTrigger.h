@@ -19,8 +19,13 @@ class vThirdPersonCamera;
 // axes.
 class qvVWDemoTrigger : public qvBehaviour {
 public:
-    enum class LauncherType { Machinegun = 0, GroupingMachinegun = 1, Rocket = 2, HomingRocket = 3,
-                              PreditionHomingRocket = 4 };
+    enum class LauncherType {
+        Machinegun = 0,
+        GroupingMachinegun = 1,
+        Rocket = 2,
+        HomingRocket = 3,
+        PreditionHomingRocket = 4
+    };
 
     InputBinding launchInput{"Mouse1", "", ""};
     InputBinding toggleLauncherInput{"Tab", "", ""};

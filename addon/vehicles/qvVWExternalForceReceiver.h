@@ -13,9 +13,9 @@
 // removes itself at start when there is none.
 class qvVWExternalForceReceiver final : public qvBehaviour {
 public:
-    float externalForceDuration = 1.5f;       // seconds the body stays free after a push
-    float resetDuration = 2.0f;               // seconds of settling after that
-    float resetRotationSpeedModifier = 0.15f; // factor of the upright-settling interpolation
+    float externalForceDuration = 1.5f;        // seconds the body stays free after a push
+    float resetDuration = 2.0f;                // seconds of settling after that
+    float resetRotationSpeedModifier = 0.15f;  // factor of the upright-settling interpolation
     bool debugMode = false;
     bool isAvailable = false;
     engine::Ref<engine::Rigidbody> rb;

@@ -258,7 +258,8 @@ void qvVWLauncher::AimModule(VWModuleRotator& module, float angle, bool& inTarge
     if (rotationMode == RotationMode::Instant) {
         rotator->SetLocalRotation(wanted);
     } else {
-        rotator->SetLocalRotation(Quaternion::Slerp(rotator->GetLocalRotation(), wanted, rotationSpeed * Time::deltaTime()));
+        rotator->SetLocalRotation(
+            Quaternion::Slerp(rotator->GetLocalRotation(), wanted, rotationSpeed * Time::deltaTime()));
     }
 }
 

@@ -3,8 +3,8 @@
 #include "addon/core/qvBehaviour.h"
 #include "addon/core/qvFloatMinMax.h"
 #include "engine/core/Event.h"
-#include "engine/core/RecordCodec.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector3.h"
@@ -69,8 +69,8 @@ public:
     bool needTarget = false;
     std::vector<engine::Ref<engine::Transform>> weaponHolderContainerList;
     RotationMode rotationMode = RotationMode::Instant;
-    float rotationSpeed = 3.0f;  // per second, Lerp mode
-    float resetSpeed = 5.0f;     // per second, back to the rest pose
+    float rotationSpeed = 3.0f;                     // per second, Lerp mode
+    float resetSpeed = 5.0f;                        // per second, back to the rest pose
     engine::Ref<engine::Transform> angleReference;  // its forward axis is the zero of the aim angles
     VWModuleRotator horizontalRotator;
     VWModuleRotator verticalRotator;

@@ -14,8 +14,8 @@ class qvVWPredictionHomingRocketProjectile : public qvVWRocketProjectile {
 public:
     qvFloatMinMax predictionDistance{5.0f, 100.0f, 0.0f};  // current: this step's 0-to-1 factor
     qvFloatOrigin predictionTime{5.0f, 0.0f};              // origin: look-ahead at full factor; current: this step's
-    float deviationSpeed = 1.0f;   // radians per second of game time
-    float deviationAmount = 35.0f;  // meters at full factor
+    float deviationSpeed = 1.0f;                           // radians per second of game time
+    float deviationAmount = 35.0f;                         // meters at full factor
     float homingDelay = 0.3f;
     float homingSpeed = 5.0f;
     engine::Ref<engine::Rigidbody> targetRb;

@@ -85,18 +85,10 @@ void qvVehicleAssistant::OnVehicleDamage(DamageRecord /*damage*/) {
     if (destroySelf) {
         if (VehicleEntryExtension::AnyRiderOnBoard(entryList)) {
             switch (riderBehaviourOnVehicleDestroy) {
-                case qvRiderBehaviourOnVehicleDestroy::DontDestroy:
-                    LetWreckFall();
-                    return;
-                case qvRiderBehaviourOnVehicleDestroy::None:
-                    LockPlayerRiders();
-                    break;
-                case qvRiderBehaviourOnVehicleDestroy::DestroyAndRagdollExit:
-                    ExitRidersByRagdoll();
-                    break;
-                case qvRiderBehaviourOnVehicleDestroy::DestroyAndInstantExit:
-                    ExitRidersInstantly();
-                    break;
+                case qvRiderBehaviourOnVehicleDestroy::DontDestroy: LetWreckFall(); return;
+                case qvRiderBehaviourOnVehicleDestroy::None: LockPlayerRiders(); break;
+                case qvRiderBehaviourOnVehicleDestroy::DestroyAndRagdollExit: ExitRidersByRagdoll(); break;
+                case qvRiderBehaviourOnVehicleDestroy::DestroyAndInstantExit: ExitRidersInstantly(); break;
             }
         }
         StartRoutine(DestroyVehicleRoutine());
@@ -245,7 +237,8 @@ void qvVehicleAssistant::ExitActionState(int entryIndex, Ref<qvVehicleRider> rid
     if (!index || index->entry != entryIndex) {
         return;
     }
-    VehicleEntrySeat& seat = entryList[static_cast<std::size_t>(index->entry)].seatList[static_cast<std::size_t>(index->seat)];
+    VehicleEntrySeat& seat =
+        entryList[static_cast<std::size_t>(index->entry)].seatList[static_cast<std::size_t>(index->seat)];
     seat.rider = {};
     seat.seatState = VehicleSeatState::None;
     if (rider == playerRider) {

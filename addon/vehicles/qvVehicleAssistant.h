@@ -29,11 +29,16 @@ class qvVehicleAssistant : public qvHealthController, public IQIXColliderFilter 
 public:
     enum class VehicleType { None = 0, Car = 1, Helicopter = 2, Motorcycle = 3, RowingBoat = 4 };
     enum class WaterTriggerType { Trigger = 0, WaterSurfaceLevel = 1 };
-    enum class qvRiderBehaviourOnVehicleDestroy { None = 0, DestroyAndRagdollExit = 1, DestroyAndInstantExit = 2, DontDestroy = 3 };
+    enum class qvRiderBehaviourOnVehicleDestroy {
+        None = 0,
+        DestroyAndRagdollExit = 1,
+        DestroyAndInstantExit = 2,
+        DontDestroy = 3
+    };
     enum class VehicleCameraMode { None = 0, Inside = 1, Outside = 2, Orbit = 3 };
 
-    bool useHealth = true;     // damage can wreck the vehicle
-    bool destroySelf = false;  // a wreck is removed from the world
+    bool useHealth = true;      // damage can wreck the vehicle
+    bool destroySelf = false;   // a wreck is removed from the world
     float destroyDelay = 3.0f;  // seconds from the wreck to its removal
     qvRiderBehaviourOnVehicleDestroy riderBehaviourOnVehicleDestroy = qvRiderBehaviourOnVehicleDestroy::None;
     std::string boardingCameraState = "CarRider_Boarding";

@@ -23,9 +23,9 @@ struct EntryPoint {
     EntryState entryState = EntryState::None;
     engine::Ref<engine::Transform> point;  // where the rider stands to get on, and lands after getting off
     EntrySide side = EntrySide::Left;
-    engine::Ref<engine::Transform> seat;   // the rider is parented to it while riding
-    bool hasTaken = false;                 // a rider sits on this point's seat
-    bool useAnimation = false;             // false: on and off at once
+    engine::Ref<engine::Transform> seat;  // the rider is parented to it while riding
+    bool hasTaken = false;                // a rider sits on this point's seat
+    bool useAnimation = false;            // false: on and off at once
     // Share of the way to the target the rider is moved, over the animation's normalised time.
     engine::AnimationCurve matchGetInXZCurve;
     engine::AnimationCurve matchGetInYCurve;

@@ -48,7 +48,8 @@ void qvVehicleLight::UpdateLensFlare(float deltaTime) {
         return;
     }
     const float target = isActionEnabled ? flareBrightness : 0.0f;
-    flare->brightness = useImmediateOnOff ? target : Mathf::Lerp(flare->brightness, target, Mathf::Clamp01(fadeSpeed * deltaTime));
+    flare->brightness =
+        useImmediateOnOff ? target : Mathf::Lerp(flare->brightness, target, Mathf::Clamp01(fadeSpeed * deltaTime));
 }
 
 void qvVehicleLight::Describe(TypeTable<qvVehicleLight>& table) {

@@ -84,7 +84,8 @@ Ref<qvVehicleAssistant> qvVehicleRider::FindVehicle() const {
     for (const Ref<Collider>& found : Physics::OverlapSphere(position, enterDistance, Physics::DefaultRaycastLayers,
                                                              QueryTriggerInteraction::Ignore)) {
         const Collider* collider = found.Resolve();
-        qvVehicleAssistant* vehicle = collider != nullptr ? collider->GetComponentInParent<qvVehicleAssistant>() : nullptr;
+        qvVehicleAssistant* vehicle =
+            collider != nullptr ? collider->GetComponentInParent<qvVehicleAssistant>() : nullptr;
         if (vehicle == nullptr || !vehicle->IsAvailable() || vehicle->IsDead() || !vehicle->HasEmptySeat()) {
             continue;
         }

@@ -34,12 +34,12 @@ public:
 
     InputBinding enterInput{"F", "", ""};
     InputBinding exitInput{"F", "", ""};
-    float enterDistance = 3.0f;  // meters from the hero to a vehicle it may board by key
-    float enterDuration = 0.5f;  // seconds the move into the seat takes
-    float exitDuration = 0.5f;   // seconds the move out to the exit point takes
+    float enterDistance = 3.0f;                // meters from the hero to a vehicle it may board by key
+    float enterDuration = 0.5f;                // seconds the move into the seat takes
+    float exitDuration = 0.5f;                 // seconds the move out to the exit point takes
     float ridingCapsuleColliderHeight = 1.2f;  // meters: the capsule while seated, and the head point's height
-    DamageRecord forceExitDamage;  // the hit a wreck knocks the hero out with
-    float exitRagdollForce = 10.0f;  // impulse per kilogram of the hips when thrown out
+    DamageRecord forceExitDamage;              // the hit a wreck knocks the hero out with
+    float exitRagdollForce = 10.0f;            // impulse per kilogram of the hips when thrown out
 
     // Run-time state.
     bool isAvailable = false;

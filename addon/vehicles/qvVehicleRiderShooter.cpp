@@ -175,8 +175,8 @@ void qvVehicleRiderShooter::OnAnimatorIK(int /*layer*/) {
 void qvVehicleRiderShooter::OnIKHandsShooting(Animator& animator) {
     const VehicleEntrySeat* seat = GetSeat();
     const qvVehicleEntry* entry = GetEntry();
-    const bool seated = seat != nullptr && entry != nullptr && seat->seatState == VehicleSeatState::Occupied &&
-                        entry->canDrive;
+    const bool seated =
+        seat != nullptr && entry != nullptr && seat->seatState == VehicleSeatState::Occupied && entry->canDrive;
     const bool leftHanded = IsWeaponInLeftHand();
     SetHandGoal(animator, AvatarIKGoal::LeftHand, seated && !leftHanded ? seat->ikLeftHand.Resolve() : nullptr);
     SetHandGoal(animator, AvatarIKGoal::RightHand, seated && leftHanded ? seat->ikRightHand.Resolve() : nullptr);

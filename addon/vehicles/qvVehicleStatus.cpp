@@ -35,8 +35,7 @@ void qvVehicleStatus::SetStatus(int status) {
             }
             Invoke("DelayedDeactivate", disabledDuration);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

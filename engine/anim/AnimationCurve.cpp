@@ -91,12 +91,9 @@ float AnimationCurve::WrapTime(float time) const {
     }
     WrapMode mode = before ? preWrapMode : postWrapMode;
     switch (mode) {
-        case WrapMode::Loop:
-            return first + Mathf::Repeat(time - first, span);
-        case WrapMode::PingPong:
-            return first + Mathf::PingPong(time - first, span);
-        default:
-            return before ? first : last;
+        case WrapMode::Loop: return first + Mathf::Repeat(time - first, span);
+        case WrapMode::PingPong: return first + Mathf::PingPong(time - first, span);
+        default: return before ? first : last;
     }
 }
 

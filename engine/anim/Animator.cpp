@@ -344,16 +344,11 @@ bool Animator::IsConditionMet(const AnimatorController& controller, const Animat
     bool isInt = controller.GetParameters()[parameter].type == AnimatorControllerParameterType::Int;
     float number = isInt ? static_cast<float>(value.intValue) : value.floatValue;
     switch (condition.mode) {
-        case AnimatorConditionMode::If:
-            return value.boolValue;
-        case AnimatorConditionMode::IfNot:
-            return !value.boolValue;
-        case AnimatorConditionMode::Greater:
-            return number > condition.threshold;
-        case AnimatorConditionMode::Less:
-            return number < condition.threshold;
-        case AnimatorConditionMode::Equals:
-            return value.intValue == static_cast<int>(std::lround(condition.threshold));
+        case AnimatorConditionMode::If: return value.boolValue;
+        case AnimatorConditionMode::IfNot: return !value.boolValue;
+        case AnimatorConditionMode::Greater: return number > condition.threshold;
+        case AnimatorConditionMode::Less: return number < condition.threshold;
+        case AnimatorConditionMode::Equals: return value.intValue == static_cast<int>(std::lround(condition.threshold));
         case AnimatorConditionMode::NotEqual:
             return value.intValue != static_cast<int>(std::lround(condition.threshold));
     }

@@ -37,18 +37,12 @@ bool IsNumeric(AnimatorControllerParameterType type) {
 
 std::string_view GetModeName(AnimatorConditionMode mode) {
     switch (mode) {
-        case AnimatorConditionMode::If:
-            return "If";
-        case AnimatorConditionMode::IfNot:
-            return "IfNot";
-        case AnimatorConditionMode::Greater:
-            return "Greater";
-        case AnimatorConditionMode::Less:
-            return "Less";
-        case AnimatorConditionMode::Equals:
-            return "Equals";
-        case AnimatorConditionMode::NotEqual:
-            return "NotEqual";
+        case AnimatorConditionMode::If: return "If";
+        case AnimatorConditionMode::IfNot: return "IfNot";
+        case AnimatorConditionMode::Greater: return "Greater";
+        case AnimatorConditionMode::Less: return "Less";
+        case AnimatorConditionMode::Equals: return "Equals";
+        case AnimatorConditionMode::NotEqual: return "NotEqual";
     }
     return "?";
 }
@@ -291,17 +285,11 @@ std::string AnimatorController::CheckCondition(const AnimatorCondition& conditio
     bool fits = false;
     switch (condition.mode) {
         case AnimatorConditionMode::If:
-        case AnimatorConditionMode::IfNot:
-            fits = IsBoolLike(type);
-            break;
+        case AnimatorConditionMode::IfNot: fits = IsBoolLike(type); break;
         case AnimatorConditionMode::Greater:
-        case AnimatorConditionMode::Less:
-            fits = IsNumeric(type);
-            break;
+        case AnimatorConditionMode::Less: fits = IsNumeric(type); break;
         case AnimatorConditionMode::Equals:
-        case AnimatorConditionMode::NotEqual:
-            fits = type == AnimatorControllerParameterType::Int;
-            break;
+        case AnimatorConditionMode::NotEqual: fits = type == AnimatorControllerParameterType::Int; break;
     }
     if (!fits) {
         return fmt::format("condition mode {} does not apply to parameter '{}'", GetModeName(condition.mode),

@@ -15,14 +15,10 @@ using animator_detail::NameLabel;
 
 std::string_view GetTypeName(AnimatorControllerParameterType type) {
     switch (type) {
-        case AnimatorControllerParameterType::Float:
-            return "float";
-        case AnimatorControllerParameterType::Int:
-            return "int";
-        case AnimatorControllerParameterType::Bool:
-            return "bool";
-        case AnimatorControllerParameterType::Trigger:
-            return "trigger";
+        case AnimatorControllerParameterType::Float: return "float";
+        case AnimatorControllerParameterType::Int: return "int";
+        case AnimatorControllerParameterType::Bool: return "bool";
+        case AnimatorControllerParameterType::Trigger: return "trigger";
     }
     return "?";
 }

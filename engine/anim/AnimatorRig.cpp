@@ -10,14 +10,10 @@ namespace {
 
 HumanBodyBones GetGoalBone(AvatarIKGoal goal) {
     switch (goal) {
-        case AvatarIKGoal::LeftFoot:
-            return HumanBodyBones::LeftFoot;
-        case AvatarIKGoal::RightFoot:
-            return HumanBodyBones::RightFoot;
-        case AvatarIKGoal::LeftHand:
-            return HumanBodyBones::LeftHand;
-        case AvatarIKGoal::RightHand:
-            return HumanBodyBones::RightHand;
+        case AvatarIKGoal::LeftFoot: return HumanBodyBones::LeftFoot;
+        case AvatarIKGoal::RightFoot: return HumanBodyBones::RightFoot;
+        case AvatarIKGoal::LeftHand: return HumanBodyBones::LeftHand;
+        case AvatarIKGoal::RightHand: return HumanBodyBones::RightHand;
     }
     return HumanBodyBones::LastBone;
 }

@@ -23,16 +23,11 @@ std::optional<WrapMode> ParseWrapMode(std::string_view name) {
 
 std::string_view GetWrapModeName(WrapMode mode) {
     switch (mode) {
-        case WrapMode::Default:
-            return "Default";
-        case WrapMode::Once:
-            return "Clamp";
-        case WrapMode::Loop:
-            return "Loop";
-        case WrapMode::PingPong:
-            return "PingPong";
-        case WrapMode::ClampForever:
-            return "ClampForever";
+        case WrapMode::Default: return "Default";
+        case WrapMode::Once: return "Clamp";
+        case WrapMode::Loop: return "Loop";
+        case WrapMode::PingPong: return "PingPong";
+        case WrapMode::ClampForever: return "ClampForever";
     }
     return "Default";
 }

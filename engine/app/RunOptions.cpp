@@ -26,14 +26,16 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     if (x == std::string::npos) {
         return false;
     }
-    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
-           height > 0;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
 }
 
 std::optional<LogLevel> ParseLogLevel(const std::string& text) {
-    if (text == "info") return LogLevel::Info;
-    if (text == "warning") return LogLevel::Warning;
-    if (text == "error") return LogLevel::Error;
+    if (text == "info")
+        return LogLevel::Info;
+    if (text == "warning")
+        return LogLevel::Warning;
+    if (text == "error")
+        return LogLevel::Error;
     return std::nullopt;
 }
 

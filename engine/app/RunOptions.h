@@ -27,8 +27,8 @@ struct RunOptions {
     double frameSeconds = 1.0 / 60.0;  // headless runs
     int windowWidth = 1280;            // pixels
     int windowHeight = 720;
-    std::filesystem::path screenshotPath;            // one picture when the run ends; empty for none
-    std::optional<double> screenshotEverySeconds;    // a numbered picture this often, by the game clock
+    std::filesystem::path screenshotPath;          // one picture when the run ends; empty for none
+    std::optional<double> screenshotEverySeconds;  // a numbered picture this often, by the game clock
     std::filesystem::path screenshotFolder = "screenshots";
 };
 

@@ -10,8 +10,8 @@ class Engine;
 
 // What the game adds to the engine's start-up.
 struct GameHooks {
-    std::function<void()> registerTypes;                             // the game's component classes
-    std::function<void(Engine&, const RunOptions&)> afterStart;      // e.g. a scripted player for --autoplay
+    std::function<void()> registerTypes;                         // the game's component classes
+    std::function<void(Engine&, const RunOptions&)> afterStart;  // e.g. a scripted player for --autoplay
 };
 
 // The exit code of a run whose first scene could not be loaded (2 is taken by bad options).

@@ -24,11 +24,11 @@ public:
     // Makes a clip in code (tests, generated sounds), owned by the asset store and found by its name from then
     // on. A negative length is refused with a warning and taken as 0.
     [[nodiscard]] static AudioClip& Create(std::string name, float lengthSeconds, int frequency = kDefaultFrequency,
-                             int channels = kDefaultChannels);
+                                           int channels = kDefaultChannels);
     // Registers the loader that makes named clips for scene data.
     static void RegisterLoader();
 
-    [[nodiscard]] float length() const { return length_; }  // seconds at pitch 1
+    [[nodiscard]] float length() const { return length_; }      // seconds at pitch 1
     [[nodiscard]] int frequency() const { return frequency_; }  // samples per second
     [[nodiscard]] int channels() const { return channels_; }
     [[nodiscard]] int samples() const;

@@ -38,7 +38,7 @@ public:
     float volume = 1.0f;  // 0..1; values outside are clamped where the volume is used
     float pitch = 1.0f;   // playback speed
     bool loop = false;
-    bool mute = false;    // silent, but time still runs
+    bool mute = false;          // silent, but time still runs
     float spatialBlend = 0.0f;  // 0 flat, 1 fully placed in the world
     bool playOnAwake = true;
     bool ignoreListenerPause = false;
@@ -100,8 +100,8 @@ private:
     std::vector<Voice> voices_;
     std::vector<PlayedOneShot> playedOneShots_;
     float time_ = 0.0f;
-    float delay_ = 0.0f;     // real seconds left before the clip starts
-    bool playing_ = false;   // the clip, not the one-shots
+    float delay_ = 0.0f;    // real seconds left before the clip starts
+    bool playing_ = false;  // the clip, not the one-shots
     bool paused_ = false;
 };
 

@@ -103,10 +103,10 @@ private:
     friend class GameObject;
 
     std::array<std::uint32_t, detail::kStepListCount> stepSlots_{};  // index in each of its group's lists
-    detail::StepGroup* stepGroup_ = nullptr;                // the world's lists for its execution order
-    detail::Invocation* firstInvocation_ = nullptr;         // pending invocations, linked through their owner
-    detail::RoutineEntry* firstRoutine_ = nullptr;          // live routines, linked through their host
-    std::uint32_t overriddenSteps_ = LifecycleSteps::kAll;  // set from the class by AddComponent
+    detail::StepGroup* stepGroup_ = nullptr;                         // the world's lists for its execution order
+    detail::Invocation* firstInvocation_ = nullptr;                  // pending invocations, linked through their owner
+    detail::RoutineEntry* firstRoutine_ = nullptr;                   // live routines, linked through their host
+    std::uint32_t overriddenSteps_ = LifecycleSteps::kAll;           // set from the class by AddComponent
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -118,8 +118,10 @@ private:
 // The LifecycleSteps a class overrides, worked out when it is compiled: `&T::Update` names Behaviour's own
 // member unless T or a class between it and Behaviour declares one. A step T declares out of reach (a private
 // override) counts as overridden, so it is never skipped.
-#define SUPERHERO_KEEPS_BEHAVIOURS(step) \
-    requires { requires std::is_same_v<decltype(&T::step), decltype(&Behaviour::step)>; }
+#define SUPERHERO_KEEPS_BEHAVIOURS(step)                                         \
+    requires {                                                                   \
+        requires std::is_same_v<decltype(&T::step), decltype(&Behaviour::step)>; \
+    }
 
 template <typename T>
 [[nodiscard]] constexpr std::uint32_t StepsOverriddenBy() {

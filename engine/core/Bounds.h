@@ -43,8 +43,8 @@ struct Bounds {
     [[nodiscard]] constexpr bool Contains(Vector3 point) const {
         Vector3 low = min();
         Vector3 high = max();
-        return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y &&
-               point.z >= low.z && point.z <= high.z;
+        return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y && point.z >= low.z &&
+               point.z <= high.z;
     }
     // Boxes that touch on a face intersect.
     [[nodiscard]] constexpr bool Intersects(const Bounds& other) const {

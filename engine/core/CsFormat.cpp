@@ -314,8 +314,7 @@ void RoundDigits(DecimalNumber& number, int position) {
             RoundDigits(number, number.scale + decimals);
             return SignOf(number) + FormatFixed(number, decimals, Grouping::Thousands) + " %";
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
@@ -364,9 +363,7 @@ struct SectionLayout {
     while (position < format.size() && format[position] != ';') {
         char c = format[position++];
         switch (c) {
-            case '#':
-                ++layout.digitCount;
-                break;
+            case '#': ++layout.digitCount; break;
             case '0':
                 layout.firstZero = std::min(layout.firstZero, layout.digitCount);
                 ++layout.digitCount;
@@ -391,17 +388,13 @@ struct SectionLayout {
                     layout.thousandCount = 1;
                 }
                 break;
-            case '%':
-                layout.scaleAdjust += 2;
-                break;
+            case '%': layout.scaleAdjust += 2; break;
             case '\'':
             case '"':
                 while (position < format.size() && format[position++] != c) {
                 }
                 break;
-            case '\\':
-                position = std::min(position + 1, format.size());
-                break;
+            case '\\': position = std::min(position + 1, format.size()); break;
             case 'E':
             case 'e':
                 if (StartsExponent(format, position)) {
@@ -474,17 +467,10 @@ private:
         }
         switch (c) {
             case '#':
-            case '0':
-                WritePlaceholder();
-                return position;
-            case '.':
-                WriteDecimalPoint();
-                return position;
-            case '%':
-                text_ += '%';
-                return position;
-            case ',':
-                return position;
+            case '0': WritePlaceholder(); return position;
+            case '.': WriteDecimalPoint(); return position;
+            case '%': text_ += '%'; return position;
+            case ',': return position;
             case '\'':
             case '"':
                 while (position < format_.size() && format_[position] != c) {
@@ -497,8 +483,7 @@ private:
                 }
                 return position;
             case 'E':
-            case 'e':
-                return WriteExponent(c, position);
+            case 'e': return WriteExponent(c, position);
             default:
                 if (IsPerMilleAt(format_, position - 1)) {
                     text_ += kPerMille;
@@ -592,8 +577,8 @@ private:
         number.scale = 0;
     } else {
         number.scale += layout.scaleAdjust;
-        RoundDigits(number, layout.scientific ? layout.digitCount
-                                              : number.scale + layout.digitCount - layout.decimalPosition);
+        RoundDigits(number,
+                    layout.scientific ? layout.digitCount : number.scale + layout.digitCount - layout.decimalPosition);
         // A value that rounds to zero takes the zero section when there is one.
         std::size_t zeroSection = FindSection(format, 2);
         if (number.digits.empty() && zeroSection != section) {
@@ -620,8 +605,8 @@ private:
         return (negative ? "-" : "") + PadLeft(std::to_string(magnitude), standard->precision, '0');
     }
     if (upper == 'X') {
-        std::string hex = standard->letter == 'X' ? fmt::format("{:X}", twosComplement)
-                                                  : fmt::format("{:x}", twosComplement);
+        std::string hex =
+            standard->letter == 'X' ? fmt::format("{:X}", twosComplement) : fmt::format("{:x}", twosComplement);
         return PadLeft(std::move(hex), standard->precision, '0');
     }
     DecimalNumber number = IntegerDecimal(negative, magnitude);
@@ -696,15 +681,11 @@ struct ArgumentFormatter {
     std::optional<std::string> operator()(long long value) const {
         return FormatInteger(value < 0, Magnitude(value), static_cast<std::uint64_t>(value), spec);
     }
-    std::optional<std::string> operator()(unsigned int value) const {
-        return FormatInteger(false, value, value, spec);
-    }
+    std::optional<std::string> operator()(unsigned int value) const { return FormatInteger(false, value, value, spec); }
     std::optional<std::string> operator()(unsigned long long value) const {
         return FormatInteger(false, value, value, spec);
     }
-    std::optional<std::string> operator()(float value) const {
-        return FormatFloating(value, FloatWidth::Single, spec);
-    }
+    std::optional<std::string> operator()(float value) const { return FormatFloating(value, FloatWidth::Single, spec); }
     std::optional<std::string> operator()(double value) const {
         return FormatFloating(value, FloatWidth::Double, spec);
     }

@@ -31,7 +31,8 @@ Engine::~Engine() {
     Assets::Clear();
     // In order; a system going may still ask for the ones after it, and finds none of those before it.
     for (SystemEntry& entry : systems_) {
-        std::replace(systemsByKey_.begin(), systemsByKey_.end(), entry.system.get(), static_cast<EngineSystem*>(nullptr));
+        std::replace(systemsByKey_.begin(), systemsByKey_.end(), entry.system.get(),
+                     static_cast<EngineSystem*>(nullptr));
         entry.system.reset();
     }
     systems_.clear();

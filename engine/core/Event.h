@@ -21,20 +21,19 @@ public:
     using Handler = std::function<void(Args...)>;
 
     // Returns an id for Unsubscribe.
-    std::uint64_t Subscribe(Handler handler) {
-        return Add(std::move(handler), {}, {});
-    }
+    std::uint64_t Subscribe(Handler handler) { return Add(std::move(handler), {}, {}); }
 
     // Binds a method of an object. Subscribing the same object and method twice adds it twice, as `+=` does.
     template <typename T, typename Method>
     std::uint64_t Subscribe(T& object, Method method) {
         Ref<T> ref(&object);
-        return Add([ref, method](Args... args) {
-                       if (T* target = ref.Resolve()) {
-                           (target->*method)(args...);
-                       }
-                   },
-                   ref.GetHandle(), KeyOf(method));
+        return Add(
+            [ref, method](Args... args) {
+                if (T* target = ref.Resolve()) {
+                    (target->*method)(args...);
+                }
+            },
+            ref.GetHandle(), KeyOf(method));
     }
 
     void Unsubscribe(std::uint64_t id) {

@@ -54,8 +54,14 @@ Value WriteFloats(const float* values, std::size_t count);
 template <>
 struct FieldCodec<bool> {
     static bool Read(const Value& v, bool& out, FieldContext& ctx) {
-        if (v.IsBool()) { out = v.AsBool(); return true; }
-        if (v.IsInt()) { out = v.AsInt() != 0; return true; }
+        if (v.IsBool()) {
+            out = v.AsBool();
+            return true;
+        }
+        if (v.IsInt()) {
+            out = v.AsInt() != 0;
+            return true;
+        }
         return codec_detail::Fail(ctx, "a bool", v);
     }
     static Value Write(const bool& value, FieldContext&) { return Value(value); }
@@ -64,8 +70,14 @@ struct FieldCodec<bool> {
 template <typename F>
 struct FieldCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
     static bool Read(const Value& v, F& out, FieldContext& ctx) {
-        if (v.IsInt()) { out = static_cast<F>(v.AsInt()); return true; }
-        if (v.IsBool()) { out = v.AsBool() ? 1 : 0; return true; }
+        if (v.IsInt()) {
+            out = static_cast<F>(v.AsInt());
+            return true;
+        }
+        if (v.IsBool()) {
+            out = v.AsBool() ? 1 : 0;
+            return true;
+        }
         return codec_detail::Fail(ctx, "an integer", v);
     }
     static Value Write(const F& value, FieldContext&) { return Value(static_cast<std::int64_t>(value)); }
@@ -74,7 +86,10 @@ struct FieldCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F
 template <typename F>
 struct FieldCodec<F, std::enable_if_t<std::is_enum_v<F>>> {
     static bool Read(const Value& v, F& out, FieldContext& ctx) {
-        if (v.IsInt()) { out = static_cast<F>(v.AsInt()); return true; }
+        if (v.IsInt()) {
+            out = static_cast<F>(v.AsInt());
+            return true;
+        }
         return codec_detail::Fail(ctx, "an integer (enum value)", v);
     }
     static Value Write(const F& value, FieldContext&) { return Value(static_cast<std::int64_t>(value)); }
@@ -83,7 +98,10 @@ struct FieldCodec<F, std::enable_if_t<std::is_enum_v<F>>> {
 template <typename F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static bool Read(const Value& v, F& out, FieldContext& ctx) {
-        if (v.IsNumber()) { out = static_cast<F>(v.AsDouble()); return true; }
+        if (v.IsNumber()) {
+            out = static_cast<F>(v.AsDouble());
+            return true;
+        }
         return codec_detail::Fail(ctx, "a number", v);
     }
     static Value Write(const F& value, FieldContext&) { return Value(static_cast<double>(value)); }
@@ -92,7 +110,10 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
 template <>
 struct FieldCodec<std::string> {
     static bool Read(const Value& v, std::string& out, FieldContext& ctx) {
-        if (v.IsString()) { out = v.AsString(); return true; }
+        if (v.IsString()) {
+            out = v.AsString();
+            return true;
+        }
         return codec_detail::Fail(ctx, "a string", v);
     }
     static Value Write(const std::string& value, FieldContext&) { return Value(value); }

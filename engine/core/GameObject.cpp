@@ -87,8 +87,7 @@ Component* GameObject::AddComponentByName(std::string_view typeName) {
     return type->create(*this);
 }
 
-void GameObject::CollectComponentsInChildren(const std::function<bool(Component&)>& visit,
-                                             bool includeInactive) const {
+void GameObject::CollectComponentsInChildren(const std::function<bool(Component&)>& visit, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && !isTemplate_) {
         return;
     }

@@ -76,8 +76,8 @@ struct Mathf final {
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                             float deltaTime);
     // SmoothDamp on the shorter way round, for angles in degrees.
-    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float maxSpeed, float deltaTime);
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                                 float deltaTime);
 
     // abs(a - b) below a millionth of the larger magnitude, or below a few denormals near zero.
     [[nodiscard]] static bool Approximately(float a, float b) {

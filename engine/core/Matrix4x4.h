@@ -30,9 +30,8 @@ struct Matrix4x4 {
 
     constexpr Matrix4x4() = default;
     constexpr Matrix4x4(Vector4 column0, Vector4 column1, Vector4 column2, Vector4 column3)
-        : m00(column0.x), m10(column0.y), m20(column0.z), m30(column0.w),
-          m01(column1.x), m11(column1.y), m21(column1.z), m31(column1.w),
-          m02(column2.x), m12(column2.y), m22(column2.z), m32(column2.w),
+        : m00(column0.x), m10(column0.y), m20(column0.z), m30(column0.w), m01(column1.x), m11(column1.y),
+          m21(column1.z), m31(column1.w), m02(column2.x), m12(column2.y), m22(column2.z), m32(column2.w),
           m03(column3.x), m13(column3.y), m23(column3.z), m33(column3.w) {}
 
     static const Matrix4x4 identity;
@@ -70,8 +69,7 @@ struct Matrix4x4 {
     }
     // Directions: no translation.
     [[nodiscard]] constexpr Vector3 MultiplyVector(Vector3 vector) const {
-        return {m00 * vector.x + m01 * vector.y + m02 * vector.z,
-                m10 * vector.x + m11 * vector.y + m12 * vector.z,
+        return {m00 * vector.x + m01 * vector.y + m02 * vector.z, m10 * vector.x + m11 * vector.y + m12 * vector.z,
                 m20 * vector.x + m21 * vector.y + m22 * vector.z};
     }
 

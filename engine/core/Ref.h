@@ -61,8 +61,7 @@ public:
     Ref(T* object);
     Ref(T& object) : Ref(&object) {}
     template <typename U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : handle_(other.GetHandle()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : handle_(other.GetHandle()) {}
 
     // Builds a ref from a raw handle whose object is known to be a T (the loader checks types first).
     [[nodiscard]] static Ref FromHandleUnchecked(ObjectHandle handle) {

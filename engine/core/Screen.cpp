@@ -15,9 +15,15 @@ ScreenState& State() {
 }
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-float Screen::dpi() { return 96.0f; }
+int Screen::width() {
+    return State().width;
+}
+int Screen::height() {
+    return State().height;
+}
+float Screen::dpi() {
+    return 96.0f;
+}
 
 void Screen::SetResolution(int width, int height) {
     State().width = std::max(1, width);

@@ -40,9 +40,15 @@ float Time::deltaTime() {
     return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
 }
 
-float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::smoothDeltaTime() { return State().smoothDeltaTime; }
-float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
+float Time::unscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+float Time::smoothDeltaTime() {
+    return State().smoothDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
 
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
@@ -53,7 +59,9 @@ void Time::SetFixedDeltaTime(float seconds) {
     State().fixedDeltaTime = seconds;
 }
 
-float Time::maximumDeltaTime() { return State().maximumDeltaTime; }
+float Time::maximumDeltaTime() {
+    return State().maximumDeltaTime;
+}
 
 void Time::SetMaximumDeltaTime(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
@@ -63,7 +71,9 @@ void Time::SetMaximumDeltaTime(float seconds) {
     State().maximumDeltaTime = seconds;
 }
 
-float Time::timeScale() { return State().timeScale; }
+float Time::timeScale() {
+    return State().timeScale;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f) || !std::isfinite(scale)) {
@@ -83,12 +93,24 @@ double Time::timeAsDouble() {
     return s.inFixedStep ? s.fixedTime : s.time;
 }
 
-float Time::fixedTime() { return static_cast<float>(State().fixedTime); }
-float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(State().realtime); }
-double Time::realtimeSinceStartupAsDouble() { return State().realtime; }
-int Time::frameCount() { return State().frameCount; }
-bool Time::inFixedTimeStep() { return State().inFixedStep; }
+float Time::fixedTime() {
+    return static_cast<float>(State().fixedTime);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(State().realtime);
+}
+double Time::realtimeSinceStartupAsDouble() {
+    return State().realtime;
+}
+int Time::frameCount() {
+    return State().frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return State().inFixedStep;
+}
 
 void TimeClock::Reset() {
     State() = ClockState{};

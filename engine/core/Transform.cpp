@@ -98,9 +98,15 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
-Vector3 Transform::GetForward() const { return GetRotation() * Vector3::forward; }
-Vector3 Transform::GetRight() const { return GetRotation() * Vector3::right; }
-Vector3 Transform::GetUp() const { return GetRotation() * Vector3::up; }
+Vector3 Transform::GetForward() const {
+    return GetRotation() * Vector3::forward;
+}
+Vector3 Transform::GetRight() const {
+    return GetRotation() * Vector3::right;
+}
+Vector3 Transform::GetUp() const {
+    return GetRotation() * Vector3::up;
+}
 
 void Transform::SetForward(Vector3 forward) {
     SetRotation(Quaternion::LookRotation(forward));
@@ -214,8 +220,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     if (parent != nullptr && parent->GetGameObject().IsTemplate() != GetGameObject().IsTemplate()) {
-        Debug::LogError("Transform.SetParent: '{}' and '{}' are not both templates or both scene objects",
-                        GetName(), parent->GetName());
+        Debug::LogError("Transform.SetParent: '{}' and '{}' are not both templates or both scene objects", GetName(),
+                        parent->GetName());
         return;
     }
     Vector3 position = GetPosition();
@@ -261,8 +267,7 @@ Transform& Transform::GetRoot() {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= GetChildCount()) {
-        Debug::LogError("Transform.GetChild: index {} is outside 0..{} on '{}'", index, GetChildCount() - 1,
-                        GetName());
+        Debug::LogError("Transform.GetChild: index {} is outside 0..{} on '{}'", index, GetChildCount() - 1, GetName());
         return nullptr;
     }
     return children_[static_cast<std::size_t>(index)];

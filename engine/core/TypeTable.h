@@ -18,9 +18,18 @@ template <>
 struct ArgumentConverter<int> {
     static constexpr ArgumentKind kKind = ArgumentKind::Int;
     static bool Convert(const Argument& a, int& out) {
-        if (const int* v = std::get_if<int>(&a)) { out = *v; return true; }
-        if (const float* f = std::get_if<float>(&a)) { out = static_cast<int>(*f); return true; }
-        if (const bool* b = std::get_if<bool>(&a)) { out = *b ? 1 : 0; return true; }
+        if (const int* v = std::get_if<int>(&a)) {
+            out = *v;
+            return true;
+        }
+        if (const float* f = std::get_if<float>(&a)) {
+            out = static_cast<int>(*f);
+            return true;
+        }
+        if (const bool* b = std::get_if<bool>(&a)) {
+            out = *b ? 1 : 0;
+            return true;
+        }
         return false;
     }
 };
@@ -29,8 +38,14 @@ template <>
 struct ArgumentConverter<float> {
     static constexpr ArgumentKind kKind = ArgumentKind::Float;
     static bool Convert(const Argument& a, float& out) {
-        if (const float* f = std::get_if<float>(&a)) { out = *f; return true; }
-        if (const int* v = std::get_if<int>(&a)) { out = static_cast<float>(*v); return true; }
+        if (const float* f = std::get_if<float>(&a)) {
+            out = *f;
+            return true;
+        }
+        if (const int* v = std::get_if<int>(&a)) {
+            out = static_cast<float>(*v);
+            return true;
+        }
         return false;
     }
 };
@@ -39,8 +54,14 @@ template <>
 struct ArgumentConverter<bool> {
     static constexpr ArgumentKind kKind = ArgumentKind::Bool;
     static bool Convert(const Argument& a, bool& out) {
-        if (const bool* b = std::get_if<bool>(&a)) { out = *b; return true; }
-        if (const int* v = std::get_if<int>(&a)) { out = *v != 0; return true; }
+        if (const bool* b = std::get_if<bool>(&a)) {
+            out = *b;
+            return true;
+        }
+        if (const int* v = std::get_if<int>(&a)) {
+            out = *v != 0;
+            return true;
+        }
         return false;
     }
 };
@@ -49,7 +70,10 @@ template <>
 struct ArgumentConverter<std::string> {
     static constexpr ArgumentKind kKind = ArgumentKind::String;
     static bool Convert(const Argument& a, std::string& out) {
-        if (const std::string* s = std::get_if<std::string>(&a)) { out = *s; return true; }
+        if (const std::string* s = std::get_if<std::string>(&a)) {
+            out = *s;
+            return true;
+        }
         return false;
     }
 };
@@ -58,7 +82,10 @@ template <>
 struct ArgumentConverter<std::string_view> {
     static constexpr ArgumentKind kKind = ArgumentKind::String;
     static bool Convert(const Argument& a, std::string_view& out) {
-        if (const std::string* s = std::get_if<std::string>(&a)) { out = *s; return true; }
+        if (const std::string* s = std::get_if<std::string>(&a)) {
+            out = *s;
+            return true;
+        }
         return false;
     }
 };
@@ -157,20 +184,18 @@ public:
 
     template <typename R, typename B>
     TypeTable& Operation(std::string name, R (B::*method)()) {
-        return AddOperation<R>(std::move(name), ArgumentKind::None,
-                               [method](T& self, const Argument&, bool& ok) -> R {
-                                   ok = true;
-                                   return (self.*method)();
-                               });
+        return AddOperation<R>(std::move(name), ArgumentKind::None, [method](T& self, const Argument&, bool& ok) -> R {
+            ok = true;
+            return (self.*method)();
+        });
     }
 
     template <typename R, typename B>
     TypeTable& Operation(std::string name, R (B::*method)() const) {
-        return AddOperation<R>(std::move(name), ArgumentKind::None,
-                               [method](T& self, const Argument&, bool& ok) -> R {
-                                   ok = true;
-                                   return (self.*method)();
-                               });
+        return AddOperation<R>(std::move(name), ArgumentKind::None, [method](T& self, const Argument&, bool& ok) -> R {
+            ok = true;
+            return (self.*method)();
+        });
     }
 
     template <typename R, typename B, typename A>

@@ -31,7 +31,8 @@ bool Value::HoldsNestedContainer() const {
         return std::any_of(array->begin(), array->end(), IsContainer);
     }
     if (const Members* members = std::get_if<Members>(&data_)) {
-        return std::any_of(members->begin(), members->end(), [](const auto& member) { return IsContainer(member.second); });
+        return std::any_of(members->begin(), members->end(),
+                           [](const auto& member) { return IsContainer(member.second); });
     }
     return false;
 }

@@ -22,8 +22,8 @@ Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceD
     return current + toTarget / distance * maxDistanceDelta;
 }
 
-Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime) {
+Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
     // The same spring as Mathf::SmoothDamp, with the speed cap applied to the vector's length.
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;

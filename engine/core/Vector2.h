@@ -118,9 +118,7 @@ struct Vector2 {
     friend constexpr Vector2 operator*(Vector2 a, float d) { return {a.x * d, a.y * d}; }
     friend constexpr Vector2 operator*(float d, Vector2 a) { return {a.x * d, a.y * d}; }
     friend constexpr Vector2 operator/(Vector2 a, float d) { return {a.x / d, a.y / d}; }
-    friend constexpr bool operator==(Vector2 a, Vector2 b) {
-        return (a - b).sqrMagnitude() < kEpsilon * kEpsilon;
-    }
+    friend constexpr bool operator==(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < kEpsilon * kEpsilon; }
     friend constexpr bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
 };
 

@@ -150,9 +150,7 @@ struct Vector3 {
     friend constexpr Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
     friend constexpr Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
     friend constexpr Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
-    friend constexpr bool operator==(Vector3 a, Vector3 b) {
-        return (a - b).sqrMagnitude() < kEpsilon * kEpsilon;
-    }
+    friend constexpr bool operator==(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < kEpsilon * kEpsilon; }
     friend constexpr bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
 };
 

@@ -128,9 +128,7 @@ struct Vector4 {
     friend constexpr Vector4 operator*(Vector4 a, float d) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
     friend constexpr Vector4 operator*(float d, Vector4 a) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
     friend constexpr Vector4 operator/(Vector4 a, float d) { return {a.x / d, a.y / d, a.z / d, a.w / d}; }
-    friend constexpr bool operator==(Vector4 a, Vector4 b) {
-        return (a - b).sqrMagnitude() < kEpsilon * kEpsilon;
-    }
+    friend constexpr bool operator==(Vector4 a, Vector4 b) { return (a - b).sqrMagnitude() < kEpsilon * kEpsilon; }
     friend constexpr bool operator!=(Vector4 a, Vector4 b) { return !(a == b); }
 };
 

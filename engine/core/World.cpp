@@ -93,7 +93,8 @@ GameObject& World::CreateGameObject(std::string name, bool active) {
     ref.sceneHandle_ = activeScene_;
     ref.worldIndex_ = objects_.size();
     objects_.push_back(std::move(object));
-    ref.transform_ = &static_cast<Transform&>(ref.Attach(std::unique_ptr<Component>(new Transform()), typeid(Transform)));
+    ref.transform_ =
+        &static_cast<Transform&>(ref.Attach(std::unique_ptr<Component>(new Transform()), typeid(Transform)));
     if (active) {
         OnActiveInHierarchyChanged(ref, true);
     }
@@ -106,7 +107,8 @@ GameObject& World::CreateTemplateObject(std::string name) {
     ref.isTemplate_ = true;
     ref.sceneHandle_ = -1;
     templates_.push_back(std::move(object));
-    ref.transform_ = &static_cast<Transform&>(ref.Attach(std::unique_ptr<Component>(new Transform()), typeid(Transform)));
+    ref.transform_ =
+        &static_cast<Transform&>(ref.Attach(std::unique_ptr<Component>(new Transform()), typeid(Transform)));
     return ref;
 }
 

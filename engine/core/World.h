@@ -99,7 +99,9 @@ public:
     // The live components of scene objects by class: one list per registered class, by class index + 1, and
     // list 0 for classes nobody registered. Each list is in the order the components were added, with null
     // holes until the end of the frame. `GetClassesPresent` names the lists that ever held one.
-    [[nodiscard]] const std::vector<std::vector<Component*>>& GetComponentsByClass() const { return componentsByClass_; }
+    [[nodiscard]] const std::vector<std::vector<Component*>>& GetComponentsByClass() const {
+        return componentsByClass_;
+    }
     [[nodiscard]] const std::vector<std::uint32_t>& GetClassesPresent() const { return classesPresent_; }
 
     // Templates: objects outside every scene, never awake, that Instantiate copies.

@@ -140,34 +140,23 @@ void World::EraseFinishedRoutines() {
 bool World::IsWaitOver(const detail::RoutineEntry& entry, WaitKind phase) const {
     const WaitRequest& wait = entry.coroutine.promise().wait;
     switch (wait.kind) {
-        case WaitKind::EndOfFrame:
-            return phase == WaitKind::EndOfFrame;
-        case WaitKind::FixedStep:
-            return phase == WaitKind::FixedStep;
-        default:
-            break;
+        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
+        case WaitKind::FixedStep: return phase == WaitKind::FixedStep;
+        default: break;
     }
     if (phase != WaitKind::NextFrame || entry.suspendedFrame == Time::frameCount()) {
         return false;
     }
     switch (wait.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::Frames:
-            return Time::frameCount() >= static_cast<int>(wait.until);
-        case WaitKind::Seconds:
-            return Time::timeAsDouble() >= wait.until;
-        case WaitKind::RealSeconds:
-            return Time::realtimeSinceStartupAsDouble() >= wait.until;
-        case WaitKind::Until:
-            return !wait.condition || wait.condition();
-        case WaitKind::While:
-            return !wait.condition || !wait.condition();
-        case WaitKind::Routine:
-            return !IsRoutineRunning(wait.other);
-        default:
-            return false;
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Frames: return Time::frameCount() >= static_cast<int>(wait.until);
+        case WaitKind::Seconds: return Time::timeAsDouble() >= wait.until;
+        case WaitKind::RealSeconds: return Time::realtimeSinceStartupAsDouble() >= wait.until;
+        case WaitKind::Until: return !wait.condition || wait.condition();
+        case WaitKind::While: return !wait.condition || !wait.condition();
+        case WaitKind::Routine: return !IsRoutineRunning(wait.other);
+        default: return false;
     }
 }
 

@@ -19,8 +19,8 @@ constexpr std::size_t kPauseList = 5;
 
 // The step bit each list after the first stands for.
 constexpr std::uint32_t kListSteps[detail::kStepListCount] = {
-    LifecycleSteps::kAll,        LifecycleSteps::kUpdate, LifecycleSteps::kFixedUpdate, LifecycleSteps::kLateUpdate,
-    LifecycleSteps::kGUI,        LifecycleSteps::kApplicationPause,
+    LifecycleSteps::kAll,        LifecycleSteps::kUpdate, LifecycleSteps::kFixedUpdate,
+    LifecycleSteps::kLateUpdate, LifecycleSteps::kGUI,    LifecycleSteps::kApplicationPause,
 };
 
 bool IsListedIn(const Behaviour& behaviour, std::size_t list) {

@@ -23,8 +23,7 @@ public:
     // A missing or unreadable file is an error too.
     [[nodiscard]] static std::optional<Value> TryReadFile(const std::filesystem::path& path, std::string& error);
     // The file's text; nothing with `error` set to "no file '<path>'" or "cannot read '<path>'".
-    [[nodiscard]] static std::optional<std::string> TryReadText(const std::filesystem::path& path,
-                                                                std::string& error);
+    [[nodiscard]] static std::optional<std::string> TryReadText(const std::filesystem::path& path, std::string& error);
 
     // Two-space indented; arrays of plain values stay on one line. Integers and numbers keep their kind (a number
     // always has a decimal point). A number that is exactly a float is written as the shortest text that reads

@@ -22,7 +22,7 @@ struct InputAxisSettings {
     bool snap = false;         // pressing the opposite direction jumps to 0 first
     bool invert = false;
     InputAxisType type = InputAxisType::KeyOrMouseButton;
-    int axis = 0;              // movement: 0 x, 1 y, 2 scroll wheel; sticks: the stick axis number
+    int axis = 0;  // movement: 0 x, 1 y, 2 scroll wheel; sticks: the stick axis number
 };
 
 }  // namespace engine

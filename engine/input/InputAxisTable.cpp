@@ -127,16 +127,26 @@ bool ReadMember(const std::string& member, const Value& value, InputAxisSettings
     if (member == "descriptiveName" || member == "descriptiveNegativeName") {
         return value.IsString() ? true : Fail(error, "'" + member + "' must be a string");
     }
-    if (member == "negativeButton") return ReadButton(value, member, axis.negativeButton, error);
-    if (member == "positiveButton") return ReadButton(value, member, axis.positiveButton, error);
-    if (member == "altNegativeButton") return ReadButton(value, member, axis.altNegativeButton, error);
-    if (member == "altPositiveButton") return ReadButton(value, member, axis.altPositiveButton, error);
-    if (member == "gravity") return ReadFloat(value, member, axis.gravity, error);
-    if (member == "dead") return ReadFloat(value, member, axis.dead, error);
-    if (member == "sensitivity") return ReadFloat(value, member, axis.sensitivity, error);
-    if (member == "snap") return ReadBool(value, member, axis.snap, error);
-    if (member == "invert") return ReadBool(value, member, axis.invert, error);
-    if (member == "type") return ReadType(value, axis.type, error);
+    if (member == "negativeButton")
+        return ReadButton(value, member, axis.negativeButton, error);
+    if (member == "positiveButton")
+        return ReadButton(value, member, axis.positiveButton, error);
+    if (member == "altNegativeButton")
+        return ReadButton(value, member, axis.altNegativeButton, error);
+    if (member == "altPositiveButton")
+        return ReadButton(value, member, axis.altPositiveButton, error);
+    if (member == "gravity")
+        return ReadFloat(value, member, axis.gravity, error);
+    if (member == "dead")
+        return ReadFloat(value, member, axis.dead, error);
+    if (member == "sensitivity")
+        return ReadFloat(value, member, axis.sensitivity, error);
+    if (member == "snap")
+        return ReadBool(value, member, axis.snap, error);
+    if (member == "invert")
+        return ReadBool(value, member, axis.invert, error);
+    if (member == "type")
+        return ReadType(value, axis.type, error);
     if (member == "axis") {
         if (!value.IsInt() || value.AsInt() < 0 || value.AsInt() > std::numeric_limits<int>::max()) {
             return Fail(error, "'axis' must be a whole number from 0");
@@ -168,7 +178,8 @@ bool ReadAxis(const Value& entry, std::size_t index, InputAxisSettings& axis, st
 
 InputAxisTable InputAxisTable::CreateDefault() {
     InputAxisTable table;
-    table.Add(ButtonAxis("Horizontal", KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D, 3.0f, 3.0f, true));
+    table.Add(
+        ButtonAxis("Horizontal", KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D, 3.0f, 3.0f, true));
     table.Add(ButtonAxis("Vertical", KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::S, KeyCode::W, 3.0f, 3.0f, true));
     table.Add(FireButton("Fire1", KeyCode::LeftControl, KeyCode::Mouse0));
     table.Add(FireButton("Fire2", KeyCode::LeftAlt, KeyCode::Mouse1));

@@ -298,9 +298,7 @@ void InputSystem::UpdateAxes(float deltaTime) {
         const InputAxisSettings& axis = axes[i];
         AxisState& state = axisStates_[i];
         switch (axis.type) {
-            case InputAxisType::KeyOrMouseButton:
-                UpdateButtonAxis(axis, state, deltaTime);
-                break;
+            case InputAxisType::KeyOrMouseButton: UpdateButtonAxis(axis, state, deltaTime); break;
             case InputAxisType::MouseMovement:
                 state.raw = ReadMovement(axis.axis) * axis.sensitivity;
                 state.value = state.raw;

@@ -65,15 +65,19 @@ void AddOutwardTriangle(Geometry& geometry, Vector3 solidCenter, int a, int b, i
 void AddBox(Geometry& geometry, Vector3 center, Quaternion rotation, Vector3 halfExtents) {
     std::array<int, 8> corner{};
     for (int i = 0; i < 8; ++i) {
-        const Vector3 local{(i & 1) != 0 ? halfExtents.x : -halfExtents.x, (i & 2) != 0 ? halfExtents.y : -halfExtents.y,
+        const Vector3 local{(i & 1) != 0 ? halfExtents.x : -halfExtents.x,
+                            (i & 2) != 0 ? halfExtents.y : -halfExtents.y,
                             (i & 4) != 0 ? halfExtents.z : -halfExtents.z};
         corner[static_cast<std::size_t>(i)] = geometry.AddVertex(center + rotation * local);
     }
     // Each face as four corner indices (by bit pattern) around it.
     constexpr std::array<std::array<int, 4>, 6> kFaces{{
-        {0, 2, 6, 4}, {1, 5, 7, 3},  // -x, +x
-        {0, 4, 5, 1}, {2, 3, 7, 6},  // -y, +y
-        {0, 1, 3, 2}, {4, 6, 7, 5},  // -z, +z
+        {0, 2, 6, 4},
+        {1, 5, 7, 3},  // -x, +x
+        {0, 4, 5, 1},
+        {2, 3, 7, 6},  // -y, +y
+        {0, 1, 3, 2},
+        {4, 6, 7, 5},  // -z, +z
     }};
     for (const std::array<int, 4>& face : kFaces) {
         const auto at = [&](int k) { return corner[static_cast<std::size_t>(face[static_cast<std::size_t>(k)])]; };
@@ -136,8 +140,8 @@ std::string MakeCacheKey(const std::string& sceneName, const Geometry& geometry,
     std::uint64_t hash = 14695981039346656037ull;
     hash = HashBytes(hash, geometry.vertices.data(), geometry.vertices.size() * sizeof(float));
     hash = HashBytes(hash, geometry.triangles.data(), geometry.triangles.size() * sizeof(int));
-    const std::array<float, 6> numbers{s.cellSize, s.cellHeight, s.agentHeight, s.agentRadius, s.agentMaxClimb,
-                                       s.agentMaxSlope};
+    const std::array<float, 6> numbers{s.cellSize,    s.cellHeight,    s.agentHeight,
+                                       s.agentRadius, s.agentMaxClimb, s.agentMaxSlope};
     hash = HashBytes(hash, numbers.data(), sizeof(numbers));
     const int layerBits = s.layers.value;
     hash = HashBytes(hash, &layerBits, sizeof(layerBits));
@@ -381,8 +385,8 @@ std::optional<NavMeshHit> NavMesh::SamplePosition(Vector3 position, float maxDis
     const std::array<float, 3> extents{maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
     std::array<float, 3> nearest{};
-    if (dtStatusFailed(self.detour_->query->findNearestPoly(center.data(), extents.data(), &filter, &ref,
-                                                            nearest.data())) ||
+    if (dtStatusFailed(
+            self.detour_->query->findNearestPoly(center.data(), extents.data(), &filter, &ref, nearest.data())) ||
         ref == 0) {
         return std::nullopt;
     }

@@ -21,12 +21,12 @@ struct NavMeshHit {
 
 // How the mesh is cut from the scene's geometry. Meters and degrees; the defaults fit a human-sized character.
 struct NavMeshBuildSettings {
-    float cellSize = 0.5f;         // horizontal voxel size
-    float cellHeight = 0.2f;       // vertical voxel size
-    float agentHeight = 2.0f;      // clearance a walkable spot needs
-    float agentRadius = 0.5f;      // walls and drops are kept this far away
-    float agentMaxClimb = 0.4f;    // steps up to this height are walked
-    float agentMaxSlope = 45.0f;   // steeper surfaces are not walkable
+    float cellSize = 0.5f;        // horizontal voxel size
+    float cellHeight = 0.2f;      // vertical voxel size
+    float agentHeight = 2.0f;     // clearance a walkable spot needs
+    float agentRadius = 0.5f;     // walls and drops are kept this far away
+    float agentMaxClimb = 0.4f;   // steps up to this height are walked
+    float agentMaxSlope = 45.0f;  // steeper surfaces are not walkable
     LayerMask layers{~0};         // layers whose static colliders are walkable geometry
 };
 

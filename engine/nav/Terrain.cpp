@@ -42,8 +42,10 @@ float Terrain::GetSampleHeight(int x, int z) const {
 float Terrain::SampleHeight(Vector3 worldPosition) const {
     const Vector3 origin = GetTransform().GetPosition();
     const float last = static_cast<float>(GetResolution() - 1);
-    const float gridX = std::clamp(GetCellWidth() > 0.0f ? (worldPosition.x - origin.x) / GetCellWidth() : 0.0f, 0.0f, last);
-    const float gridZ = std::clamp(GetCellLength() > 0.0f ? (worldPosition.z - origin.z) / GetCellLength() : 0.0f, 0.0f, last);
+    const float gridX =
+        std::clamp(GetCellWidth() > 0.0f ? (worldPosition.x - origin.x) / GetCellWidth() : 0.0f, 0.0f, last);
+    const float gridZ =
+        std::clamp(GetCellLength() > 0.0f ? (worldPosition.z - origin.z) / GetCellLength() : 0.0f, 0.0f, last);
     const int cellX = std::min(static_cast<int>(std::floor(gridX)), GetResolution() - 2);
     const int cellZ = std::min(static_cast<int>(std::floor(gridZ)), GetResolution() - 2);
     const float fx = gridX - static_cast<float>(cellX);
@@ -53,7 +55,8 @@ float Terrain::SampleHeight(Vector3 worldPosition) const {
     const float h01 = GetSampleHeight(cellX, cellZ + 1);
     const float h11 = GetSampleHeight(cellX + 1, cellZ + 1);
     // The cell's diagonal runs from (0, 0) to (1, 1), as in the collider's triangles.
-    const float height = fz >= fx ? h00 + fz * (h01 - h00) + fx * (h11 - h01) : h00 + fx * (h10 - h00) + fz * (h11 - h10);
+    const float height =
+        fz >= fx ? h00 + fz * (h01 - h00) + fx * (h11 - h01) : h00 + fx * (h10 - h00) + fz * (h11 - h10);
     return origin.y + height;
 }
 

@@ -196,8 +196,8 @@ void WebRequest::Dispose() {
 
 bool WebRequest::CanChangeSettings(std::string_view operation) const {
     if (sent_ || disposed_) {
-        Debug::LogWarning(
-            "WebRequest.{}: the request to {} was already sent or disposed", operation, WebUrl::DescribeForLog(url_));
+        Debug::LogWarning("WebRequest.{}: the request to {} was already sent or disposed", operation,
+                          WebUrl::DescribeForLog(url_));
         return false;
     }
     return true;

@@ -79,18 +79,12 @@ std::string DescribeFailure(CURLcode code, bool bodyTooLarge) {
         return fmt::format("Response body is larger than {} bytes", WebTransferWorker::kMaxBodyBytes);
     }
     switch (code) {
-        case CURLE_OPERATION_TIMEDOUT:
-            return "Request timeout";
-        case CURLE_COULDNT_CONNECT:
-            return "Cannot connect to destination host";
-        case CURLE_COULDNT_RESOLVE_HOST:
-            return "Cannot resolve destination host";
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            return "Cannot resolve proxy";
-        case CURLE_BAD_CONTENT_ENCODING:
-            return "Response body could not be decoded";
-        default:
-            return curl_easy_strerror(code);
+        case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
+        case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
+        case CURLE_COULDNT_RESOLVE_HOST: return "Cannot resolve destination host";
+        case CURLE_COULDNT_RESOLVE_PROXY: return "Cannot resolve proxy";
+        case CURLE_BAD_CONTENT_ENCODING: return "Response body could not be decoded";
+        default: return curl_easy_strerror(code);
     }
 }
 
@@ -142,7 +136,7 @@ struct WebTransferWorker::State {
 
     std::mutex mutex;
     std::vector<std::shared_ptr<WebTransfer>> submitted;  // guarded by mutex
-    bool stopping = false;                                 // guarded by mutex
+    bool stopping = false;                                // guarded by mutex
 
     std::vector<std::unique_ptr<RunningTransfer>> running;  // the worker thread's own
 };

@@ -79,9 +79,9 @@ Vector3 CharacterController::Slide(Vector3 position, Vector3 motion, CollisionFl
         // start the sweep overlapping it (a sweep skips what it starts inside, and would fall through).
         const Capsule capsule = GetCapsuleAt(position);
         const float castRadius = Mathf::Max(radius - skinWidth, 0.01f);
-        const std::optional<RaycastHit> hit = Physics::CapsuleCast(capsule.top, capsule.bottom, castRadius, direction,
-                                                                   distance + skinWidth, layerMask,
-                                                                   QueryTriggerInteraction::Ignore);
+        const std::optional<RaycastHit> hit =
+            Physics::CapsuleCast(capsule.top, capsule.bottom, castRadius, direction, distance + skinWidth, layerMask,
+                                 QueryTriggerInteraction::Ignore);
         if (!hit) {
             return position + remaining;
         }

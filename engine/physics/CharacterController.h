@@ -30,13 +30,13 @@ public:
     static constexpr int kMaxSlides = 4;  // surfaces met in one move before the rest of it is dropped
 
     Vector3 center{0.0f, 1.0f, 0.0f};
-    float height = 2.0f;            // meters, end to end
-    float radius = 0.5f;            // meters
-    float slopeLimit = 45.0f;       // degrees: steeper ground is a wall
-    float stepOffset = 0.3f;        // meters: ledges up to this high are stepped onto
-    float skinWidth = 0.02f;        // meters kept between the capsule and surfaces
-    float minMoveDistance = 0.0f;   // meters: shorter moves are not made
-    int layerMask = ~(1 << 2);      // what the capsule collides with: all but Ignore Raycast
+    float height = 2.0f;           // meters, end to end
+    float radius = 0.5f;           // meters
+    float slopeLimit = 45.0f;      // degrees: steeper ground is a wall
+    float stepOffset = 0.3f;       // meters: ledges up to this high are stepped onto
+    float skinWidth = 0.02f;       // meters kept between the capsule and surfaces
+    float minMoveDistance = 0.0f;  // meters: shorter moves are not made
+    int layerMask = ~(1 << 2);     // what the capsule collides with: all but Ignore Raycast
 
     // Sweeps the capsule by `motion` (meters, world space) and returns what it touched. Ground under the capsule
     // counts only for a move with a downward part.

@@ -85,7 +85,7 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
     Vector3 direction = ray.direction.normalized();
     WorldShape shape = GetWorldShape();
     std::optional<ShapeHit> found = shape.kind == ShapeKind::Mesh ? RaycastMesh(Ray(ray.origin, direction), maxDistance)
-                                                                 : shape.Raycast(ray.origin, direction, maxDistance);
+                                                                  : shape.Raycast(ray.origin, direction, maxDistance);
     if (!found) {
         return std::nullopt;
     }

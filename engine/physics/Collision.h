@@ -14,9 +14,9 @@ class Transform;
 
 // One point where two colliders touch, seen from the collider receiving the callback.
 struct ContactPoint {
-    Vector3 point;             // world space, between the two surfaces
-    Vector3 normal;            // unit length, pointing from the other collider towards this one
-    float separation = 0.0f;   // meters; negative while the two overlap
+    Vector3 point;            // world space, between the two surfaces
+    Vector3 normal;           // unit length, pointing from the other collider towards this one
+    float separation = 0.0f;  // meters; negative while the two overlap
     Ref<Collider> thisCollider;
     Ref<Collider> otherCollider;
 };

@@ -16,9 +16,10 @@ void MeshCollider::SetVertices(std::vector<Vector3> vertices) {
 void MeshCollider::SetTriangles(std::vector<int> triangles) {
     triangles_ = std::move(triangles);
     if (!CheckIndices()) {
-        Debug::LogWarning("MeshCollider.SetTriangles: '{}' has {} indices for {} vertices; it collides with nothing "
-                          "until its triangles fit",
-                          GetName(), triangles_.size(), vertices_.size());
+        Debug::LogWarning(
+            "MeshCollider.SetTriangles: '{}' has {} indices for {} vertices; it collides with nothing "
+            "until its triangles fit",
+            GetName(), triangles_.size(), vertices_.size());
     }
     MarkShapeChanged();
 }

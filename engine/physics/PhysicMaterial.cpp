@@ -17,14 +17,10 @@ namespace {
 
 int Priority(PhysicMaterialCombine mode) {
     switch (mode) {
-        case PhysicMaterialCombine::Average:
-            return 0;
-        case PhysicMaterialCombine::Minimum:
-            return 1;
-        case PhysicMaterialCombine::Multiply:
-            return 2;
-        case PhysicMaterialCombine::Maximum:
-            return 3;
+        case PhysicMaterialCombine::Average: return 0;
+        case PhysicMaterialCombine::Minimum: return 1;
+        case PhysicMaterialCombine::Multiply: return 2;
+        case PhysicMaterialCombine::Maximum: return 3;
     }
     return 0;
 }
@@ -57,8 +53,8 @@ void ReadCombine(DataFileReader& reader, const Value& data, std::string_view key
 }
 
 void ReadMaterial(DataFileReader& reader, const Value& data, PhysicMaterial& material) {
-    if (!reader.CheckObject(data, {"dynamicFriction", "staticFriction", "bounciness", "frictionCombine",
-                                   "bounceCombine"}, "")) {
+    if (!reader.CheckObject(
+            data, {"dynamicFriction", "staticFriction", "bounciness", "frictionCombine", "bounceCombine"}, "")) {
         return;
     }
     material.dynamicFriction = reader.ReadFloat(data, "dynamicFriction", material.dynamicFriction, "");
@@ -94,14 +90,10 @@ Object* LoadMaterial(const std::string& name, std::string& error) {
 float PhysicMaterial::Combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB) {
     PhysicMaterialCombine mode = Priority(modeA) >= Priority(modeB) ? modeA : modeB;
     switch (mode) {
-        case PhysicMaterialCombine::Minimum:
-            return std::min(a, b);
-        case PhysicMaterialCombine::Multiply:
-            return a * b;
-        case PhysicMaterialCombine::Maximum:
-            return std::max(a, b);
-        default:
-            return (a + b) * 0.5f;
+        case PhysicMaterialCombine::Minimum: return std::min(a, b);
+        case PhysicMaterialCombine::Multiply: return a * b;
+        case PhysicMaterialCombine::Maximum: return std::max(a, b);
+        default: return (a + b) * 0.5f;
     }
 }
 

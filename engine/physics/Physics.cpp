@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/detail/ConvexQueries.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ConvexQueries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,12 +18,9 @@ constexpr float kBoundsMargin = 1.0f;
 
 bool HitsTriggers(const PhysicsWorld& world, QueryTriggerInteraction triggers) {
     switch (triggers) {
-        case QueryTriggerInteraction::Ignore:
-            return false;
-        case QueryTriggerInteraction::Collide:
-            return true;
-        default:
-            return world.GetQueriesHitTriggers();
+        case QueryTriggerInteraction::Ignore: return false;
+        case QueryTriggerInteraction::Collide: return true;
+        default: return world.GetQueriesHitTriggers();
     }
 }
 
@@ -57,7 +54,8 @@ QueryContext BeginQuery(int layerMask, QueryTriggerInteraction triggers) {
 
 // Where a ray leaves the world's bounds (grown by `extents`), so an endless query can hand the broadphase a
 // finite segment; 0 when it never enters them.
-float ReachWithinWorld(const PhysicsWorld& world, Vector3 origin, Vector3 direction, float maxDistance, Vector3 extents) {
+float ReachWithinWorld(const PhysicsWorld& world, Vector3 origin, Vector3 direction, float maxDistance,
+                       Vector3 extents) {
     Bounds bounds = world.GetWorldBounds();
     bounds.extents += extents + Vector3::one * kBoundsMargin;
     float enter = 0.0f;

@@ -55,87 +55,78 @@ public:
     static void IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore = true);
     [[nodiscard]] static bool GetIgnoreCollision(const Collider& collider1, const Collider& collider2);
 
-    [[nodiscard]] static std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction,
-                                                           float maxDistance = Mathf::Infinity,
-                                                           int layerMask = DefaultRaycastLayers,
-                                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    [[nodiscard]] static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
-                                                           int layerMask = DefaultRaycastLayers,
-                                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    [[nodiscard]] static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
-                                                            int layerMask = DefaultRaycastLayers,
-                                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::optional<RaycastHit> Raycast(
+        Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::optional<RaycastHit> Raycast(
+        const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::vector<RaycastHit> RaycastAll(
+        const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Mathf::Infinity,
                                int layerMask = DefaultRaycastLayers,
                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The first collider on the segment from start to end.
-    [[nodiscard]] static std::optional<RaycastHit> Linecast(Vector3 start, Vector3 end,
-                                                            int layerMask = DefaultRaycastLayers,
-                                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::optional<RaycastHit> Linecast(
+        Vector3 start, Vector3 end, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    [[nodiscard]] static std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction,
-                                                              float maxDistance = Mathf::Infinity,
-                                                              int layerMask = DefaultRaycastLayers,
-                                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    [[nodiscard]] static std::optional<RaycastHit> SphereCast(const Ray& ray, float radius,
-                                                              float maxDistance = Mathf::Infinity,
-                                                              int layerMask = DefaultRaycastLayers,
-                                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    [[nodiscard]] static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                                               float maxDistance = Mathf::Infinity,
-                                                               int layerMask = DefaultRaycastLayers,
-                                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::optional<RaycastHit> SphereCast(
+        Vector3 origin, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
+        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::optional<RaycastHit> SphereCast(
+        const Ray& ray, float radius, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::vector<RaycastHit> SphereCastAll(
+        Vector3 origin, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
+        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
                                   float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // A box of `halfExtents` turned by `orientation`, swept from `center` along `direction`.
-    [[nodiscard]] static std::optional<RaycastHit> BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction,
-                                                           Quaternion orientation = Quaternion::identity,
-                                                           float maxDistance = Mathf::Infinity,
-                                                           int layerMask = DefaultRaycastLayers,
-                                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    [[nodiscard]] static std::vector<RaycastHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
-                                                            Quaternion orientation = Quaternion::identity,
-                                                            float maxDistance = Mathf::Infinity,
-                                                            int layerMask = DefaultRaycastLayers,
-                                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::optional<RaycastHit> BoxCast(
+        Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation = Quaternion::identity,
+        float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::vector<RaycastHit> BoxCastAll(
+        Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation = Quaternion::identity,
+        float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,
                                Quaternion orientation = Quaternion::identity, float maxDistance = Mathf::Infinity,
                                int layerMask = DefaultRaycastLayers,
                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // A capsule between the end-sphere centres point1 and point2, swept along `direction`.
-    [[nodiscard]] static std::optional<RaycastHit> CapsuleCast(Vector3 point1, Vector3 point2, float radius,
-                                                               Vector3 direction, float maxDistance = Mathf::Infinity,
-                                                               int layerMask = DefaultRaycastLayers,
-                                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    [[nodiscard]] static std::vector<RaycastHit> CapsuleCastAll(Vector3 point1, Vector3 point2, float radius,
-                                                                Vector3 direction, float maxDistance = Mathf::Infinity,
-                                                                int layerMask = DefaultRaycastLayers,
-                                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::optional<RaycastHit> CapsuleCast(
+        Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
+        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::vector<RaycastHit> CapsuleCastAll(
+        Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
+        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int CapsuleCastNonAlloc(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
                                    std::span<RaycastHit> results, float maxDistance = Mathf::Infinity,
                                    int layerMask = DefaultRaycastLayers,
                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Colliders touching or inside the shape, in no promised order.
-    [[nodiscard]] static std::vector<Ref<Collider>> OverlapSphere(Vector3 position, float radius,
-                                                                  int layerMask = AllLayers,
-                                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::vector<Ref<Collider>> OverlapSphere(
+        Vector3 position, float radius, int layerMask = AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Ref<Collider>> results,
                                      int layerMask = AllLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    [[nodiscard]] static std::vector<Ref<Collider>> OverlapBox(Vector3 center, Vector3 halfExtents,
-                                                               Quaternion orientation = Quaternion::identity,
-                                                               int layerMask = AllLayers,
-                                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::vector<Ref<Collider>> OverlapBox(
+        Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::identity, int layerMask = AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Ref<Collider>> results,
                                   Quaternion orientation = Quaternion::identity, int layerMask = AllLayers,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    [[nodiscard]] static std::vector<Ref<Collider>> OverlapCapsule(Vector3 point0, Vector3 point1, float radius,
-                                                                   int layerMask = AllLayers,
-                                                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    [[nodiscard]] static std::vector<Ref<Collider>> OverlapCapsule(
+        Vector3 point0, Vector3 point1, float radius, int layerMask = AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int OverlapCapsuleNonAlloc(Vector3 point0, Vector3 point1, float radius, std::span<Ref<Collider>> results,
                                       int layerMask = AllLayers,
                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

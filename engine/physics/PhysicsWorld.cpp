@@ -22,9 +22,7 @@ constexpr float kBounceThreshold = 2.0f;
 }  // namespace
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& physicsWorld)
-    : owner(physicsWorld),
-      dispatcher(&configuration),
-      world(&dispatcher, &broadphase, &solver, &configuration) {
+    : owner(physicsWorld), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
     filter.allow = [this](const btCollisionObject& a, const btCollisionObject& b) { return AllowPair(a, b); };
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBullet(owner.gravity_));
@@ -130,7 +128,8 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
     if (!IsFinite(gravity)) {
-        Debug::LogWarning("Physics.SetGravity: refused a non-finite gravity ({}, {}, {})", gravity.x, gravity.y, gravity.z);
+        Debug::LogWarning("Physics.SetGravity: refused a non-finite gravity ({}, {}, {})", gravity.x, gravity.y,
+                          gravity.z);
         return;
     }
     gravity_ = gravity;

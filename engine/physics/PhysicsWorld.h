@@ -25,13 +25,13 @@ struct RaycastHit;
 
 // What changed on a body, so the world redoes only that part at the next step or query.
 enum class BodyChange : unsigned {
-    Shape = 1,        // colliders came, went or changed
-    Mass = 2,         // mass or centre of mass
+    Shape = 1,  // colliders came, went or changed
+    Mass = 2,   // mass or centre of mass
     Kinematic = 4,
     Gravity = 64,
-    Damping = 8,      // drag
+    Damping = 8,  // drag
     Constraints = 16,
-    Detection = 32,   // collision detection mode
+    Detection = 32,  // collision detection mode
 };
 
 // A collider as the world holds it: what queries and contact callbacks read, in our own types.
@@ -45,14 +45,14 @@ struct ColliderEntry {
     int layer = 0;
     bool isTrigger = false;
     bool isMesh = false;
-    bool onBodyObject = false;     // on the same object as its body (so it moves exactly with it)
-    bool inBullet = false;         // has its Bullet shape (and object, when it stands alone)
-    bool dirty = false;            // queued for a shape or ownership rebuild
+    bool onBodyObject = false;  // on the same object as its body (so it moves exactly with it)
+    bool inBullet = false;      // has its Bullet shape (and object, when it stands alone)
+    bool dirty = false;         // queued for a shape or ownership rebuild
     // Whether any script on the collider's object or its body's object may want contact callbacks, cached
     // against a signature of the two objects' component lists.
     bool hasListeners = false;
     std::uint64_t listenerSignature = ~std::uint64_t{0};
-    int ignoreCount = 0;           // pairs in the IgnoreCollision set involving this collider
+    int ignoreCount = 0;  // pairs in the IgnoreCollision set involving this collider
 };
 
 // The physics world of one engine: Bullet underneath, the engine's semantics on top. Made by the first
@@ -132,11 +132,14 @@ public:
     void GatherInBounds(const Bounds& bounds, std::vector<int>& slots);
     // The box around everything in the world (empty when it holds nothing).
     [[nodiscard]] Bounds GetWorldBounds() const;
-    [[nodiscard]] const ColliderEntry& GetColliderEntry(int slot) const { return colliders_[static_cast<std::size_t>(slot)]; }
+    [[nodiscard]] const ColliderEntry& GetColliderEntry(int slot) const {
+        return colliders_[static_cast<std::size_t>(slot)];
+    }
     [[nodiscard]] WorldShape GetColliderWorldShape(int slot) const;
     // The body a collider moves with, or nullptr for a static one.
     [[nodiscard]] Rigidbody* GetColliderBody(int slot) const;
-    [[nodiscard]] std::optional<ShapeHit> RaycastMesh(int slot, Vector3 origin, Vector3 direction, float maxDistance) const;
+    [[nodiscard]] std::optional<ShapeHit> RaycastMesh(int slot, Vector3 origin, Vector3 direction,
+                                                      float maxDistance) const;
     [[nodiscard]] std::optional<ShapeHit> SweepMesh(int slot, const WorldShape& cast, Vector3 direction,
                                                     float maxDistance) const;
     [[nodiscard]] bool MeshOverlaps(int slot, const WorldShape& shape) const;

@@ -130,8 +130,7 @@ void PhysicsWorld::Impl::GatherRecords() {
             records.push_back(record);
         }
     }
-    std::sort(records.begin(), records.end(),
-              [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
+    std::sort(records.begin(), records.end(), [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
 }
 
 ContactEvent PhysicsWorld::Impl::MakeEvent(const PairState& pair, ContactPhase phase) {

@@ -133,7 +133,8 @@ bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrappe
     int slot1 = SlotOfWrapper(wrapper1, impl);
     MaterialValues m0 = slot0 >= 0 ? impl->Bullet(slot0).material : MaterialValues{};
     MaterialValues m1 = slot1 >= 0 ? impl->Bullet(slot1).material : MaterialValues{};
-    point.m_combinedFriction = PhysicMaterial::Combine(m0.friction, m0.frictionCombine, m1.friction, m1.frictionCombine);
+    point.m_combinedFriction =
+        PhysicMaterial::Combine(m0.friction, m0.frictionCombine, m1.friction, m1.frictionCombine);
     point.m_combinedRestitution =
         PhysicMaterial::Combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
     return true;

@@ -122,7 +122,8 @@ namespace {
 
 // Triangles of a mesh met by a ray, in the mesh's own (scaled) frame.
 struct MeshRay final : btTriangleCallback {
-    MeshRay(Vector3 rayOrigin, Vector3 rayDirection, float reach) : origin(rayOrigin), direction(rayDirection), maxDistance(reach) {}
+    MeshRay(Vector3 rayOrigin, Vector3 rayDirection, float reach)
+        : origin(rayOrigin), direction(rayDirection), maxDistance(reach) {}
     void processTriangle(btVector3* triangle, int /*partId*/, int /*triangleIndex*/) override {
         float reach = best ? best->distance : maxDistance;
         if (auto hit = WorldShape::RaycastTriangle(origin, direction, reach, FromBullet(triangle[0]),
@@ -179,7 +180,8 @@ float ReachAcrossMesh(const btBvhTriangleMeshShape& mesh, Vector3 origin, float 
     btVector3 high;
     mesh.getAabb(btTransform::getIdentity(), low, high);
     Vector3 center = FromBullet((low + high) * 0.5f);
-    float reach = Vector3::Distance(origin, center) + FromBullet(high - low).magnitude() * 0.5f + padding + kContactOffset;
+    float reach =
+        Vector3::Distance(origin, center) + FromBullet(high - low).magnitude() * 0.5f + padding + kContactOffset;
     return std::min(maxDistance, reach);
 }
 
@@ -193,7 +195,8 @@ const btBvhTriangleMeshShape* MeshShapeOf(const PhysicsWorld::Impl& impl, int sl
 
 }  // namespace
 
-std::optional<ShapeHit> PhysicsWorld::RaycastMesh(int slot, Vector3 origin, Vector3 direction, float maxDistance) const {
+std::optional<ShapeHit> PhysicsWorld::RaycastMesh(int slot, Vector3 origin, Vector3 direction,
+                                                  float maxDistance) const {
     const btBvhTriangleMeshShape* mesh = MeshShapeOf(*impl_, slot);
     if (mesh == nullptr) {
         return std::nullopt;
@@ -228,9 +231,9 @@ std::optional<ShapeHit> PhysicsWorld::SweepMesh(int slot, const WorldShape& cast
     Vector3 half = extents.extents;
     float reach = ReachAcrossMesh(*mesh, extents.center, half.magnitude(), maxDistance);
     MeshSweep sweep(local, localDirection, maxDistance);
-    const_cast<btBvhTriangleMeshShape*>(mesh)->performConvexcast(
-        &sweep, ToBullet(extents.center), ToBullet(extents.center + localDirection * reach), -ToBullet(half),
-        ToBullet(half));
+    const_cast<btBvhTriangleMeshShape*>(mesh)->performConvexcast(&sweep, ToBullet(extents.center),
+                                                                 ToBullet(extents.center + localDirection * reach),
+                                                                 -ToBullet(half), ToBullet(half));
     if (!sweep.best) {
         return std::nullopt;
     }

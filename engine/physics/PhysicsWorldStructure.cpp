@@ -164,9 +164,10 @@ void PhysicsWorld::Impl::BuildColliderShape(int slot) {
             const std::vector<Vector3>& vertices = mesh.GetVertices();
             const std::vector<int>& triangles = mesh.GetTriangles();
             for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-                bullet.mesh->addTriangle(ToBullet(Vector3::Scale(vertices[static_cast<std::size_t>(triangles[i])], entry.scale)),
-                                         ToBullet(Vector3::Scale(vertices[static_cast<std::size_t>(triangles[i + 1])], entry.scale)),
-                                         ToBullet(Vector3::Scale(vertices[static_cast<std::size_t>(triangles[i + 2])], entry.scale)));
+                bullet.mesh->addTriangle(
+                    ToBullet(Vector3::Scale(vertices[static_cast<std::size_t>(triangles[i])], entry.scale)),
+                    ToBullet(Vector3::Scale(vertices[static_cast<std::size_t>(triangles[i + 1])], entry.scale)),
+                    ToBullet(Vector3::Scale(vertices[static_cast<std::size_t>(triangles[i + 2])], entry.scale)));
             }
         }
         if (bullet.mesh->getNumTriangles() > 0) {
@@ -277,9 +278,10 @@ void PhysicsWorld::Impl::RebuildCollider(int slot) {
 
     bool standsAlone = ownerBody < 0 || entry.isTrigger || entry.isMesh;
     if (ownerBody >= 0 && entry.isMesh && !collider.GetAttachedRigidbody()->IsKinematic()) {
-        Debug::LogWarning("MeshCollider on '{}' moves with a non-kinematic body; a mesh only collides as scene "
-                          "geometry, so the body itself will not feel it",
-                          collider.GetName());
+        Debug::LogWarning(
+            "MeshCollider on '{}' moves with a non-kinematic body; a mesh only collides as scene "
+            "geometry, so the body itself will not feel it",
+            collider.GetName());
     }
     if (standsAlone) {
         AddStandaloneObject(slot);
@@ -335,7 +337,8 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
     btVector3 inertia = body.kinematic ? btVector3(0.0f, 0.0f, 0.0f) : ToBullet(mass.inertia);
     float bulletMass = body.kinematic ? 0.0f : rb.mass_;
     if (!body.rigid) {
-        body.rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(bulletMass, nullptr, shape, inertia));
+        body.rigid = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(bulletMass, nullptr, shape, inertia));
     } else {
         body.rigid->setCollisionShape(shape);
         body.rigid->setMassProps(bulletMass, inertia);
@@ -372,11 +375,11 @@ btCollisionShape* PhysicsWorld::Impl::BuildBodyShape(BodyEntry& body) {
 
 void PhysicsWorld::Impl::AddRigidToWorld(int slot, BodyEntry& body) {
     btRigidBody& rigid = *body.rigid;
-    bool materials = std::any_of(body.solids.begin(), body.solids.end(),
-                                 [this](int child) { return Bullet(child).hasMaterial; });
-    int flags = rigid.getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
-                  btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    bool materials =
+        std::any_of(body.solids.begin(), body.solids.end(), [this](int child) { return Bullet(child).hasMaterial; });
+    int flags =
+        rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+                                      btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     if (body.kinematic) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     }

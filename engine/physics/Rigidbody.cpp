@@ -197,18 +197,10 @@ void Rigidbody::QueueInput() {
 
 void Rigidbody::AddLinear(Vector3 force, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force:
-            pending_.force += force;
-            break;
-        case ForceMode::Acceleration:
-            pending_.acceleration += force;
-            break;
-        case ForceMode::Impulse:
-            pending_.impulse += force;
-            break;
-        case ForceMode::VelocityChange:
-            pending_.velocityChange += force;
-            break;
+        case ForceMode::Force: pending_.force += force; break;
+        case ForceMode::Acceleration: pending_.acceleration += force; break;
+        case ForceMode::Impulse: pending_.impulse += force; break;
+        case ForceMode::VelocityChange: pending_.velocityChange += force; break;
     }
     pending_.any = true;
     QueueInput();
@@ -216,18 +208,10 @@ void Rigidbody::AddLinear(Vector3 force, ForceMode mode) {
 
 void Rigidbody::AddAngular(Vector3 torque, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force:
-            pending_.torque += torque;
-            break;
-        case ForceMode::Acceleration:
-            pending_.angularAcceleration += torque;
-            break;
-        case ForceMode::Impulse:
-            pending_.angularImpulse += torque;
-            break;
-        case ForceMode::VelocityChange:
-            pending_.angularVelocityChange += torque;
-            break;
+        case ForceMode::Force: pending_.torque += torque; break;
+        case ForceMode::Acceleration: pending_.angularAcceleration += torque; break;
+        case ForceMode::Impulse: pending_.angularImpulse += torque; break;
+        case ForceMode::VelocityChange: pending_.angularVelocityChange += torque; break;
     }
     pending_.any = true;
     QueueInput();

@@ -129,10 +129,10 @@ void WheelCollider::SpinFreely(float seconds) {
 
 void WheelCollider::SlowSpin(float seconds) {
     const float slowing =
-        (std::max(brakeTorque, 0.0f) + std::max(wheelDampingRate, 0.0f) * std::fabs(angularVelocity_)) /
-        SpinInertia() * seconds;
-    angularVelocity_ = std::fabs(angularVelocity_) <= slowing ? 0.0f
-                                                               : angularVelocity_ - Mathf::Sign(angularVelocity_) * slowing;
+        (std::max(brakeTorque, 0.0f) + std::max(wheelDampingRate, 0.0f) * std::fabs(angularVelocity_)) / SpinInertia() *
+        seconds;
+    angularVelocity_ =
+        std::fabs(angularVelocity_) <= slowing ? 0.0f : angularVelocity_ - Mathf::Sign(angularVelocity_) * slowing;
 }
 
 float WheelCollider::SpinOnGround(float seconds, float groundSpeed, float load, float& slipRatio) {
@@ -144,8 +144,8 @@ float WheelCollider::SpinOnGround(float seconds, float groundSpeed, float load, 
     for (int i = 0; i < steps; ++i) {
         angularVelocity_ += motorTorque / inertia * dt;
         const float treadSpeed = angularVelocity_ * radius;
-        slipRatio = (treadSpeed - groundSpeed) /
-                    std::max({std::fabs(groundSpeed), std::fabs(treadSpeed), kMinSlipSpeed});
+        slipRatio =
+            (treadSpeed - groundSpeed) / std::max({std::fabs(groundSpeed), std::fabs(treadSpeed), kMinSlipSpeed});
         float force = slipRatio == 0.0f ? 0.0f : Mathf::Sign(slipRatio) * forwardFriction.Evaluate(slipRatio) * load;
         // The road pulls the spin toward rolling; it never pulls it past, which keeps stiff tyres on a light wheel
         // stable at any step size. A wheel that reaches rolling passes on only what that took.

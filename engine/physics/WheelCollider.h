@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/RecordCodec.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
@@ -87,21 +87,21 @@ struct WheelPose {
 // however often they are read. A disabled wheel touches nothing and reads as airborne.
 class WheelCollider final : public Behaviour {
 public:
-    Vector3 center;                      // top of the suspension travel, in this object's space
-    float radius = 0.5f;                 // meters
-    float suspensionDistance = 0.3f;     // meters of travel below `center`
+    Vector3 center;                   // top of the suspension travel, in this object's space
+    float radius = 0.5f;              // meters
+    float suspensionDistance = 0.3f;  // meters of travel below `center`
     // Meters above the contact at which tyre and suspension forces push: at the height of the centre of mass
     // they push without rolling the body.
     float forceAppPointDistance = 0.0f;
-    float mass = 20.0f;                  // kilograms, for the wheel's spin inertia (a solid disc)
-    float wheelDampingRate = 0.25f;      // newton meters per radian per second, against the spin
+    float mass = 20.0f;              // kilograms, for the wheel's spin inertia (a solid disc)
+    float wheelDampingRate = 0.25f;  // newton meters per radian per second, against the spin
     WheelSuspensionSpring suspensionSpring;
     WheelFrictionCurve forwardFriction;
     WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
-    float motorTorque = 0.0f;            // newton meters, positive drives forward
-    float brakeTorque = 0.0f;            // newton meters, 0 or more
-    float steerAngle = 0.0f;             // degrees about the object's up axis, positive to the right
-    int layerMask = ~(1 << 2);           // what the wheel stands on: all but Ignore Raycast
+    float motorTorque = 0.0f;   // newton meters, positive drives forward
+    float brakeTorque = 0.0f;   // newton meters, 0 or more
+    float steerAngle = 0.0f;    // degrees about the object's up axis, positive to the right
+    int layerMask = ~(1 << 2);  // what the wheel stands on: all but Ignore Raycast
 
     [[nodiscard]] bool isGrounded() const { return hit_.has_value(); }
     // Revolutions per minute, positive rolling forward.

@@ -73,8 +73,8 @@ std::optional<float> RayEnterCapsule(Vector3 origin, Vector3 direction, Vector3 
 struct SlabHit {
     float enter = 0.0f;
     float exit = 0.0f;
-    int axis = -1;     // the axis of the face entered; -1 when the ray starts between every pair of faces
-    float sign = 0.0f; // which face of that axis
+    int axis = -1;      // the axis of the face entered; -1 when the ray starts between every pair of faces
+    float sign = 0.0f;  // which face of that axis
 };
 
 // Ray against an axis-aligned box centred at the origin, in the box's own frame.
@@ -172,8 +172,7 @@ Vector3 WorldShape::GetPoint1() const {
 
 Bounds WorldShape::GetBounds() const {
     switch (kind) {
-        case ShapeKind::Sphere:
-            return Bounds(center, Vector3::one * (2.0f * radius));
+        case ShapeKind::Sphere: return Bounds(center, Vector3::one * (2.0f * radius));
         case ShapeKind::Capsule: {
             Bounds bounds;
             Vector3 r(radius, radius, radius);
@@ -184,9 +183,10 @@ Bounds WorldShape::GetBounds() const {
             Vector3 x = rotation * Vector3::right;
             Vector3 y = rotation * Vector3::up;
             Vector3 z = rotation * Vector3::forward;
-            Vector3 extents(std::fabs(x.x) * halfExtents.x + std::fabs(y.x) * halfExtents.y + std::fabs(z.x) * halfExtents.z,
-                            std::fabs(x.y) * halfExtents.x + std::fabs(y.y) * halfExtents.y + std::fabs(z.y) * halfExtents.z,
-                            std::fabs(x.z) * halfExtents.x + std::fabs(y.z) * halfExtents.y + std::fabs(z.z) * halfExtents.z);
+            Vector3 extents(
+                std::fabs(x.x) * halfExtents.x + std::fabs(y.x) * halfExtents.y + std::fabs(z.x) * halfExtents.z,
+                std::fabs(x.y) * halfExtents.x + std::fabs(y.y) * halfExtents.y + std::fabs(z.y) * halfExtents.z,
+                std::fabs(x.z) * halfExtents.x + std::fabs(y.z) * halfExtents.y + std::fabs(z.z) * halfExtents.z);
             return Bounds(center, extents * 2.0f);
         }
     }
@@ -231,8 +231,7 @@ bool WorldShape::OverlapsSphere(Vector3 sphereCenter, float sphereRadius) const 
             Vector3 axisPoint = ClosestPointOnSegment(sphereCenter, GetPoint0(), GetPoint1());
             return (sphereCenter - axisPoint).sqrMagnitude() <= reach * reach;
         }
-        default:
-            return (ClosestPoint(sphereCenter) - sphereCenter).sqrMagnitude() <= sphereRadius * sphereRadius;
+        default: return (ClosestPoint(sphereCenter) - sphereCenter).sqrMagnitude() <= sphereRadius * sphereRadius;
     }
 }
 
@@ -272,8 +271,7 @@ std::optional<ShapeHit> WorldShape::Raycast(Vector3 origin, Vector3 direction, f
             localNormal[slab->axis] = slab->sign;
             return ShapeHit{slab->enter, origin + direction * slab->enter, rotation * localNormal};
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
@@ -281,9 +279,7 @@ std::optional<ShapeHit> WorldShape::SphereCast(Vector3 origin, float sphereRadiu
                                                float maxDistance) const {
     std::optional<float> t;
     switch (kind) {
-        case ShapeKind::Sphere:
-            t = RayEnterSphere(origin, direction, center, radius + sphereRadius);
-            break;
+        case ShapeKind::Sphere: t = RayEnterSphere(origin, direction, center, radius + sphereRadius); break;
         case ShapeKind::Capsule:
             t = RayEnterCapsule(origin, direction, GetPoint0(), GetPoint1(), radius + sphereRadius);
             break;
@@ -327,8 +323,7 @@ std::optional<ShapeHit> WorldShape::SphereCast(Vector3 origin, float sphereRadiu
             }
             break;
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
     if (!t || *t < 0.0f || *t > maxDistance) {
         return std::nullopt;

@@ -22,12 +22,12 @@ struct ShapeHit {
 // queries test against. Meshes carry only their pose; their triangles stay with the physics world.
 struct WorldShape {
     ShapeKind kind = ShapeKind::Box;
-    Vector3 center;                      // world space
+    Vector3 center;  // world space
     Quaternion rotation = Quaternion::identity;
-    Vector3 halfExtents;                 // box: half size along its local axes
-    float radius = 0.0f;                 // sphere and capsule
-    float halfSegment = 0.0f;            // capsule: half the distance between its two end-sphere centres
-    int axis = 1;                        // capsule: 0, 1, 2 for its local x, y, z
+    Vector3 halfExtents;       // box: half size along its local axes
+    float radius = 0.0f;       // sphere and capsule
+    float halfSegment = 0.0f;  // capsule: half the distance between its two end-sphere centres
+    int axis = 1;              // capsule: 0, 1, 2 for its local x, y, z
 
     [[nodiscard]] static WorldShape MakeBox(Vector3 center, Quaternion rotation, Vector3 halfExtents);
     [[nodiscard]] static WorldShape MakeSphere(Vector3 center, float radius);

@@ -84,8 +84,7 @@ Matrix4x4 Camera::projectionMatrix() const {
         return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
     }
     float halfWidth = orthographicSize * aspect();
-    return Matrix4x4::Ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane,
-                            farClipPlane);
+    return Matrix4x4::Ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
@@ -108,8 +107,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
     // independent and a test comparing them means something.
     Vector2 half = GetHalfExtents();
     float scale = orthographic ? 1.0f : position.z;
-    Vector3 local{(position.x * 2.0f - 1.0f) * half.x * scale, (position.y * 2.0f - 1.0f) * half.y * scale,
-                  position.z};
+    Vector3 local{(position.x * 2.0f - 1.0f) * half.x * scale, (position.y * 2.0f - 1.0f) * half.y * scale, position.z};
     return GetPoseMatrix().MultiplyPoint3x4(local);
 }
 

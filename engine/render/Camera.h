@@ -28,13 +28,13 @@ class Camera final : public Behaviour {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
-    float fieldOfView = 60.0f;       // vertical, degrees
-    float nearClipPlane = 0.3f;      // meters
-    float farClipPlane = 1000.0f;    // meters
+    float fieldOfView = 60.0f;     // vertical, degrees
+    float nearClipPlane = 0.3f;    // meters
+    float farClipPlane = 1000.0f;  // meters
     bool orthographic = false;
-    float orthographicSize = 5.0f;   // half the view height in meters
-    float depth = 0.0f;              // draw order: higher draws later, on top
-    int cullingMask = -1;            // layers drawn, one bit per layer
+    float orthographicSize = 5.0f;      // half the view height in meters
+    float depth = 0.0f;                 // draw order: higher draws later, on top
+    int cullingMask = -1;               // layers drawn, one bit per layer
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // normalized viewport on the screen; clipped to 0..1 when used
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};

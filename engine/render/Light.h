@@ -27,8 +27,8 @@ public:
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;
     LightRenderMode renderMode = LightRenderMode::Auto;
-    int cullingMask = -1;     // layers lit, one bit per layer
-    std::string flare;        // the flare drawn with the light, by name; empty for none
+    int cullingMask = -1;  // layers lit, one bit per layer
+    std::string flare;     // the flare drawn with the light, by name; empty for none
 
     static void Describe(TypeTable<Light>& table);
 };

@@ -16,8 +16,8 @@ class TypeTable;
 // endWidth along the line, times widthMultiplier; the colour from startColor to endColor.
 class LineRenderer final : public Renderer {
 public:
-    float startWidth = 1.0f;       // meters
-    float endWidth = 1.0f;         // meters
+    float startWidth = 1.0f;  // meters
+    float endWidth = 1.0f;    // meters
     float widthMultiplier = 1.0f;
     Color startColor = Color::white;
     Color endColor = Color::white;

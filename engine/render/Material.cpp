@@ -12,8 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kMaterialKeys[] = {"name", "color", "mainTexture", "mainTextureOffset",
-                                              "mainTextureScale"};
+constexpr std::string_view kMaterialKeys[] = {"name", "color", "mainTexture", "mainTextureOffset", "mainTextureScale"};
 constexpr AssetListFormat kMaterialList{"Material list", "materials/materials.json", "materials", kMaterialKeys};
 
 template <typename Map, typename Value>

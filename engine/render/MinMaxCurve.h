@@ -17,7 +17,8 @@ struct MinMaxCurve {
 
     constexpr MinMaxCurve() = default;
     constexpr MinMaxCurve(float constant) : constantMax(constant) {}
-    constexpr MinMaxCurve(float min, float max) : mode(MinMaxCurveMode::TwoConstants), constantMin(min), constantMax(max) {}
+    constexpr MinMaxCurve(float min, float max)
+        : mode(MinMaxCurveMode::TwoConstants), constantMin(min), constantMax(max) {}
 
     [[nodiscard]] constexpr float constant() const { return constantMax; }
     constexpr void SetConstant(float value) { constantMax = value; }

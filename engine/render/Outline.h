@@ -13,7 +13,13 @@ class TypeTable;
 class Outline final : public Behaviour {
 public:
     // Values as scene data stores them.
-    enum class Mode { OutlineAll = 0, OutlineVisible = 1, OutlineHidden = 2, OutlineAndSilhouette = 3, SilhouetteOnly = 4 };
+    enum class Mode {
+        OutlineAll = 0,
+        OutlineVisible = 1,
+        OutlineHidden = 2,
+        OutlineAndSilhouette = 3,
+        SilhouetteOnly = 4
+    };
 
     Mode OutlineMode = Mode::OutlineAll;
     Color OutlineColor = Color::white;

@@ -24,9 +24,7 @@ class ParticleSimulation final : public EngineSystem {
 public:
     static constexpr int kPriority = 900;
 
-    [[nodiscard]] static ParticleSimulation& Get() {
-        return Engine::Current().GetOrAddSystem<ParticleSimulation>();
-    }
+    [[nodiscard]] static ParticleSimulation& Get() { return Engine::Current().GetOrAddSystem<ParticleSimulation>(); }
 
     [[nodiscard]] static ParticleSimulation* TryGet() {
         Engine* engine = Engine::TryCurrent();
@@ -42,9 +40,7 @@ public:
         }
     }
 
-    void Remove(ParticleSystem& system) {
-        std::erase(systems_, Ref<ParticleSystem>(system));
-    }
+    void Remove(ParticleSystem& system) { std::erase(systems_, Ref<ParticleSystem>(system)); }
 
     void OnAnimate(float deltaTime) override {
         std::erase_if(systems_, [](const Ref<ParticleSystem>& ref) { return !ref.IsValid(); });

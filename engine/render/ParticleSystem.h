@@ -33,12 +33,12 @@ enum class ParticleStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 class ParticleSystem final : public Behaviour {
 public:
     struct MainModule {
-        float duration = 5.0f;              // seconds in one cycle; at least 0.05
+        float duration = 5.0f;  // seconds in one cycle; at least 0.05
         bool loop = true;
-        MinMaxCurve startLifetime = 5.0f;   // seconds
-        MinMaxCurve startSpeed = 5.0f;      // meters per second
-        MinMaxCurve startSize = 1.0f;       // meters
-        MinMaxCurve startRotation = 0.0f;   // radians, about the view axis
+        MinMaxCurve startLifetime = 5.0f;  // seconds
+        MinMaxCurve startSpeed = 5.0f;     // meters per second
+        MinMaxCurve startSize = 1.0f;      // meters
+        MinMaxCurve startRotation = 0.0f;  // radians, about the view axis
         Color startColor = Color::white;
         float simulationSpeed = 1.0f;
         bool playOnAwake = true;
@@ -157,7 +157,7 @@ private:
     std::vector<Particle> particles_;
     RandomStream random_;
     float time_ = 0.0f;
-    float rateAccumulator_ = 0.0f;      // fractional particles carried between steps
+    float rateAccumulator_ = 0.0f;  // fractional particles carried between steps
     float distanceAccumulator_ = 0.0f;
     std::optional<Vector3> lastPosition_;
     bool playing_ = false;   // from Play until the last particle of a stopped cycle dies

@@ -42,25 +42,61 @@ Settings& GetSettings() {
 
 }  // namespace
 
-Ref<Material> RenderSettings::skybox() { return GetSettings().skybox; }
-void RenderSettings::SetSkybox(Ref<Material> material) { GetSettings().skybox = material; }
+Ref<Material> RenderSettings::skybox() {
+    return GetSettings().skybox;
+}
+void RenderSettings::SetSkybox(Ref<Material> material) {
+    GetSettings().skybox = material;
+}
 
-bool RenderSettings::fog() { return GetSettings().fog; }
-void RenderSettings::SetFog(bool enabled) { GetSettings().fog = enabled; }
-Color RenderSettings::fogColor() { return GetSettings().fogColor; }
-void RenderSettings::SetFogColor(Color color) { GetSettings().fogColor = color; }
-float RenderSettings::fogDensity() { return GetSettings().fogDensity; }
-void RenderSettings::SetFogDensity(float density) { GetSettings().fogDensity = density; }
-FogMode RenderSettings::fogMode() { return GetSettings().fogMode; }
-void RenderSettings::SetFogMode(FogMode mode) { GetSettings().fogMode = mode; }
-float RenderSettings::fogStartDistance() { return GetSettings().fogStartDistance; }
-void RenderSettings::SetFogStartDistance(float distance) { GetSettings().fogStartDistance = distance; }
-float RenderSettings::fogEndDistance() { return GetSettings().fogEndDistance; }
-void RenderSettings::SetFogEndDistance(float distance) { GetSettings().fogEndDistance = distance; }
+bool RenderSettings::fog() {
+    return GetSettings().fog;
+}
+void RenderSettings::SetFog(bool enabled) {
+    GetSettings().fog = enabled;
+}
+Color RenderSettings::fogColor() {
+    return GetSettings().fogColor;
+}
+void RenderSettings::SetFogColor(Color color) {
+    GetSettings().fogColor = color;
+}
+float RenderSettings::fogDensity() {
+    return GetSettings().fogDensity;
+}
+void RenderSettings::SetFogDensity(float density) {
+    GetSettings().fogDensity = density;
+}
+FogMode RenderSettings::fogMode() {
+    return GetSettings().fogMode;
+}
+void RenderSettings::SetFogMode(FogMode mode) {
+    GetSettings().fogMode = mode;
+}
+float RenderSettings::fogStartDistance() {
+    return GetSettings().fogStartDistance;
+}
+void RenderSettings::SetFogStartDistance(float distance) {
+    GetSettings().fogStartDistance = distance;
+}
+float RenderSettings::fogEndDistance() {
+    return GetSettings().fogEndDistance;
+}
+void RenderSettings::SetFogEndDistance(float distance) {
+    GetSettings().fogEndDistance = distance;
+}
 
-Color RenderSettings::ambientLight() { return GetSettings().ambientLight; }
-void RenderSettings::SetAmbientLight(Color color) { GetSettings().ambientLight = color; }
-float RenderSettings::ambientIntensity() { return GetSettings().ambientIntensity; }
-void RenderSettings::SetAmbientIntensity(float intensity) { GetSettings().ambientIntensity = intensity; }
+Color RenderSettings::ambientLight() {
+    return GetSettings().ambientLight;
+}
+void RenderSettings::SetAmbientLight(Color color) {
+    GetSettings().ambientLight = color;
+}
+float RenderSettings::ambientIntensity() {
+    return GetSettings().ambientIntensity;
+}
+void RenderSettings::SetAmbientIntensity(float intensity) {
+    GetSettings().ambientIntensity = intensity;
+}
 
 }  // namespace engine

@@ -28,7 +28,7 @@ public:
     static void SetFogMode(FogMode mode);
     [[nodiscard]] static float fogStartDistance();  // meters, linear mode
     static void SetFogStartDistance(float distance);
-    [[nodiscard]] static float fogEndDistance();    // meters, linear mode
+    [[nodiscard]] static float fogEndDistance();  // meters, linear mode
     static void SetFogEndDistance(float distance);
 
     [[nodiscard]] static Color ambientLight();

@@ -17,11 +17,11 @@ class TypeTable;
 // has moved minVertexDistance from the last point it added. Points are always in world space, oldest first.
 class TrailRenderer final : public Renderer {
 public:
-    float time = 5.0f;                // seconds each point lives
-    float minVertexDistance = 0.1f;   // meters
+    float time = 5.0f;               // seconds each point lives
+    float minVertexDistance = 0.1f;  // meters
     bool emitting = true;
-    float startWidth = 1.0f;          // meters, at the newest point
-    float endWidth = 1.0f;            // meters, at the oldest point
+    float startWidth = 1.0f;  // meters, at the newest point
+    float endWidth = 1.0f;    // meters, at the oldest point
     float widthMultiplier = 1.0f;
     Color startColor = Color::white;
     Color endColor = Color::white;

@@ -211,8 +211,8 @@ private:
         if (layer->IsInt()) {
             Error(path, fmt::format("layer {} is outside 0..31", layer->AsInt()));
         } else if (layer->IsString()) {
-            Error(path, fmt::format("unknown layer '{}' (layer names come from settings/layers.json)",
-                                    layer->AsString()));
+            Error(path,
+                  fmt::format("unknown layer '{}' (layer names come from settings/layers.json)", layer->AsString()));
         } else {
             Error(path, fmt::format("\"layer\" must be a layer number or name, found {}", layer->GetKindName()));
         }
@@ -264,9 +264,7 @@ private:
             case TemplateLibrary::Status::Missing:
                 Error(path, fmt::format("template '{}' does not exist", name));
                 break;
-            case TemplateLibrary::Status::Invalid:
-                Error(path, fmt::format("template '{}' has errors", name));
-                break;
+            case TemplateLibrary::Status::Invalid: Error(path, fmt::format("template '{}' has errors", name)); break;
             case TemplateLibrary::Status::IncludesItself:
                 Error(path, fmt::format("template '{}' includes itself ({})", name, lookup.includeChain));
                 break;
@@ -501,8 +499,7 @@ private:
         const FileScope* scope = nullptr;
     };
 
-    GameObject* BuildInstance(const Value& node, const std::string& templateName, Transform* parent,
-                              FileScope& scope) {
+    GameObject* BuildInstance(const Value& node, const std::string& templateName, Transform* parent, FileScope& scope) {
         TemplateLibrary::Lookup lookup = TemplateLibrary::Get().FindTemplateData(templateName);
         const Value* root = lookup.data != nullptr ? lookup.data->Find("root") : nullptr;
         if (!Check(root != nullptr, "SceneLoader: building a template instance that was not validated")) {
@@ -519,10 +516,10 @@ private:
     }
 
     GameObject& MakeObject(const Value& node, const Value* instance, Transform* parent) {
-        const Value* name = instance != nullptr && instance->Find("name") != nullptr ? instance->Find("name")
-                                                                                       : node.Find("name");
-        const Value* active = instance != nullptr && instance->Find("active") != nullptr ? instance->Find("active")
-                                                                                           : node.Find("active");
+        const Value* name =
+            instance != nullptr && instance->Find("name") != nullptr ? instance->Find("name") : node.Find("name");
+        const Value* active =
+            instance != nullptr && instance->Find("active") != nullptr ? instance->Find("active") : node.Find("active");
         bool isActive = active == nullptr || active->AsBool();
         World& world = World::Current();
         GameObject& object = kind_ == BuildKind::Template

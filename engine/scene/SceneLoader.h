@@ -42,8 +42,7 @@ public:
     // {"name": ..., "objects": [OBJECT, ...]}. Creates no game object, though it loads the templates the scene
     // uses (they are assets, kept for the life of the engine). `shape`, when given, receives the scene's shape
     // once it passes.
-    [[nodiscard]] static bool ValidateScene(const Value& scene, std::string_view fileName,
-                                            TreeShape* shape = nullptr);
+    [[nodiscard]] static bool ValidateScene(const Value& scene, std::string_view fileName, TreeShape* shape = nullptr);
     // Makes a validated scene's objects in the active scene and sets their fields. Runs only between
     // World::BeginLoading and EndLoading, so creation steps wait until every field of every object is set.
     // False, with the objects it made destroyed again, when a field value is refused.

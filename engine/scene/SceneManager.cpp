@@ -199,8 +199,7 @@ bool SceneManager::ActivateScene(const SceneEntry& scene, const Value& data) {
         world.SetActiveScene(previous);
         world.UnloadScene(handle);
         world.EndLoading();
-        Debug::LogError("SceneManager: scene '{}' was not loaded; '{}' stays", scene.name,
-                        world.GetActiveScene().name);
+        Debug::LogError("SceneManager: scene '{}' was not loaded; '{}' stays", scene.name, world.GetActiveScene().name);
         return false;
     }
     for (int old : oldScenes) {

@@ -88,8 +88,8 @@ bool ApplyAddition(Value& objects, const Value& addition, std::string_view partF
     }
     Value* object = FindObjectEntry(objects, id->AsInt());
     if (object == nullptr) {
-        Debug::LogError("SceneLoader: {}: addition {} names object {}, which the scene does not have", partFile,
-                        index, id->AsInt());
+        Debug::LogError("SceneLoader: {}: addition {} names object {}, which the scene does not have", partFile, index,
+                        id->AsInt());
         return false;
     }
     for (std::string_view key : {std::string_view("components"), std::string_view("children")}) {
@@ -131,8 +131,8 @@ bool ApplyPatch(Value& objects, const Value& patch, std::string_view partFile, s
     }
     Value* component = FindComponentEntry(objects, id->AsInt());
     if (component == nullptr) {
-        Debug::LogError("SceneLoader: {}: patch {} names component {}, which the scene does not have", partFile,
-                        index, id->AsInt());
+        Debug::LogError("SceneLoader: {}: patch {} names component {}, which the scene does not have", partFile, index,
+                        id->AsInt());
         return false;
     }
     if (component->Find("fields") == nullptr) {
@@ -157,9 +157,10 @@ bool CheckPartKeys(const Value& part, std::string_view partFile) {
     }
     for (const auto& [key, value] : part.AsMembers()) {
         if (std::find(std::begin(kPartKeys), std::end(kPartKeys), key) == std::end(kPartKeys)) {
-            Debug::LogError("SceneLoader: {}: unknown key \"{}\" (a part has \"objects\", \"additions\" and "
-                            "\"patches\")",
-                            partFile, key);
+            Debug::LogError(
+                "SceneLoader: {}: unknown key \"{}\" (a part has \"objects\", \"additions\" and "
+                "\"patches\")",
+                partFile, key);
             return false;
         }
     }

@@ -56,17 +56,12 @@ GameObject* TemplateLibrary::FindTemplateRoot(std::string_view name, std::string
     }
     Lookup lookup = FindTemplateData(name);
     switch (lookup.status) {
-        case Status::Missing:
-            error = "template '" + std::string(name) + "' does not exist";
-            return nullptr;
-        case Status::Invalid:
-            error = "template '" + std::string(name) + "' has errors";
-            return nullptr;
+        case Status::Missing: error = "template '" + std::string(name) + "' does not exist"; return nullptr;
+        case Status::Invalid: error = "template '" + std::string(name) + "' has errors"; return nullptr;
         case Status::IncludesItself:
             error = "template '" + std::string(name) + "' includes itself (" + lookup.includeChain + ")";
             return nullptr;
-        case Status::Valid:
-            break;
+        case Status::Valid: break;
     }
     std::string key(name);
     GameObject* root = SceneLoader::BuildTemplate(*lookup.data, GetTemplateFileName(name),

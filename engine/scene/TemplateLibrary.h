@@ -26,8 +26,8 @@ public:
 
     struct Lookup {
         Status status = Status::Missing;
-        const Value* data = nullptr;  // the whole file; set only when valid, kept for the life of the engine
-        std::string includeChain;     // "A -> B -> A" when the template includes itself
+        const Value* data = nullptr;   // the whole file; set only when valid, kept for the life of the engine
+        std::string includeChain;      // "A -> B -> A" when the template includes itself
         SceneLoader::TreeShape shape;  // set only when valid: what one instance of it makes
     };
 

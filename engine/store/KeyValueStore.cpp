@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -106,10 +106,8 @@ struct OpenProblem {
         case SQLITE_PERM:
         case SQLITE_AUTH:
         case SQLITE_PROTOCOL:
-        case SQLITE_NOLFS:
-            return true;
-        default:
-            return false;
+        case SQLITE_NOLFS: return true;
+        default: return false;
     }
 }
 
@@ -361,8 +359,8 @@ OpenProblem KeyValueStore::Database::CheckDefinition() {
 
 OpenProblem KeyValueStore::Database::CheckColumns() {
     sqlite3_stmt* rawStatement = nullptr;
-    if (sqlite3_prepare_v2(connection_.get(), "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid",
-                           -1, &rawStatement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(connection_.get(), "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1,
+                           &rawStatement, nullptr) != SQLITE_OK) {
         return ProblemFromLastError();
     }
     StatementHandle statement(rawStatement);
@@ -392,8 +390,7 @@ OpenProblem KeyValueStore::Database::CheckIntegrity() {
         return ProblemFromLastError();
     }
     sqlite3_stmt* rawStatement = nullptr;
-    if (sqlite3_prepare_v2(connection_.get(), "PRAGMA integrity_check(1)", -1, &rawStatement, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(connection_.get(), "PRAGMA integrity_check(1)", -1, &rawStatement, nullptr) != SQLITE_OK) {
         return ProblemFromLastError();
     }
     StatementHandle statement(rawStatement);
@@ -426,8 +423,7 @@ OpenProblem KeyValueStore::Database::CheckWritable() {
 // setter for that case alone.
 OpenProblem KeyValueStore::Database::Configure() {
     sqlite3_stmt* rawStatement = nullptr;
-    if (sqlite3_prepare_v2(connection_.get(), "PRAGMA journal_mode = WAL", -1, &rawStatement, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(connection_.get(), "PRAGMA journal_mode = WAL", -1, &rawStatement, nullptr) != SQLITE_OK) {
         return ProblemFromLastError();
     }
     StatementHandle statement(rawStatement);
@@ -582,25 +578,28 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::filesystem::pa
         return Database::FinishOpening(file, std::move(first));
     }
     if (first.problem.failure == OpenFailure::Unavailable || !PathExists(file)) {
-        Debug::LogError("KeyValueStore: cannot use '{}' ({}); it is left as it is, and preferences are kept in "
-                        "memory and will not be saved",
-                        shownFile, first.problem.reason);
+        Debug::LogError(
+            "KeyValueStore: cannot use '{}' ({}); it is left as it is, and preferences are kept in "
+            "memory and will not be saved",
+            shownFile, first.problem.reason);
         return std::unique_ptr<KeyValueStore>(new KeyValueStore({}, nullptr, std::move(first.values)));
     }
 
     SetAsideResult moved = MoveAside(file);
     if (moved.destination.empty()) {
-        Debug::LogError("KeyValueStore: '{}' is not a valid store ({}) and could not be moved aside ({}); "
-                        "preferences are kept in memory and will not be saved",
-                        shownFile, first.problem.reason, moved.error);
+        Debug::LogError(
+            "KeyValueStore: '{}' is not a valid store ({}) and could not be moved aside ({}); "
+            "preferences are kept in memory and will not be saved",
+            shownFile, first.problem.reason, moved.error);
         return CreateInMemory();
     }
     Database::Opening fresh = Database::TryOpen(file);
     OpenProblem ready = fresh.database != nullptr ? fresh.database->TryMakeWritable(nullptr) : fresh.problem;
     if (ready.failure != OpenFailure::None) {
-        Debug::LogError("KeyValueStore: '{}' is not a valid store ({}); moved it to '{}', but a fresh store could "
-                        "not be created ({}); preferences are kept in memory and will not be saved",
-                        shownFile, first.problem.reason, moved.destination.string(), ready.reason);
+        Debug::LogError(
+            "KeyValueStore: '{}' is not a valid store ({}); moved it to '{}', but a fresh store could "
+            "not be created ({}); preferences are kept in memory and will not be saved",
+            shownFile, first.problem.reason, moved.destination.string(), ready.reason);
         return CreateInMemory();
     }
     Debug::LogError("KeyValueStore: '{}' is not a valid store ({}); moved it to '{}' and started a fresh store",
@@ -617,21 +616,24 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Database::FinishOpening(const std:
     if (!opening.invalidKeys.empty()) {
         copy = CopyAside(file);
         if (copy.destination.empty()) {
-            Debug::LogError("KeyValueStore: '{}' holds rows with no valid value, left out: {}; a copy of the file "
-                            "could not be kept ({}), so they stay in it",
-                            shownFile, ShownKeys(opening.invalidKeys), copy.error);
+            Debug::LogError(
+                "KeyValueStore: '{}' holds rows with no valid value, left out: {}; a copy of the file "
+                "could not be kept ({}), so they stay in it",
+                shownFile, ShownKeys(opening.invalidKeys), copy.error);
         } else {
-            Debug::LogError("KeyValueStore: '{}' holds rows with no valid value, left out: {}; the other values "
-                            "are kept, and a copy of the file as found is in '{}'",
-                            shownFile, ShownKeys(opening.invalidKeys), copy.destination.string());
+            Debug::LogError(
+                "KeyValueStore: '{}' holds rows with no valid value, left out: {}; the other values "
+                "are kept, and a copy of the file as found is in '{}'",
+                shownFile, ShownKeys(opening.invalidKeys), copy.destination.string());
         }
     }
 
     OpenProblem ready = opening.database->TryMakeWritable(copy.destination.empty() ? nullptr : &opening.values);
     if (ready.failure != OpenFailure::None) {
-        Debug::LogError("KeyValueStore: cannot use '{}' ({}); it is left as it is, and preferences are kept in "
-                        "memory and will not be saved",
-                        shownFile, ready.reason);
+        Debug::LogError(
+            "KeyValueStore: cannot use '{}' ({}); it is left as it is, and preferences are kept in "
+            "memory and will not be saved",
+            shownFile, ready.reason);
         return std::unique_ptr<KeyValueStore>(new KeyValueStore({}, nullptr, std::move(opening.values)));
     }
     return std::unique_ptr<KeyValueStore>(
@@ -777,9 +779,10 @@ void KeyValueStore::ReportWriteFailure() {
         return;
     }
     writeFailing_ = true;
-    Debug::LogError("KeyValueStore: could not save to '{}' ({}); changes are kept in memory and saved once "
-                    "writing works again",
-                    file_.string(), database_->GetLastError());
+    Debug::LogError(
+        "KeyValueStore: could not save to '{}' ({}); changes are kept in memory and saved once "
+        "writing works again",
+        file_.string(), database_->GetLastError());
 }
 
 void KeyValueStore::ReportWriteRecovered() {

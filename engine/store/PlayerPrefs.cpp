@@ -17,7 +17,9 @@ PrefsSystem& GetSystem() {
 
 }  // namespace
 
-KeyValueStore& PlayerPrefs::GetStore() { return *GetSystem().store; }
+KeyValueStore& PlayerPrefs::GetStore() {
+    return *GetSystem().store;
+}
 
 void PlayerPrefs::UseStore(std::unique_ptr<KeyValueStore> store) {
     if (store) {
@@ -25,17 +27,35 @@ void PlayerPrefs::UseStore(std::unique_ptr<KeyValueStore> store) {
     }
 }
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return GetStore().GetInt(key, defaultValue); }
-void PlayerPrefs::SetInt(std::string_view key, int value) { GetStore().SetInt(key, value); }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return GetStore().GetFloat(key, defaultValue); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { GetStore().SetFloat(key, value); }
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return GetStore().GetInt(key, defaultValue);
+}
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    GetStore().SetInt(key, value);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return GetStore().GetFloat(key, defaultValue);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    GetStore().SetFloat(key, value);
+}
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return GetStore().GetString(key, defaultValue);
 }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { GetStore().SetString(key, value); }
-bool PlayerPrefs::HasKey(std::string_view key) { return GetStore().HasKey(key); }
-void PlayerPrefs::DeleteKey(std::string_view key) { GetStore().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { GetStore().DeleteAll(); }
-void PlayerPrefs::Save() { GetStore().Save(); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    GetStore().SetString(key, value);
+}
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return GetStore().HasKey(key);
+}
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    GetStore().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    GetStore().DeleteAll();
+}
+void PlayerPrefs::Save() {
+    GetStore().Save();
+}
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -204,13 +204,9 @@ void EventSystem::ProcessTouch(const Touch& touch) {
     state.data.pointerId = touch.fingerId;
     state.data.button = PointerEventData::InputButton::Left;
     switch (touch.phase) {
-        case TouchPhase::Began:
-            Press(state, touch.position);
-            return;
+        case TouchPhase::Began: Press(state, touch.position); return;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-            Move(state, touch.position);
-            return;
+        case TouchPhase::Stationary: Move(state, touch.position); return;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
             Move(state, touch.position);
@@ -253,7 +249,8 @@ void EventSystem::Press(PointerState& state, Vector2 position) {
 
     GameObject* pressed = FindHandler<IPointerDownHandler>(target);
     if (pressed != nullptr) {
-        Execute<IPointerDownHandler>(Ref<GameObject>(pressed), [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        Execute<IPointerDownHandler>(Ref<GameObject>(pressed),
+                                     [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
     } else {
         pressed = FindHandler<IPointerClickHandler>(target);
     }
@@ -266,8 +263,8 @@ void EventSystem::Press(PointerState& state, Vector2 position) {
     data.pointerPress = Ref<GameObject>(pressed);
     data.rawPointerPress = Ref<GameObject>(target);
     data.pointerDrag = Ref<GameObject>(FindHandler<IDragHandler>(target));
-    Execute<IInitializePotentialDragHandler>(data.pointerDrag,
-                                             [&data](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+    Execute<IInitializePotentialDragHandler>(
+        data.pointerDrag, [&data](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
     state.pressed = true;
 }
 
@@ -355,8 +352,8 @@ std::vector<EventSystem::SortingRoot> EventSystem::CollectSortingRoots() const {
 
 // Walks the canvas in draw order (parents before children, siblings in order), numbering every graphic so
 // that later ones sort above earlier ones. Nested canvases that sort on their own are walked as roots.
-void EventSystem::CollectHits(const GameObject& object, const SortingRoot& root, bool isRoot, Vector2 point,
-                              int& depth, std::vector<SortedHit>& hits) const {
+void EventSystem::CollectHits(const GameObject& object, const SortingRoot& root, bool isRoot, Vector2 point, int& depth,
+                              std::vector<SortedHit>& hits) const {
     if (!object.IsActiveInHierarchy()) {
         return;
     }

@@ -20,10 +20,10 @@ struct PointerEventData {
     int pointerId = kMouseLeftId;  // a touch's finger id, or one of the mouse ids
     InputButton button = InputButton::Left;
     Vector2 position;
-    Vector2 delta;          // moved since the last frame
-    Vector2 pressPosition;  // where it went down
-    int clickCount = 0;     // 2 for a second press soon after the first on the same object
-    float clickTime = 0.0f; // real time of the last press
+    Vector2 delta;           // moved since the last frame
+    Vector2 pressPosition;   // where it went down
+    int clickCount = 0;      // 2 for a second press soon after the first on the same object
+    float clickTime = 0.0f;  // real time of the last press
     bool dragging = false;
     bool useDragThreshold = true;  // a potential-drag handler may turn the threshold off
     bool eligibleForClick = false;

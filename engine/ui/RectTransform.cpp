@@ -258,7 +258,8 @@ const Canvas* RectTransform::FindDrivingCanvas() const {
 
 Rect RectTransform::GetParentRect() const {
     const Transform* parent = GetTransform().GetParent();
-    const RectTransform* parentRect = parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    const RectTransform* parentRect =
+        parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
     return parentRect != nullptr ? parentRect->GetRect() : Rect::zero;
 }
 

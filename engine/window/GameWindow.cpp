@@ -42,7 +42,7 @@ struct GameWindow::State {
     UiRenderer ui;
     SpriteLooks looks;
     WindowInputFeed input;
-    int width = 0;   // drawable pixels
+    int width = 0;  // drawable pixels
     int height = 0;
     float pointScale = 1.0f;  // drawable pixels per window point
     Uint64 lastFrame = 0;
@@ -104,9 +104,9 @@ std::unique_ptr<GameWindow> GameWindow::TryOpen(const WindowSettings& settings, 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    state->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     settings.width, settings.height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    state->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state->window == nullptr) {
         reason = std::string("SDL could not open a window: ") + SDL_GetError();
         return nullptr;
@@ -178,7 +178,8 @@ bool GameWindow::PumpEvents() {
                 break;
             case SDL_MOUSEWHEEL: {
                 float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                s.input.OnMouseWheel({static_cast<float>(event.wheel.x) * flip, static_cast<float>(event.wheel.y) * flip});
+                s.input.OnMouseWheel(
+                    {static_cast<float>(event.wheel.x) * flip, static_cast<float>(event.wheel.y) * flip});
                 break;
             }
             default: break;
@@ -196,7 +197,8 @@ void GameWindow::Draw() {
     Uint64 now = SDL_GetPerformanceCounter();
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(s.width), static_cast<float>(s.height));
-    io.DeltaTime = std::max(1e-4f, static_cast<float>(now - s.lastFrame) / static_cast<float>(SDL_GetPerformanceFrequency()));
+    io.DeltaTime =
+        std::max(1e-4f, static_cast<float>(now - s.lastFrame) / static_cast<float>(SDL_GetPerformanceFrequency()));
     s.lastFrame = now;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();

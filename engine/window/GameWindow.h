@@ -10,7 +10,7 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Superhero";
-    int width = 1280;   // pixels
+    int width = 1280;  // pixels
     int height = 720;
     bool vsync = true;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -14,7 +15,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/core/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
@@ -111,13 +111,13 @@ void AddCapsule(Vector3 center, Quaternion rotation, int axis, float radius, flo
     Vector3 along = upToAxis * Vector3::up;
     float diameter = radius * 2.0f;
     if (halfSegment > 0.0f) {
-        out.push_back({UnitShape::Cylinder,
-                       Matrix4x4::TRS(center, upToAxis, {diameter, halfSegment * 2.0f, diameter}), color});
+        out.push_back(
+            {UnitShape::Cylinder, Matrix4x4::TRS(center, upToAxis, {diameter, halfSegment * 2.0f, diameter}), color});
     }
-    out.push_back({UnitShape::Sphere, Matrix4x4::TRS(center + along * halfSegment, upToAxis, Vector3::one * diameter),
-                   color});
-    out.push_back({UnitShape::Sphere, Matrix4x4::TRS(center - along * halfSegment, upToAxis, Vector3::one * diameter),
-                   color});
+    out.push_back(
+        {UnitShape::Sphere, Matrix4x4::TRS(center + along * halfSegment, upToAxis, Vector3::one * diameter), color});
+    out.push_back(
+        {UnitShape::Sphere, Matrix4x4::TRS(center - along * halfSegment, upToAxis, Vector3::one * diameter), color});
 }
 
 void AddMeshTriangles(const MeshCollider& mesh, Color color, std::vector<SceneVertex>& out) {
@@ -143,8 +143,8 @@ void AddCollider(const Collider& collider, SceneDrawList& list) {
     Color color = GetColliderColor(collider, shape);
     switch (shape.kind) {
         case ShapeKind::Box:
-            list.shapes.push_back({UnitShape::Box, Matrix4x4::TRS(shape.center, shape.rotation, shape.halfExtents * 2.0f),
-                                   color});
+            list.shapes.push_back(
+                {UnitShape::Box, Matrix4x4::TRS(shape.center, shape.rotation, shape.halfExtents * 2.0f), color});
             break;
         case ShapeKind::Sphere:
             list.shapes.push_back({UnitShape::Sphere,
@@ -184,8 +184,8 @@ void AddRendererBody(const Renderer& renderer, SceneDrawList& list) {
 
 // A strip of quads along the points, each turned to face the camera. Widths and colours run from the first
 // point's to the last's.
-void AddRibbon(const std::vector<Vector3>& points, float firstWidth, float lastWidth, Color firstColor,
-               Color lastColor, Vector3 cameraPosition, std::vector<SceneVertex>& out) {
+void AddRibbon(const std::vector<Vector3>& points, float firstWidth, float lastWidth, Color firstColor, Color lastColor,
+               Vector3 cameraPosition, std::vector<SceneVertex>& out) {
     if (points.size() < 2) {
         return;
     }

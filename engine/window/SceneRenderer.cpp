@@ -122,7 +122,8 @@ struct UnitMesh {
 
 UnitMesh MakeBox() {
     UnitMesh mesh;
-    const Vector3 normals[] = {Vector3::right, Vector3::left, Vector3::up, Vector3::down, Vector3::forward, Vector3::back};
+    const Vector3 normals[] = {Vector3::right, Vector3::left,    Vector3::up,
+                               Vector3::down,  Vector3::forward, Vector3::back};
     for (Vector3 n : normals) {
         // Two axes across the face, so the four corners are n/2 +- u/2 +- v/2.
         Vector3 u = std::fabs(n.y) > 0.5f ? Vector3::right : Vector3::up;

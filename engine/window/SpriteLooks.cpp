@@ -31,10 +31,14 @@ std::optional<Color> ReadColor(const Value& entry, const char* key, std::string&
 }
 
 std::optional<SpriteShape> ParseShape(const std::string& text) {
-    if (text == "rect") return SpriteShape::Rect;
-    if (text == "rounded") return SpriteShape::Rounded;
-    if (text == "circle") return SpriteShape::Circle;
-    if (text == "play") return SpriteShape::Play;
+    if (text == "rect")
+        return SpriteShape::Rect;
+    if (text == "rounded")
+        return SpriteShape::Rounded;
+    if (text == "circle")
+        return SpriteShape::Circle;
+    if (text == "play")
+        return SpriteShape::Play;
     return std::nullopt;
 }
 

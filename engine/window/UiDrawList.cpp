@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GUI.h"
@@ -96,11 +96,13 @@ Rect GetWindowRect(const Graphic& graphic) {
 Rect CutLinearFill(Rect rect, FillMethod method, int origin, float amount) {
     if (method == FillMethod::Horizontal) {
         float width = rect.width * amount;
-        return origin == 1 ? Rect(rect.xMax() - width, rect.y, width, rect.height) : Rect(rect.x, rect.y, width, rect.height);
+        return origin == 1 ? Rect(rect.xMax() - width, rect.y, width, rect.height)
+                           : Rect(rect.x, rect.y, width, rect.height);
     }
     float height = rect.height * amount;
     // Window rects grow downwards: the bottom origin keeps the lower part.
-    return origin == 1 ? Rect(rect.x, rect.y, rect.width, height) : Rect(rect.x, rect.yMax() - height, rect.width, height);
+    return origin == 1 ? Rect(rect.x, rect.y, rect.width, height)
+                       : Rect(rect.x, rect.yMax() - height, rect.width, height);
 }
 
 void AddShape(Rect rect, Color color, const std::optional<SpriteLook>& look, const std::string& source,
@@ -221,7 +223,8 @@ void AddCaptionIfUntitled(const GameObject& object, UiFrameState& state) {
     command.kind = UiDrawKind::Text;
     command.rect = GetWindowRect(*graphic);
     Color background = GetDrawnColor(*graphic, state);
-    command.color = Luminance(background) > 0.6f ? Color(0.08f, 0.08f, 0.1f, background.a) : Color(1, 1, 1, background.a);
+    command.color =
+        Luminance(background) > 0.6f ? Color(0.08f, 0.08f, 0.1f, background.a) : Color(1, 1, 1, background.a);
     command.text = MakeCaption(object.GetName());
     std::size_t longestWord = 1;
     std::size_t wordStart = 0;
@@ -232,8 +235,8 @@ void AddCaptionIfUntitled(const GameObject& object, UiFrameState& state) {
         }
     }
     float widthFit = command.rect.width * 0.9f / (static_cast<float>(longestWord) * kCaptionLetterWidth);
-    command.fontPixels = std::clamp(std::min(command.rect.height * kCaptionHeightShare, widthFit), kCaptionMinPixels,
-                                    kCaptionMaxPixels);
+    command.fontPixels =
+        std::clamp(std::min(command.rect.height * kCaptionHeightShare, widthFit), kCaptionMinPixels, kCaptionMaxPixels);
     command.fontStyle = FontStyle::Bold;
     command.alignment = TextAnchor::MiddleCenter;
     command.source = object.GetName();
@@ -306,7 +309,8 @@ void AddLabels(UiDrawList& list) {
         labels.push_back(&label);
     }
     // Lower depth draws on top, so it comes last.
-    std::stable_sort(labels.begin(), labels.end(), [](const GuiLabel* a, const GuiLabel* b) { return a->depth > b->depth; });
+    std::stable_sort(labels.begin(), labels.end(),
+                     [](const GuiLabel* a, const GuiLabel* b) { return a->depth > b->depth; });
     for (const GuiLabel* label : labels) {
         UiDrawCommand command;
         command.kind = UiDrawKind::Text;
@@ -328,10 +332,14 @@ Vector2 GetEdgePoint(Rect rect, Vector2 pivot, float degrees) {
     float radians = degrees * Mathf::Deg2Rad;
     Vector2 direction(std::cos(radians), std::sin(radians));
     float reach = std::numeric_limits<float>::max();
-    if (direction.x > 1e-6f) reach = std::min(reach, (rect.xMax() - pivot.x) / direction.x);
-    if (direction.x < -1e-6f) reach = std::min(reach, (rect.xMin() - pivot.x) / direction.x);
-    if (direction.y > 1e-6f) reach = std::min(reach, (rect.yMax() - pivot.y) / direction.y);
-    if (direction.y < -1e-6f) reach = std::min(reach, (rect.yMin() - pivot.y) / direction.y);
+    if (direction.x > 1e-6f)
+        reach = std::min(reach, (rect.xMax() - pivot.x) / direction.x);
+    if (direction.x < -1e-6f)
+        reach = std::min(reach, (rect.xMin() - pivot.x) / direction.x);
+    if (direction.y > 1e-6f)
+        reach = std::min(reach, (rect.yMax() - pivot.y) / direction.y);
+    if (direction.y < -1e-6f)
+        reach = std::min(reach, (rect.yMin() - pivot.y) / direction.y);
     if (reach == std::numeric_limits<float>::max()) {
         reach = 0.0f;
     }
@@ -343,14 +351,17 @@ Vector2 GetEdgePoint(Rect rect, Vector2 pivot, float degrees) {
 std::vector<Vector2> MakeWedge(Rect rect, Vector2 pivot, float from, float to) {
     std::vector<Vector2> points{pivot, GetEdgePoint(rect, pivot, from)};
     std::vector<std::pair<float, Vector2>> corners;
-    for (Vector2 corner : {rect.min(), Vector2(rect.xMax(), rect.yMin()), rect.max(), Vector2(rect.xMin(), rect.yMax())}) {
+    for (Vector2 corner :
+         {rect.min(), Vector2(rect.xMax(), rect.yMin()), rect.max(), Vector2(rect.xMin(), rect.yMax())}) {
         Vector2 offset = corner - pivot;
         if (offset.sqrMagnitude() < 1e-8f) {
             continue;
         }
         float angle = std::atan2(offset.y, offset.x) * Mathf::Rad2Deg;
-        while (angle < from) angle += 360.0f;
-        while (angle >= from + 360.0f) angle -= 360.0f;
+        while (angle < from)
+            angle += 360.0f;
+        while (angle >= from + 360.0f)
+            angle -= 360.0f;
         if (angle > from && angle < to) {
             corners.emplace_back(angle, corner);
         }
@@ -379,8 +390,8 @@ RadialSweep GetSweep(Rect rect, FillMethod method, int origin) {
             return {corners[i], inward[i], 90.0f};
         }
         case FillMethod::Radial180: {
-            const Vector2 sides[] = {{centre.x, rect.yMax()}, {rect.xMin(), centre.y}, {centre.x, rect.yMin()},
-                                     {rect.xMax(), centre.y}};
+            const Vector2 sides[] = {
+                {centre.x, rect.yMax()}, {rect.xMin(), centre.y}, {centre.x, rect.yMin()}, {rect.xMax(), centre.y}};
             const float inward[] = {270.0f, 0.0f, 90.0f, 180.0f};
             int i = std::clamp(origin, 0, 3);
             return {sides[i], inward[i], 180.0f};

@@ -18,7 +18,7 @@ enum class UiDrawKind { Shape, Polygon, Text, PushClip, PopClip };
 // One thing to draw on the screen, in order. Positions are pixels from the top-left corner of the window.
 struct UiDrawCommand {
     UiDrawKind kind = UiDrawKind::Shape;
-    Rect rect;                 // Shape, Text, PushClip
+    Rect rect;  // Shape, Text, PushClip
     Color color = Color::white;
     // Shape: the sprite's outline, and the colour at the bottom edge for a fade.
     SpriteShape shape = SpriteShape::Rect;
@@ -32,7 +32,7 @@ struct UiDrawCommand {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;
-    std::string source;        // the object the command came from, for tests and debugging
+    std::string source;  // the object the command came from, for tests and debugging
 };
 
 struct UiDrawList {

@@ -152,9 +152,7 @@ void DrawShape(ImDrawList& draw, const UiDrawCommand& command) {
                 draw.AddRectFilledMultiColor(min, max, top, top, bottom, bottom);
             }
             break;
-        case SpriteShape::Rounded:
-            draw.AddRectFilled(min, max, top, shortSide * 0.18f);
-            break;
+        case SpriteShape::Rounded: draw.AddRectFilled(min, max, top, shortSide * 0.18f); break;
         case SpriteShape::Circle:
             draw.AddCircleFilled(ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), shortSide * 0.5f, top, 40);
             break;
@@ -213,7 +211,8 @@ void UiRenderer::Draw(const UiDrawList& list, const std::vector<WorldLabel>& lab
             case UiDrawKind::Shape: DrawShape(draw, command); break;
             case UiDrawKind::Polygon: DrawPolygon(draw, command); break;
             case UiDrawKind::Text:
-                DrawTextIn(draw, *fonts_->Pick(std::max(command.fontPixels, kSmallestReadablePixels), command.fontStyle),
+                DrawTextIn(draw,
+                           *fonts_->Pick(std::max(command.fontPixels, kSmallestReadablePixels), command.fontStyle),
                            command);
                 break;
             case UiDrawKind::PushClip:

@@ -1,7 +1,7 @@
 #include "engine/window/WindowInputFeed.h"
 
-#include "engine/input/InputDriver.h"
 #include "engine/core/Screen.h"
+#include "engine/input/InputDriver.h"
 #include "engine/window/SdlKeyMap.h"
 
 namespace engine {

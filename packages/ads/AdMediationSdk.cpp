@@ -308,8 +308,8 @@ float AdMediationSdk::GetBannerWidth(const std::string& adUnitId) const {
 }
 
 int AdMediationSdk::CountCalls(std::string_view name) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
-                                          [name](const SdkCall& call) { return call.name == name; }));
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [name](const SdkCall& call) { return call.name == name; }));
 }
 
 void AdMediationSdk::OnFrameStart() {
@@ -413,8 +413,7 @@ LoadOutcome AdMediationSdk::TakeLoadOutcome(AdFormat format) {
         scripted.pop_front();
         return outcome;
     }
-    return random_.value() <= settings_.fillRate && settings_.fillRate > 0.0f ? LoadOutcome::Fill
-                                                                              : LoadOutcome::NoFill;
+    return random_.value() <= settings_.fillRate && settings_.fillRate > 0.0f ? LoadOutcome::Fill : LoadOutcome::NoFill;
 }
 
 bool AdMediationSdk::IsReady(AdFormat format, const std::string& adUnitId) {

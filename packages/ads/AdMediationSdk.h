@@ -51,7 +51,7 @@ struct AdInfo {
     std::string adFormat;     // the SDK's format text: "BANNER", "MREC", "INTER", "rewarded", "APPOPEN"
     std::string networkName;  // the network that served the ad
     std::string placement;
-    double revenue = 0.0;     // US dollars for this impression
+    double revenue = 0.0;  // US dollars for this impression
 };
 
 struct ErrorInfo {

@@ -73,7 +73,6 @@ public:
     void OnFrameStart() override;
 
 private:
-
     AnalyticsSdkSettings settings_;
     DelayedEventQueue pending_;
     std::vector<AnalyticsEvent> loggedEvents_;

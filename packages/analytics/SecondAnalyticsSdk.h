@@ -29,15 +29,15 @@ struct SecondAnalyticsRemoteConfig {
 
 // One paid ad impression.
 struct AdImpressionRecord {
-    std::string adPlatform;         // the ad network that served it
+    std::string adPlatform;  // the ad network that served it
     std::string mediationPlatform;
     std::string adAppId;
-    std::string adId;               // the ad unit
+    std::string adId;  // the ad unit
     int adType = 0;
-    double ecpm = 0.0;              // revenue per thousand impressions
+    double ecpm = 0.0;  // revenue per thousand impressions
     std::string currency;
     bool rendered = false;
-    std::string checkId;            // empty: none
+    std::string checkId;  // empty: none
 };
 
 struct AdClickRecord {

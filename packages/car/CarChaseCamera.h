@@ -17,13 +17,13 @@ public:
     static constexpr float kReverseSpeed = 1.0f;
 
     engine::Ref<engine::Transform> playerCar;
-    float distance = 6.0f;          // meters behind the car
-    float reverseDistance = 6.0f;   // meters behind the car while it reverses
-    float defaultDistance = 6.0f;   // meters; what distance goes back to
-    float height = 2.0f;            // meters above the car's root
-    float pitchAngle = 5.0f;        // degrees the view tilts down beyond looking at the car
-    float verticalOffset = 1.0f;    // meters above the car's root that the camera looks at
-    float followSpeed = 8.0f;       // per second: how fast the camera closes on its place; 0 snaps
+    float distance = 6.0f;         // meters behind the car
+    float reverseDistance = 6.0f;  // meters behind the car while it reverses
+    float defaultDistance = 6.0f;  // meters; what distance goes back to
+    float height = 2.0f;           // meters above the car's root
+    float pitchAngle = 5.0f;       // degrees the view tilts down beyond looking at the car
+    float verticalOffset = 1.0f;   // meters above the car's root that the camera looks at
+    float followSpeed = 8.0f;      // per second: how fast the camera closes on its place; 0 snaps
 
     void SetTarget(engine::Ref<engine::Transform> car);
     // Straight to its place behind the car, without easing (on entering a car).

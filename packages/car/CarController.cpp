@@ -106,7 +106,8 @@ void CarController::ApplyWheels(float deltaSeconds) {
     const bool driven = engineRunning && (canControl || externalInput);
     if (!driven) {
         for (const Ref<WheelCollider>* wheel : {&frontLeftWheel, &frontRightWheel, &rearLeftWheel, &rearRightWheel}) {
-            SetWheel(*wheel, 0.0f, parkBrakeTorque, wheel == &frontLeftWheel || wheel == &frontRightWheel ? steer : 0.0f);
+            SetWheel(*wheel, 0.0f, parkBrakeTorque,
+                     wheel == &frontLeftWheel || wheel == &frontRightWheel ? steer : 0.0f);
         }
         return;
     }

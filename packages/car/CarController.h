@@ -23,15 +23,15 @@ public:
     static constexpr float kReverseSwitchSpeed = 1.0f;
     static constexpr float kTopSpeedFade = 8.0f;  // km/h below maxspeed over which the motor's pull fades out
 
-    bool canControl = true;       // takes the player's input
+    bool canControl = true;  // takes the player's input
     bool engineRunning = false;
-    float maxspeed = 120.0f;      // km/h forward; the motor lets go above it
-    float maxReverseSpeed = 25.0f;  // km/h
-    float steerAngle = 35.0f;     // degrees at full steering
-    float steerSpeed = 4.0f;      // full steering travels per second
-    float engineTorque = 1400.0f; // newton meters over the driven pair
-    float brakeTorque = 3000.0f;  // newton meters per wheel at full brake
-    float parkBrakeTorque = 6000.0f;  // newton meters per wheel while nobody controls the car
+    float maxspeed = 120.0f;                                // km/h forward; the motor lets go above it
+    float maxReverseSpeed = 25.0f;                          // km/h
+    float steerAngle = 35.0f;                               // degrees at full steering
+    float steerSpeed = 4.0f;                                // full steering travels per second
+    float engineTorque = 1400.0f;                           // newton meters over the driven pair
+    float brakeTorque = 3000.0f;                            // newton meters per wheel at full brake
+    float parkBrakeTorque = 6000.0f;                        // newton meters per wheel while nobody controls the car
     engine::Vector3 centerOfMassOffset{0.0f, -0.3f, 0.0f};  // meters, in the car's space
     engine::Ref<engine::WheelCollider> frontLeftWheel;
     engine::Ref<engine::WheelCollider> frontRightWheel;

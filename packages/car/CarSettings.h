@@ -12,8 +12,8 @@ public:
 
     static inline engine::Ref<CarSettings> Instance;
 
-    bool mobileController = true;   // cars read the on-screen controls
-    int mobileControllerType = 0;   // 0..kMobileControllerTypes - 1
+    bool mobileController = true;  // cars read the on-screen controls
+    int mobileControllerType = 0;  // 0..kMobileControllerTypes - 1
 
     // 0..3 choose the layout; other values change nothing.
     void SetMobileController(int type);

@@ -18,7 +18,7 @@ class bl_MiniMap;
 class bl_MiniMapItem final : public engine::Behaviour {
 public:
     engine::Color IconColor{1.0f, 1.0f, 1.0f, 1.0f};
-    float IconSize = 10.0f;  // pixels
+    float IconSize = 10.0f;                // pixels
     engine::Ref<engine::GameObject> Icon;  // made at start; the map panel owns it
 
     // Moves the icon to where its object stands on `map`'s panel.

@@ -46,9 +46,8 @@ void PurchasingService::Initialize(std::vector<ProductDefinition> products) {
         return;
     }
     initializing_ = true;
-    pending_.Post(settings_.initializeSeconds, [this, products = std::move(products)]() mutable {
-        FinishInitialize(std::move(products));
-    });
+    pending_.Post(settings_.initializeSeconds,
+                  [this, products = std::move(products)]() mutable { FinishInitialize(std::move(products)); });
 }
 
 std::optional<Product> PurchasingService::FindProduct(std::string_view productId) const {

@@ -15,8 +15,8 @@ class AIController;
 class AICompanion : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> leader;  // the player when unset, found by the "Player" tag
-    float followDistance = 3.0f;  // meters: closer than this it stands still
-    float runDistance = 8.0f;     // meters: farther than this it runs
+    float followDistance = 3.0f;            // meters: closer than this it stands still
+    float runDistance = 8.0f;               // meters: farther than this it runs
 
     // One frame of following `leader` with `controller`'s walking. False without a leader.
     bool FollowStep(AIController& controller);

@@ -155,7 +155,8 @@ bool AIController::CanSee(const Transform& target) const {
         Vector3::Angle(Flat(GetTransform().GetForward()), toTarget) > fieldOfView * 0.5f) {
         return false;
     }
-    const std::optional<RaycastHit> blocked = Physics::Linecast(eye, aim, obstacleLayer, QueryTriggerInteraction::Ignore);
+    const std::optional<RaycastHit> blocked =
+        Physics::Linecast(eye, aim, obstacleLayer, QueryTriggerInteraction::Ignore);
     if (!blocked) {
         return true;
     }

@@ -15,9 +15,9 @@ class AIController;
 class AIHeadTrack : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> head;  // the animator's humanoid head when unset
-    float maxAngle = 70.0f;    // degrees from the body's forward the head may turn
-    float smooth = 8.0f;       // per second: how fast the look weight follows
-    float lookHeight = 1.5f;   // meters above the target's feet the head looks at
+    float maxAngle = 70.0f;               // degrees from the body's forward the head may turn
+    float smooth = 8.0f;                  // per second: how fast the look weight follows
+    float lookHeight = 1.5f;              // meters above the target's feet the head looks at
     float currentWeight = 0.0f;
 
     static void Describe(engine::TypeTable<AIHeadTrack>& table);

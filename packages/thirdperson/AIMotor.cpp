@@ -17,8 +17,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGroundProbe = 0.1f;     // meters above the feet the probe starts
-constexpr float kGroundFar = 10.0f;      // meters reported when nothing is below
+constexpr float kGroundProbe = 0.1f;  // meters above the feet the probe starts
+constexpr float kGroundFar = 10.0f;   // meters reported when nothing is below
 constexpr float kWalkBand = 0.5f;
 constexpr float kRunBand = 1.0f;
 
@@ -56,9 +56,8 @@ void AIMotor::UpdateAI() {
 void AIMotor::CheckGround() {
     const Vector3 feet = GetTransform().GetPosition();
     std::optional<RaycastHit> hit = std::nullopt;
-    for (const RaycastHit& candidate :
-         Physics::RaycastAll(Ray(feet + Vector3::up * kGroundProbe, Vector3::down), kGroundFar, groundLayer,
-                             QueryTriggerInteraction::Ignore)) {
+    for (const RaycastHit& candidate : Physics::RaycastAll(Ray(feet + Vector3::up * kGroundProbe, Vector3::down),
+                                                           kGroundFar, groundLayer, QueryTriggerInteraction::Ignore)) {
         const Transform& other = candidate.collider->GetTransform();
         if (&other == &GetTransform() || other.IsChildOf(GetTransform())) {
             continue;  // its own capsule and limbs
@@ -102,7 +101,8 @@ void AIMotor::RemoveComponents() {
         if (part == this || part == animator.Resolve() || part == &GetTransform()) {
             continue;
         }
-        if (part->IsBehaviour() || dynamic_cast<Collider*>(part) != nullptr || dynamic_cast<Rigidbody*>(part) != nullptr) {
+        if (part->IsBehaviour() || dynamic_cast<Collider*>(part) != nullptr ||
+            dynamic_cast<Rigidbody*>(part) != nullptr) {
             Object::Destroy(Ref<Object>(part));
         }
     }

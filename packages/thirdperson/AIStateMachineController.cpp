@@ -59,9 +59,7 @@ AIStateMachineController::AIState AIStateMachineController::Decide(AIController&
 
 void AIStateMachineController::Act(AIController& ai, AIState state) {
     switch (state) {
-        case AIState::Chase:
-            ai.MoveTo(ai.currentTarget->GetPosition(), ai.chaseSpeed);
-            return;
+        case AIState::Chase: ai.MoveTo(ai.currentTarget->GetPosition(), ai.chaseSpeed); return;
         case AIState::Attack: {
             ai.Stop();
             ai.RotateToward(ai.currentTarget->GetPosition() - ai.GetTransform().GetPosition());
@@ -82,8 +80,7 @@ void AIStateMachineController::Act(AIController& ai, AIState state) {
                 ai.Stop();
             }
             return;
-        case AIState::Dead:
-            return;
+        case AIState::Dead: return;
     }
 }
 

@@ -17,7 +17,7 @@ public:
     enum class AIState { Idle = 0, Patrol = 1, Chase = 2, Attack = 3, Dead = 4 };
 
     AIState currentState = AIState::Idle;
-    float findTargetRate = 0.25f;    // seconds between looks for a target
+    float findTargetRate = 0.25f;      // seconds between looks for a target
     float lostTargetDistance = 20.0f;  // meters: a target farther than this is dropped
 
     engine::Ref<AIController> controller;  // found at start when unset

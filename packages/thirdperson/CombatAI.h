@@ -9,10 +9,10 @@
 // Lives on the character's root as its motor and controller.
 class CombatAI : public qvControlAI {
 public:
-    float attackDistance = 1.6f;    // meters
-    float minTimeToAttack = 1.0f;   // seconds between attacks, drawn between these
+    float attackDistance = 1.6f;   // meters
+    float minTimeToAttack = 1.0f;  // seconds between attacks, drawn between these
     float maxTimeToAttack = 2.5f;
-    float attackTimer = 0.0f;       // seconds until the next attack may start
+    float attackTimer = 0.0f;  // seconds until the next attack may start
     bool isAttacking = false;
 
     // A living target within reach, the timer run out, not dead, not in an action.

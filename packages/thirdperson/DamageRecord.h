@@ -39,7 +39,5 @@ struct engine::FieldCodec<DamageRecord> {
     static bool Read(const Value& data, DamageRecord& out, FieldContext& ctx) {
         return engine::record_codec::Read(data, out, ctx, "a damage object");
     }
-    static Value Write(const DamageRecord& value, FieldContext& ctx) {
-        return engine::record_codec::Write(value, ctx);
-    }
+    static Value Write(const DamageRecord& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
 };

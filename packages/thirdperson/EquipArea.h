@@ -21,8 +21,8 @@ public:
     using PickUpCallback = std::function<void(EquipArea&, EquipSlot&)>;
 
     std::vector<engine::Ref<EquipSlot>> equipSlots;  // found in the children at start when empty
-    std::string equipPointName;                       // the item manager's equip point these items go to
-    std::vector<ItemType> itemTypes;                  // kinds it takes; empty takes every kind
+    std::string equipPointName;                      // the item manager's equip point these items go to
+    std::vector<ItemType> itemTypes;                 // kinds it takes; empty takes every kind
     int indexOfEquippedItem = 0;
 
     PickUpCallback onPickUpItemCallBack;

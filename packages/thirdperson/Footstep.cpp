@@ -1,7 +1,7 @@
 #include "packages/thirdperson/Footstep.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
@@ -23,8 +23,8 @@ void Footstep::Update() {
     lastPosition_ = position;
     const vThirdPersonMotor* motor = motor_.Resolve();
     // A body still sliding to a halt after the stick is released takes no more steps.
-    bool walking = motor == nullptr || (motor->isGrounded && motor->inputMagnitude > 0.1f && !motor->customAction &&
-                                        !motor->ragdolled);
+    bool walking = motor == nullptr ||
+                   (motor->isGrounded && motor->inputMagnitude > 0.1f && !motor->customAction && !motor->ragdolled);
     if (!walking || stepDistance <= 0.0f) {
         walked_ = 0.0f;
         return;

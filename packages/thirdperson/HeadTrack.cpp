@@ -131,7 +131,8 @@ void HeadTrack::PoseBones() {
     Transform* headBone = head.Resolve();
     float bodyShare = spineBone != nullptr ? currentBodyWeight : 0.0f;
     if (spineBone != nullptr) {
-        spineBone->SetLocalRotation(spineRest_ * Quaternion::Euler(-currentPitch * bodyShare, currentYaw * bodyShare, 0.0f));
+        spineBone->SetLocalRotation(spineRest_ *
+                                    Quaternion::Euler(-currentPitch * bodyShare, currentYaw * bodyShare, 0.0f));
     }
     if (headBone == nullptr) {
         return;

@@ -28,13 +28,13 @@ public:
     float strafeHeadWeight = 0.9f;
     float aimingHeadWeight = 1.0f;
     float freeHeadWeight = 0.8f;
-    float smooth = 10.0f;  // per second: how fast the weights and the look point follow
+    float smooth = 10.0f;                                 // per second: how fast the weights and the look point follow
     engine::Vector2 horizontalAngleLimit{-80.0f, 80.0f};  // degrees of yaw from the body's forward (min, max)
     engine::Vector2 verticalAngleLimit{-60.0f, 60.0f};    // degrees of pitch, up positive (min, max)
-    float lookDistance = 10.0f;  // meters ahead of the camera the look point lies
+    float lookDistance = 10.0f;                           // meters ahead of the camera the look point lies
 
-    engine::Ref<engine::Transform> head;   // the head bone; the animator's humanoid head when empty
-    engine::Ref<engine::Transform> spine;  // the bone that carries the body weight; the humanoid chest, else spine
+    engine::Ref<engine::Transform> head;        // the head bone; the animator's humanoid head when empty
+    engine::Ref<engine::Transform> spine;       // the bone that carries the body weight; the humanoid chest, else spine
     engine::Ref<engine::Transform> lookTarget;  // looked at instead of the camera's point while set
 
     // Where the head looks this frame, in world space.

@@ -10,8 +10,8 @@
 // manager's `hitProperties` field.
 struct HitProperties {
     TagMask hitDamageTags{{"Enemy"}};
-    engine::LayerMask hitDamageLayer{~0};     // layers the swing tests at all
-    engine::LayerMask hitRecoilLayer{1};      // Default: the level's walls and props
+    engine::LayerMask hitDamageLayer{~0};  // layers the swing tests at all
+    engine::LayerMask hitRecoilLayer{1};   // Default: the level's walls and props
 
     template <typename Self, typename Fn>
     static void ForEachField(Self& self, Fn&& fn) {

@@ -34,10 +34,10 @@ struct Item {
     ItemType type = ItemType::Consumable;
     bool stackable = true;
     int maxStack = 99;
-    int amount = 1;  // how many the carrier holds; 1 in the item list
+    int amount = 1;                                  // how many the carrier holds; 1 in the item list
     engine::Ref<engine::GameObject> originalObject;  // template put in the hand when equipped
     engine::Ref<engine::GameObject> dropObject;      // template of its pick-up
-    std::string equipPointName;  // the hand (equip point) that holds it
+    std::string equipPointName;                      // the hand (equip point) that holds it
     std::vector<ItemAttribute> attributes;
 
     // The attribute's value, or `fallback` when the item has none of that name.

@@ -5,6 +5,6 @@ enum class ItemType {
     Consumable = 0,     // used up: a potion, a med kit
     ShooterWeapon = 1,  // a gun for the hands
     MeleeWeapon = 2,
-    Ammo = 3,           // spare rounds of a gun
-    Defense = 4,        // a shield
+    Ammo = 3,     // spare rounds of a gun
+    Defense = 4,  // a shield
 };

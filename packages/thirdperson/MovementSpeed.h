@@ -34,5 +34,7 @@ struct engine::FieldCodec<MovementSpeed> {
     static bool Read(const Value& data, MovementSpeed& out, FieldContext& ctx) {
         return engine::record_codec::Read(data, out, ctx, "a movement speed object");
     }
-    static Value Write(const MovementSpeed& value, FieldContext& ctx) { return engine::record_codec::Write(value, ctx); }
+    static Value Write(const MovementSpeed& value, FieldContext& ctx) {
+        return engine::record_codec::Write(value, ctx);
+    }
 };

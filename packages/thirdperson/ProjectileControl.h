@@ -7,9 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeTable.h"
 #include "engine/core/Vector3.h"
-#include "packages/thirdperson/TagMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "packages/thirdperson/DamageRecord.h"
+#include "packages/thirdperson/TagMask.h"
 
 #include <optional>
 #include <string>
@@ -57,9 +57,9 @@ public:
     int maxDamage = 15;            // damage up to minDamageDistance
     int minDamage = 5;             // damage from maxDamageDistance on
     bool damageByDistance = true;
-    float minDamageDistance = 8.0f;   // meters from the start position
+    float minDamageDistance = 8.0f;  // meters from the start position
     float maxDamageDistance = 50.0f;
-    float bulletLife = 3.0f;       // seconds in flight before it is destroyed unhit
+    float bulletLife = 3.0f;  // seconds in flight before it is destroyed unhit
     engine::LayerMask hitLayer{1};
     TagMask ignoreTags;  // colliders on objects with these tags are flown through
 
@@ -73,8 +73,8 @@ public:
     float debugLife = 0.0f;  // seconds of life left
     engine::Ref<engine::Rigidbody> _rigidbody;
 
-    engine::Event<DamageRecord> onPassDamage;             // the damage of a hit, after it was dealt
-    engine::Event<engine::RaycastHit> onCastCollider;     // anything hit, before the damage
+    engine::Event<DamageRecord> onPassDamage;               // the damage of a hit, after it was dealt
+    engine::Event<engine::RaycastHit> onCastCollider;       // anything hit, before the damage
     engine::Event<engine::RaycastHit> onDestroyProjectile;  // the hit, or an empty record when its life ran out
 
     // The damage a hit `distance` meters from the start position deals.

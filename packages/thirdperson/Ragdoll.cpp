@@ -3,8 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ray.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -56,7 +56,8 @@ void Ragdoll::FindLimbs() {
 
 bool Ragdoll::HasSolidCollider(const Rigidbody& body) {
     const std::vector<Collider*> parts = body.GetGameObject().GetComponents<Collider>();
-    return parts.empty() || std::any_of(parts.begin(), parts.end(), [](const Collider* part) { return !part->IsTrigger(); });
+    return parts.empty() ||
+           std::any_of(parts.begin(), parts.end(), [](const Collider* part) { return !part->IsTrigger(); });
 }
 
 // The limbs sit inside the character's capsule while they follow the animation. Only colliders in the world can

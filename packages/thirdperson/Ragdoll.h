@@ -26,9 +26,9 @@ class Ragdoll final : public engine::Behaviour {
 public:
     bool isActive = false;
     bool isSettled = false;
-    float settleSpeed = 0.3f;    // meters per second: every limb slower than this counts as still
-    float settleTime = 0.5f;     // seconds still before the body has settled
-    float standUpDelay = 1.0f;   // seconds after settling before a living character stands up; below 0 never
+    float settleSpeed = 0.3f;          // meters per second: every limb slower than this counts as still
+    float settleTime = 0.5f;           // seconds still before the body has settled
+    float standUpDelay = 1.0f;         // seconds after settling before a living character stands up; below 0 never
     engine::LayerMask groundLayer{1};  // where a character that stands up finds its feet
 
     std::vector<engine::Ref<engine::Rigidbody>> limbs;  // found at start, the hips first

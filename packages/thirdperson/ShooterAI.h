@@ -14,17 +14,17 @@ class ShooterAI : public qvControlAICombat {
 public:
     float minTimeShooting = 1.0f;  // seconds a burst lasts, drawn between these
     float maxTimeShooting = 2.0f;
-    float minShotWaiting = 1.0f;   // seconds between bursts, drawn between these
+    float minShotWaiting = 1.0f;  // seconds between bursts, drawn between these
     float maxShotWaiting = 2.5f;
-    float aimTurnAngle = 30.0f;    // degrees off the aim before the body turns toward it
-    bool lockAimDebug = false;     // aims without strafing (testing poses)
+    float aimTurnAngle = 30.0f;                    // degrees off the aim before the body turns toward it
+    bool lockAimDebug = false;                     // aims without strafing (testing poses)
     engine::Ref<AIShooterManager> shooterManager;  // found at start
 
     bool isAiming = false;
     bool canAim = false;
     bool isReloading = false;
     bool isEquipping = false;
-    bool aimEnabled = false;  // the gun's aim-enable event went out
+    bool aimEnabled = false;          // the gun's aim-enable event went out
     float armAlignmentWeight = 1.0f;  // how far the arms have come up to the aim (0..1)
 
     ShooterAI() { attackDistance = 10.0f; }

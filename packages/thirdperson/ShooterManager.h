@@ -26,11 +26,11 @@ public:
 
     engine::Ref<engine::GameObject> rightWeapon;  // objects carrying a vShooterWeapon
     engine::Ref<engine::GameObject> leftWeapon;
-    bool useLeftIK = true;    // the left hand holds the gun's grip
+    bool useLeftIK = true;  // the left hand holds the gun's grip
     bool useRightIK = true;
-    bool hipfireShot = false;  // shots leave without aiming first
-    TagMask ignoreTags;  // given to every gun it holds: colliders of these tags are shot through
-    engine::LayerMask damageLayer{1};     // what aiming and the guns' shots hit
+    bool hipfireShot = false;          // shots leave without aiming first
+    TagMask ignoreTags;                // given to every gun it holds: colliders of these tags are shot through
+    engine::LayerMask damageLayer{1};  // what aiming and the guns' shots hit
     bool isReloading = false;
 
     engine::Event<> onReloadWeapon;

@@ -20,10 +20,10 @@ public:
     InputBinding throwInput{"G", "RB", "Throw"};
     engine::Ref<engine::GameObject> objectToThrow;   // template with a rigid body
     engine::Ref<engine::Transform> throwStartPoint;  // this object's transform when unset
-    float throwMaxForce = 12.0f;  // meters per second at release
-    float throwAngle = 20.0f;     // degrees above the start point's forward
+    float throwMaxForce = 12.0f;                     // meters per second at release
+    float throwAngle = 20.0f;                        // degrees above the start point's forward
     int maxThrowObjects = 6;
-    int currentThrowObject = 3;   // throwables left
+    int currentThrowObject = 3;  // throwables left
     bool lockThrowInput = false;
 
     engine::Event<engine::Ref<engine::GameObject>> onThrowObject;

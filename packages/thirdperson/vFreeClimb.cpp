@@ -13,9 +13,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLedgeReach = 0.3f;        // meters past the surface a ledge is looked for
-constexpr float kStepOffDistance = 0.1f;   // meters above the ground at which climbing down steps off
-constexpr float kLedgeMinUp = 0.7f;        // a ledge's normal must point at least this much up
+constexpr float kLedgeReach = 0.3f;       // meters past the surface a ledge is looked for
+constexpr float kStepOffDistance = 0.1f;  // meters above the ground at which climbing down steps off
+constexpr float kLedgeMinUp = 0.7f;       // a ledge's normal must point at least this much up
 
 Vector3 Flat(Vector3 v) {
     return Vector3(v.x, 0.0f, v.z);

@@ -35,13 +35,13 @@ public:
     InputBinding exitInput{"Space", "X", "X"};
     InputBinding horizontalInput{"Horizontal", "LeftAnalogHorizontal", "Horizontal"};
     InputBinding verticalInput{"Vertical", "LeftAnalogVertical", "Vertical"};
-    engine::LayerMask draggableWall{1};    // what the reach probes hit
+    engine::LayerMask draggableWall{1};      // what the reach probes hit
     std::string climbableTag = "FreeClimb";  // only surfaces with this tag are climbed
-    float climbSpeed = 1.0f;       // meters per second at a full stick
-    float detectDistance = 1.0f;   // meters from the chest to a surface that can be grabbed
-    float wallOffset = 0.35f;      // meters between the surface and the character's centre line while holding
-    float chestHeight = 1.2f;      // meters above the feet where the hands hold
-    float climbUpHeight = 1.0f;    // meters above the hands a ledge is looked for when the surface ends
+    float climbSpeed = 1.0f;                 // meters per second at a full stick
+    float detectDistance = 1.0f;             // meters from the chest to a surface that can be grabbed
+    float wallOffset = 0.35f;                // meters between the surface and the character's centre line while holding
+    float chestHeight = 1.2f;                // meters above the feet where the hands hold
+    float climbUpHeight = 1.0f;              // meters above the hands a ledge is looked for when the surface ends
 
     engine::Event<> onEnterClimb;
     engine::Event<> onExitClimb;

@@ -15,10 +15,10 @@ class Animator;
 // through. Lives on the character beside its Animator; watches the state in Update.
 class vGenericAnimation : public engine::Behaviour {
 public:
-    std::string animationClip;        // the animator state to play
-    bool animationEnd = true;         // raise onEndAnimation when the state has played through
-    float transitionSeconds = 0.1f;   // cross-fade into the state
-    float endExitTime = 0.95f;        // normalized time that counts as the end
+    std::string animationClip;       // the animator state to play
+    bool animationEnd = true;        // raise onEndAnimation when the state has played through
+    float transitionSeconds = 0.1f;  // cross-fade into the state
+    float endExitTime = 0.95f;       // normalized time that counts as the end
 
     engine::Event<> onPlayAnimation;
     engine::Event<> onEndAnimation;

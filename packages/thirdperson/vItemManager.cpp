@@ -138,8 +138,8 @@ void vItemManager::EquipItem(int id) {
     }
     const EquipPoint* point = FindEquipPoint(item->equipPointName);
     if (point == nullptr) {
-        Debug::LogWarning("vItemManager.EquipItem: '{}' has no equip point '{}' for item {}",
-                          GetGameObject().GetName(), item->equipPointName, id);
+        Debug::LogWarning("vItemManager.EquipItem: '{}' has no equip point '{}' for item {}", GetGameObject().GetName(),
+                          item->equipPointName, id);
         return;
     }
     if (ItemIsEquipped(id)) {

@@ -44,10 +44,10 @@ struct engine::FieldCodec<EquipPoint> {
 class vItemManager : public engine::Behaviour {
 public:
     engine::Ref<ItemList> itemListData;
-    std::vector<ItemReference> startItems;   // added at start
-    std::vector<Item> items;                 // carried now, each with its amount
+    std::vector<ItemReference> startItems;  // added at start
+    std::vector<Item> items;                // carried now, each with its amount
     std::vector<EquipPoint> equipPoints;
-    engine::Ref<Inventory> inventory;        // found among the children at start when unset
+    engine::Ref<Inventory> inventory;  // found among the children at start when unset
 
     // Item ids.
     engine::Event<int> onAddItem;

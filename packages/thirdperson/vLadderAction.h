@@ -27,7 +27,7 @@ public:
     float climbSpeed = 1.5f;  // meters per second at a full stick
 
     bool isUsingLadder = false;
-    bool enterLadderStarted = false;  // taking hold; over with the first climbing step
+    bool enterLadderStarted = false;                        // taking hold; over with the first climbing step
     engine::Ref<vTriggerLadderAction> targetLadderAction;   // the ladder in reach
     engine::Ref<vTriggerLadderAction> currentLadderAction;  // the ladder climbed now
 

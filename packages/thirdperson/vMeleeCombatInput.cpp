@@ -67,8 +67,8 @@ bool vMeleeCombatInput::PackageAttackConditions() {
     bool equipping = drawHide != nullptr && drawHide->isEquipping;
     const Animator* animator = MeleeAnimator();
     bool inTransition = animator != nullptr && animator->IsInTransition(0);
-    return controller->isGrounded && !controller->customAction && !controller->isJumping &&
-           !controller->isCrouching && !controller->isRolling && !equipping && !inTransition;
+    return controller->isGrounded && !controller->customAction && !controller->isJumping && !controller->isCrouching &&
+           !controller->isRolling && !equipping && !inTransition;
 }
 
 void vMeleeCombatInput::MeleeWeakAttackInput() {

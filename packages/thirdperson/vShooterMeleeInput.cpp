@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kHipAimHeight = 1.4f;      // meters above the hero's feet a hip shot leaves from (his chest)
+constexpr float kHipAimHeight = 1.4f;       // meters above the hero's feet a hip shot leaves from (his chest)
 constexpr float kFreeAimDistance = 100.0f;  // meters: how far the aim reaches without a shooter manager
 
 }  // namespace

@@ -19,9 +19,9 @@ public:
     InputBinding shotInput{"Mouse0", "RT", "Shoot"};
     InputBinding reloadInput{"R", "LB", "Reload"};
 
-    bool isShooting = false;  // the shot button is held
-    bool isAiming = false;    // aiming with a gun
-    bool ignoreIK = false;    // the hands follow the animation, not the gun's grip
+    bool isShooting = false;                     // the shot button is held
+    bool isAiming = false;                       // aiming with a gun
+    bool ignoreIK = false;                       // the hands follow the animation, not the gun's grip
     engine::Ref<ShooterManager> shooterManager;  // found on the same object at start when unset
 
     // The shooter's own lock: no aiming, shooting or reloading while set.

@@ -12,8 +12,8 @@ public:
     static constexpr int kEndlessAmmoStock = -1;  // ammoID that reloads from an endless stock
 
     int clipSize = 12;
-    float reloadTime = 1.5f;  // seconds
-    bool autoReload = true;   // a dry click starts a reload
+    float reloadTime = 1.5f;         // seconds
+    bool autoReload = true;          // a dry click starts a reload
     int ammoID = kEndlessAmmoStock;  // the item that holds this gun's spare rounds
     bool isLeftWeapon = false;       // held in the left hand
 

@@ -35,12 +35,12 @@ public:
     int ammo = 0;                 // rounds held now
 
     // Shooting.
-    float shootFrequency = 0.1f;  // the shot interval: seconds between two shots
-    engine::Ref<engine::Transform> muzzle;        // shots leave from here; the weapon's own transform when unset
-    engine::Ref<engine::GameObject> projectile;   // template with a ProjectileControl and a rigid body
-    int projectilesPerShot = 1;   // a shotgun sends several; the damage is shared among them
-    float dispersion = 0.0f;      // degrees a projectile may stray from the aim line
-    float velocity = 300.0f;      // meters per second
+    float shootFrequency = 0.1f;                 // the shot interval: seconds between two shots
+    engine::Ref<engine::Transform> muzzle;       // shots leave from here; the weapon's own transform when unset
+    engine::Ref<engine::GameObject> projectile;  // template with a ProjectileControl and a rigid body
+    int projectilesPerShot = 1;                  // a shotgun sends several; the damage is shared among them
+    float dispersion = 0.0f;                     // degrees a projectile may stray from the aim line
+    float velocity = 300.0f;                     // meters per second
     float velocityMultiplier = 1.0f;
 
     // Damage each shot carries (shared among its projectiles).
@@ -66,8 +66,8 @@ public:
 
     engine::Event<> onShot;
     engine::Event<> onEmptyClip;
-    engine::Event<> onEnableAim;   // the carrier raised it to aim
-    engine::Event<> onDisableAim;  // the carrier lowered it
+    engine::Event<> onEnableAim;                                             // the carrier raised it to aim
+    engine::Event<> onDisableAim;                                            // the carrier lowered it
     engine::Event<engine::Ref<engine::GameObject>> onInstantiateProjectile;  // each projectile, before it flies
 
     // Fires along the muzzle (at a point 100 m ahead). `shooter` may be empty: the weapon then counts as the

@@ -16,8 +16,8 @@ class vSimpleHolder : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> holderObject;  // shown while the weapon is put away
     engine::Ref<engine::GameObject> weaponObject;  // shown while it is in the hand
-    float equipDelay = 0.0f;  // seconds the draw or holster move takes before the switch
-    bool inEquip = false;     // the weapon is in the hand
+    float equipDelay = 0.0f;                       // seconds the draw or holster move takes before the switch
+    bool inEquip = false;                          // the weapon is in the hand
 
     engine::UIEvent<> onEnableHolder;
     engine::UIEvent<> onDisableHolder;

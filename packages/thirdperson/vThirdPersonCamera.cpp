@@ -155,8 +155,8 @@ void vThirdPersonCamera::CameraMovement(float deltaSeconds) {
     const float pivotDamp = startSmooth ? startSmoothFactor : currentState.smoothDamp;
     followedPivot_ = pivotDamp > 0.0f ? Vector3::Lerp(followedPivot_, pivot, pivotDamp * deltaSeconds) : pivot;
     Transform& transform = GetTransform();
-    Quaternion rotation = Quaternion::Slerp(transform.GetRotation(), GetViewRotation(),
-                                            smoothCameraRotation * deltaSeconds);
+    Quaternion rotation =
+        Quaternion::Slerp(transform.GetRotation(), GetViewRotation(), smoothCameraRotation * deltaSeconds);
     Vector3 offset(currentState.right, 0.0f, currentState.forward * distance);
     transform.SetPositionAndRotation(CullPosition(followedPivot_, followedPivot_ + rotation * offset), rotation);
 }

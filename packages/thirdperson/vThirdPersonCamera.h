@@ -21,27 +21,27 @@ class Transform;
 // hub reach it through GetInstance.
 class vThirdPersonCamera : public engine::Behaviour {
 public:
-    engine::Ref<engine::Transform> mainTarget;     // the character
-    engine::Ref<engine::Transform> currentTarget;  // what the camera follows now (mainTarget by default)
+    engine::Ref<engine::Transform> mainTarget;            // the character
+    engine::Ref<engine::Transform> currentTarget;         // what the camera follows now (mainTarget by default)
     std::vector<ThirdPersonCameraState> CameraStateList;  // named states; a "Default" one is always there
-    ThirdPersonCameraState lerpState;     // the state asked for
-    ThirdPersonCameraState currentState;  // the state in use, easing toward lerpState
+    ThirdPersonCameraState lerpState;                     // the state asked for
+    ThirdPersonCameraState currentState;                  // the state in use, easing toward lerpState
     std::string currentStateName = "Default";
 
-    float distance = 2.5f;            // meters behind the pivot now
-    float checkHeightRadius = 0.4f;   // meters: the probe that keeps the pivot out of ceilings
-    engine::LayerMask cullingLayer{1};  // what blocks the view and pulls the camera in
+    float distance = 2.5f;               // meters behind the pivot now
+    float checkHeightRadius = 0.4f;      // meters: the probe that keeps the pivot out of ceilings
+    engine::LayerMask cullingLayer{1};   // what blocks the view and pulls the camera in
     float smoothCameraRotation = 12.0f;  // per second: how fast the view turns toward the look angles
-    bool lockCamera = false;          // look input is ignored
+    bool lockCamera = false;             // look input is ignored
     // Easing the pivot in after a change of body or vehicle: while on, the pivot catches up with the target at
     // startSmoothFactor per second instead of the state's smoothDamp.
     bool startSmooth = false;
-    float startSmoothFactor = 1.0f;   // per second
+    float startSmoothFactor = 1.0f;  // per second
 
     // Turning behind the target by itself after the look input has been idle.
     bool autoBehindTarget = false;
-    float behindTargetDelay = 1.5f;          // seconds without look input
-    float behindTargetSmoothRotation = 1.5f; // per second
+    float behindTargetDelay = 1.5f;           // seconds without look input
+    float behindTargetSmoothRotation = 1.5f;  // per second
 
     // Look angles in degrees: x is yaw, y is pitch. offsetMouse is added on top (recoil, scripted nudges).
     float mouseX = 0.0f;

@@ -147,8 +147,7 @@ bool vThirdPersonInput::JumpConditions() {
     }
     return !controller->lockActions && !controller->customAction && !controller->isDead && controller->isGrounded &&
            !controller->isJumping && !controller->isRolling && !controller->IsJumpPending() &&
-           controller->GroundAngle() <= controller->slopeLimit &&
-           controller->currentStamina >= controller->jumpStamina;
+           controller->GroundAngle() <= controller->slopeLimit && controller->currentStamina >= controller->jumpStamina;
 }
 
 void vThirdPersonInput::MoveStep() {
@@ -173,8 +172,7 @@ bool vThirdPersonInput::RollConditions() {
         return false;
     }
     return !controller->isRolling && controller->isGrounded && controller->input.sqrMagnitude() > 0.0f &&
-           !controller->customAction && controller->currentStamina > controller->rollStamina &&
-           !controller->isJumping;
+           !controller->customAction && controller->currentStamina > controller->rollStamina && !controller->isJumping;
 }
 
 void vThirdPersonInput::UpdateMoveAndRotation() {

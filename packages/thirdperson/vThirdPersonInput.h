@@ -35,7 +35,7 @@ public:
     bool lockCameraInput = false;  // no look input
     bool aimMode = false;          // aiming: strafe with the camera
 
-    engine::Ref<qvThirdPersonController> cc;  // the character, from the same object
+    engine::Ref<qvThirdPersonController> cc;   // the character, from the same object
     engine::Ref<vThirdPersonCamera> tpCamera;  // the scene's third-person camera
     engine::Ref<engine::Camera> cameraMain;    // the scene's main camera, found at start
 

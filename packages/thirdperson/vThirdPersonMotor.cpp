@@ -1,10 +1,10 @@
 #include "packages/thirdperson/vThirdPersonMotor.h"
 
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
-#include "engine/core/Assets.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -226,7 +226,6 @@ void vThirdPersonMotor::CheckFallDamage() {
     TakeDamage(damage);
 }
 
-
 Vector3 vThirdPersonMotor::GetVelocity() const {
     const Rigidbody* body = _rigidbody.Resolve();
     return body != nullptr ? body->GetVelocity() : Vector3::zero;
@@ -290,14 +289,14 @@ float vThirdPersonMotor::MeasureGroundDistance() {
     // wall or a step edge.
     float best = kGroundFar;
     float castRadius = radius * 0.9f;
-    if (std::optional<RaycastHit> hit = CastIgnoringSelf(bottomSphere, castRadius, Vector3::down, kGroundFar,
-                                                         groundLayer)) {
+    if (std::optional<RaycastHit> hit =
+            CastIgnoringSelf(bottomSphere, castRadius, Vector3::down, kGroundFar, groundLayer)) {
         best = Mathf::Max(0.0f, hit->distance - (radius - castRadius));
         groundHit = *hit;
         groundNormal_ = hit->normal;
     }
-    if (std::optional<RaycastHit> ray = Physics::Raycast(bottomSphere, Vector3::down, kGroundFar, groundLayer,
-                                                         QueryTriggerInteraction::Ignore)) {
+    if (std::optional<RaycastHit> ray =
+            Physics::Raycast(bottomSphere, Vector3::down, kGroundFar, groundLayer, QueryTriggerInteraction::Ignore)) {
         const Collider* collider = ray->collider.Resolve();
         bool own = collider != nullptr && IsOwnCollider(*collider);
         float rayDistance = Mathf::Max(0.0f, ray->distance - radius);

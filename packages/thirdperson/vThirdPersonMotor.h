@@ -26,8 +26,8 @@ public:
     // Locomotion speeds (the hero and the hub write these).
     MovementSpeed freeSpeed;
     MovementSpeed strafeSpeed;
-    float airSpeed = 5.0f;     // meters per second of horizontal control in the air
-    float airSmooth = 6.0f;    // per second: how fast the air velocity follows the input
+    float airSpeed = 5.0f;        // meters per second of horizontal control in the air
+    float airSmooth = 6.0f;       // per second: how fast the air velocity follows the input
     float extraGravity = -10.0f;  // meters per second squared added while falling, for a snappier arc
 
     // Jumping.
@@ -38,10 +38,10 @@ public:
     float jumpStandingDelay = 0.0f;       // seconds a standing jump waits before it leaves the ground
 
     // Ground.
-    engine::LayerMask groundLayer{1};  // what the ground checks hit (Default)
-    float groundMinDistance = 0.25f;   // meters: closer than this counts as grounded
-    float groundMaxDistance = 0.5f;    // meters: farther than this counts as airborne
-    float slopeLimit = 75.0f;          // degrees: steeper ground makes the character slide
+    engine::LayerMask groundLayer{1};        // what the ground checks hit (Default)
+    float groundMinDistance = 0.25f;         // meters: closer than this counts as grounded
+    float groundMaxDistance = 0.5f;          // meters: farther than this counts as airborne
+    float slopeLimit = 75.0f;                // degrees: steeper ground makes the character slide
     float fallMinVerticalVelocity = -10.0f;  // meters per second: slower falls never hurt or roll
     float fallMinHeight = 6.0f;              // meters of drop that never hurt
     float fallDamage = 10.0f;                // health per meter fallen beyond fallMinHeight
@@ -59,10 +59,10 @@ public:
     // Stamina.
     float maxStamina = 200.0f;
     float currentStamina = 200.0f;
-    float staminaRecovery = 20.0f;     // per second, once the delay has run out
-    float staminaRecoveryDelay = 1.0f; // seconds after a use before recovery starts
+    float staminaRecovery = 20.0f;      // per second, once the delay has run out
+    float staminaRecoveryDelay = 1.0f;  // seconds after a use before recovery starts
     float currentStaminaRecoveryDelay = 0.0f;
-    float sprintStamina = 30.0f;       // per second of sprint
+    float sprintStamina = 30.0f;  // per second of sprint
     float jumpStamina = 30.0f;
     float rollStamina = 25.0f;
     engine::Event<> onStaminaEnd;
@@ -71,11 +71,11 @@ public:
     bool lockMovement = false;
     bool lockRotation = false;
     bool lockSetMoveSpeed = false;
-    bool lockActions = false;  // no jump, roll or crouch
+    bool lockActions = false;              // no jump, roll or crouch
     bool lockUpdateMoveDirection = false;  // the move direction keeps its last value whatever the stick does
-    bool disableCheckGround = false;  // the ground check is skipped; the grounded state is the owner's to set
-    bool useSlide = true;             // ground steeper than slopeLimit makes the character slide
-    bool disableAnimations = false;  // stops the animator layer writing its parameters
+    bool disableCheckGround = false;       // the ground check is skipped; the grounded state is the owner's to set
+    bool useSlide = true;                  // ground steeper than slopeLimit makes the character slide
+    bool disableAnimations = false;        // stops the animator layer writing its parameters
 
     // Default capsule, read from the collider at start; abilities that reshape the capsule put it back from here.
     float colliderHeightDefault = 2.0f;
@@ -98,13 +98,13 @@ public:
     bool canRollAgain = false;  // late in a roll a new one may start
     bool isSliding = false;
     bool isStrafing = false;
-    bool inCrouchArea = false;  // under a low ceiling
-    float groundDistance = 0.0f;   // meters from the capsule's bottom to the ground below, 10 when nothing is close
-    engine::RaycastHit groundHit;  // the last ground (or head-room) probe's hit
-    float verticalVelocity = 0.0f; // meters per second, up is positive
-    float heightReached = 0.0f;    // highest point of the current fall, meters
-    float jumpCounter = 0.0f;      // seconds of upward push left
-    float rollCounter = 0.0f;      // seconds of roll left
+    bool inCrouchArea = false;      // under a low ceiling
+    float groundDistance = 0.0f;    // meters from the capsule's bottom to the ground below, 10 when nothing is close
+    engine::RaycastHit groundHit;   // the last ground (or head-room) probe's hit
+    float verticalVelocity = 0.0f;  // meters per second, up is positive
+    float heightReached = 0.0f;     // highest point of the current fall, meters
+    float jumpCounter = 0.0f;       // seconds of upward push left
+    float rollCounter = 0.0f;       // seconds of roll left
 
     // Bound at start from the same object.
     engine::Ref<engine::Rigidbody> _rigidbody;

@@ -14,8 +14,8 @@ class Transform;
 // stands after climbing out at the top. Lives on the ladder's object; the character's ladder action uses it.
 class vTriggerLadderAction : public engine::Behaviour {
 public:
-    bool autoAction = false;                       // the climb starts on touch, without the button
-    engine::Ref<engine::Transform> matchTarget;    // the ladder's own transform when unset
+    bool autoAction = false;                     // the climb starts on touch, without the button
+    engine::Ref<engine::Transform> matchTarget;  // the ladder's own transform when unset
     engine::Ref<engine::Transform> topExitPoint;
     float exitTopHeight = 0.4f;  // meters below the top exit point at which the feet climb out
 

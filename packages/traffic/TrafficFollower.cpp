@@ -52,7 +52,8 @@ void TrafficFollower::CheckTraffic() {
 void TrafficFollower::DespawnFarCars(const Transform& target) {
     for (const Ref<GameObject>& car : spawnedCars) {
         GameObject* resolved = car.Resolve();
-        if (resolved == nullptr || FlatDistance(resolved->GetTransform().GetPosition(), target.GetPosition()) <= despawnDistance) {
+        if (resolved == nullptr ||
+            FlatDistance(resolved->GetTransform().GetPosition(), target.GetPosition()) <= despawnDistance) {
             continue;
         }
         if (TrafficVehicle* vehicle = resolved->GetComponent<TrafficVehicle>()) {
@@ -96,8 +97,8 @@ bool TrafficFollower::SpawnCar(const Transform& target) {
             }
             Vector3 heading = *ahead - waypoint->GetPosition();
             heading.y = 0.0f;
-            const Quaternion rotation =
-                heading.sqrMagnitude() > Vector3::kEpsilon ? Quaternion::LookRotation(heading) : waypoint->GetRotation();
+            const Quaternion rotation = heading.sqrMagnitude() > Vector3::kEpsilon ? Quaternion::LookRotation(heading)
+                                                                                   : waypoint->GetRotation();
             GameObject& car = Instantiate(*model, waypoint->GetPosition(), rotation);
             car.SetActive(true);
             if (TrafficVehicle* vehicle = car.GetComponent<TrafficVehicle>()) {

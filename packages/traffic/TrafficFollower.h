@@ -26,11 +26,11 @@ public:
     engine::Ref<engine::Transform> player;
     std::vector<engine::Ref<TrafficLane>> lanes;
     std::vector<engine::Ref<engine::GameObject>> carTemplates;  // taken in turn
-    int maxCars = 0;                 // cars of its own at once; 0 spawns none
-    float spawnMinDistance = 30.0f;  // meters from the player
+    int maxCars = 0;                                            // cars of its own at once; 0 spawns none
+    float spawnMinDistance = 30.0f;                             // meters from the player
     float spawnMaxDistance = 90.0f;
     float despawnDistance = 120.0f;
-    float checkInterval = 1.0f;      // seconds
+    float checkInterval = 1.0f;                                // seconds
     engine::LayerMask blockingLayers{~((1 << 2) | (1 << 5))};  // what makes a spawn spot taken
     std::vector<engine::Ref<engine::GameObject>> spawnedCars;  // its own live cars, oldest first
 

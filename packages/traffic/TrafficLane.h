@@ -22,8 +22,8 @@ class Transform;
 class TrafficLane final : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::Transform>> waypoints;
-    bool loop = true;            // after the last waypoint comes the first
-    float speedLimit = 0.0f;     // meters per second cars keep to on this lane; 0 leaves them at their own speed
+    bool loop = true;         // after the last waypoint comes the first
+    float speedLimit = 0.0f;  // meters per second cars keep to on this lane; 0 leaves them at their own speed
     std::vector<engine::Ref<TrafficLane>> exits;
 
     // Where a car that has reached the waypoint at `index` drives on to.

@@ -15,9 +15,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSteerGain = 2.0f;         // degrees per second of turn per degree off the heading
-constexpr float kSharpTurnDegrees = 90.0f; // off the heading by this much the car crawls
-constexpr float kCrawlShare = 0.35f;       // of the cruise speed, in the sharpest turns
+constexpr float kSteerGain = 2.0f;          // degrees per second of turn per degree off the heading
+constexpr float kSharpTurnDegrees = 90.0f;  // off the heading by this much the car crawls
+constexpr float kCrawlShare = 0.35f;        // of the cruise speed, in the sharpest turns
 
 Vector3 Flat(Vector3 value) {
     value.y = 0.0f;

@@ -22,8 +22,8 @@ class TrafficLane;
 // driving (a tornado or a punch takes it over): from then on the body is left to physics alone.
 class TrafficVehicle final : public engine::Behaviour {
 public:
-    bool isDriving = true;  // the traffic agent steers the car
-    bool isRemoved = false; // taken out of traffic; its object is on its way out
+    bool isDriving = true;   // the traffic agent steers the car
+    bool isRemoved = false;  // taken out of traffic; its object is on its way out
 
     engine::Ref<TrafficLane> lane;  // the lane followed; empty for a parked car
     int waypointIndex = 0;          // the waypoint driven to
@@ -38,8 +38,8 @@ public:
     float sensorHeight = 0.8f;      // meters above the root that the look-ahead ray runs
     engine::LayerMask obstacleLayers{~((1 << 2) | (1 << 5))};  // all but Ignore Raycast and UI
 
-    float currentSpeed = 0.0f;      // meters per second, as driven last step
-    bool isBlocked = false;         // something within keepDistance holds the car
+    float currentSpeed = 0.0f;  // meters per second, as driven last step
+    bool isBlocked = false;     // something within keepDistance holds the car
 
     // Takes the car out of traffic and destroys its object at the end of the frame. A second call, from another
     // power in the same frame, does nothing.

@@ -57,8 +57,7 @@ TEST_F(AutoplayCityTourTest, AShortTourRidesTeleportsToTheBeachSwimsAndEndsOnFoo
     std::vector<AutoplayScripts::TourStop> all = AutoplayScripts::GetCityTourStops();
     std::vector<AutoplayScripts::TourStop> stops;
     for (const AutoplayScripts::TourStop& stop : all) {
-        if (stop.name == "the motorbike" || stop.name == "walking" ||
-            stop.name == "swimming at the beach") {
+        if (stop.name == "the motorbike" || stop.name == "walking" || stop.name == "swimming at the beach") {
             stops.push_back(stop);
         }
     }

@@ -60,8 +60,9 @@ TEST_F(AutoplayPlayerTest, TakesAFirstRunFromTheSplashIntoGamePlayWithinFortySec
 }
 
 TEST_F(AutoplayPlayerTest, CannotTapThroughTheLoadingPanel) {
-    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), {AutoplayPlayer::Tap("MainMenu", "PlayButton", 0.5f),
-                                                                   AutoplayPlayer::Tap("MainMenu", "NextButton", 0.0f)});
+    AutoplayPlayer& player = AutoplayPlayer::Install(
+        GetEngine(),
+        {AutoplayPlayer::Tap("MainMenu", "PlayButton", 0.5f), AutoplayPlayer::Tap("MainMenu", "NextButton", 0.0f)});
     SceneManager::LoadScene("MainMenu");
     RunUntil(2.0);
     ASSERT_EQ(player.GetTaps(), std::vector<std::string>{"PlayButton"});
@@ -154,8 +155,8 @@ TEST_F(AutoplayGamePlayTest, AWalkToEachVisitsEveryObjectOfTheNameUntilNoneIsLef
 
 TEST_F(AutoplayGamePlayTest, AKeyHoldPressesTheKeyForItsSecondsThenLetsGo) {
     LoadGamePlay();
-    AutoplayPlayer& player = AutoplayPlayer::Install(
-        GetEngine(), {AutoplayPlayer::HoldKey("GamePlay", KeyCode::RightArrow, 1.0f, 0.5f)});
+    AutoplayPlayer& player =
+        AutoplayPlayer::Install(GetEngine(), {AutoplayPlayer::HoldKey("GamePlay", KeyCode::RightArrow, 1.0f, 0.5f)});
 
     RunUntil(1.4);
     EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow)) << "it waits its delay first";

@@ -3,8 +3,8 @@
 #include "addon/vehicles/qvVWDemoTrigger.h"
 #include "addon/vehicles/qvVWGunLauncher.h"
 #include "addon/vehicles/qvVWRocketDetector.h"
-#include "addon/vehicles/qvVehicleRider.h"
 #include "addon/vehicles/qvVWRocketLauncher.h"
+#include "addon/vehicles/qvVehicleRider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
@@ -50,7 +50,8 @@ TEST_F(AutoplayVehicleWeaponsTest, TheBenchFiresEveryLauncherAtTheRangeAndTheTur
     for (double t = 1.0; t < 60.0 && !player.IsFinished(); t += 0.05) {
         RunUntil(t);
         panelShown = panelShown || panel->IsActiveSelf();
-        if (qvVWLauncher* current = demo->currentLauncher.Resolve(); current != nullptr && current->shootTimestamp > 0.0f) {
+        if (qvVWLauncher* current = demo->currentLauncher.Resolve();
+            current != nullptr && current->shootTimestamp > 0.0f) {
             launchersThatFired.insert(current);
         }
     }

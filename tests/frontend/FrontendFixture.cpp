@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "tests/support/ServiceFlags.h"
 #include "packages/ads/AdMediationSdk.h"
 #include "packages/analytics/AnalyticsJournal.h"
 #include "packages/analytics/AnalyticsSdk.h"
@@ -14,6 +13,7 @@
 #include "services/Lumeq_AdIDs.h"
 #include "services/Lumeq_AnalyticsHandler.h"
 #include "services/Reward_Video_Loading.h"
+#include "tests/support/ServiceFlags.h"
 
 namespace testing_support {
 

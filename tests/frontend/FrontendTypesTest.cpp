@@ -154,14 +154,40 @@ TEST_F(FrontendTypesTest, ACharacterWithAMisspelledMemberIsRefusedByName) {
 
 TEST_F(FrontendTypesTest, EveryOperationOfTheMenuIsFoundByItsName) {
     const std::vector<std::string> names = testing_support::GetOperationNames("MainMenuHandler");
-    for (const char* expected :
-         {"UnlockSkinVideoButton", "PlayButton", "ShowAdd", "Interstialdelay", "LoadingPannelDIsable",
-          "EnableCharacter", "EnableCharacterPannel", "EnableExitPannel", "EnableMainMenuPannel",
-          "SelectCharacterButton", "SelectCharacterBack", "SelectSkinsBack", "AbilititesBackButton", "SelectCharacter",
-          "SelectSkinPannel", "SelectHairPannel", "SelectHelmetPannel", "SelectSkin", "SelectSkinRewarded",
-          "SelectHair", "SlectHairRewarded", "SelectHelmet", "SelectHelmetRewarde", "SelectFinalCharacter",
-          "ShowRewardGameLoad", "LoadGamePlay", "WaitingSceneLoad", "LoadScene", "DisableAllPannel",
-          "PrivacyPolicy", "MoreGaems", "Rateus", "QuitGame", "MegaOffer"}) {
+    for (const char* expected : {"UnlockSkinVideoButton",
+                                 "PlayButton",
+                                 "ShowAdd",
+                                 "Interstialdelay",
+                                 "LoadingPannelDIsable",
+                                 "EnableCharacter",
+                                 "EnableCharacterPannel",
+                                 "EnableExitPannel",
+                                 "EnableMainMenuPannel",
+                                 "SelectCharacterButton",
+                                 "SelectCharacterBack",
+                                 "SelectSkinsBack",
+                                 "AbilititesBackButton",
+                                 "SelectCharacter",
+                                 "SelectSkinPannel",
+                                 "SelectHairPannel",
+                                 "SelectHelmetPannel",
+                                 "SelectSkin",
+                                 "SelectSkinRewarded",
+                                 "SelectHair",
+                                 "SlectHairRewarded",
+                                 "SelectHelmet",
+                                 "SelectHelmetRewarde",
+                                 "SelectFinalCharacter",
+                                 "ShowRewardGameLoad",
+                                 "LoadGamePlay",
+                                 "WaitingSceneLoad",
+                                 "LoadScene",
+                                 "DisableAllPannel",
+                                 "PrivacyPolicy",
+                                 "MoreGaems",
+                                 "Rateus",
+                                 "QuitGame",
+                                 "MegaOffer"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }

@@ -115,7 +115,7 @@ TEST_F(MainMenuHandlerTest, StoredChoicesOutOfRangeFallBackToTheFirstWithOneWarn
     PlayerPrefs::SetInt("CharacterCounter", 2);  // there are two characters
     PlayerPrefs::SetInt("0SkinCounter", 18);     // one past the male's 18 skins
     PlayerPrefs::SetInt("1SkinCounter", -1);
-    PlayerPrefs::SetInt("1HairCounter", 4);      // one past the female's 4 hairs
+    PlayerPrefs::SetInt("1HairCounter", 4);  // one past the female's 4 hairs
 
     MainMenuHandler& menu = OpenMenu();
 

@@ -51,14 +51,36 @@ TEST(SoakMeter, TellsGrowthFromPlay) {
     };
     const Case cases[] = {
         // The first minute fills the scene: what it does sets nothing.
-        {"filling up in the first minute", [](double t) { return Level{t < 60 ? 10u : 300u, 20 * kMiB}; }, nullptr},
-        {"flat", [](double) { return Level{300, 20 * kMiB}; }, nullptr},
-        // Bursts lift a few samples of a minute, never its lowest.
-        {"bursts", [](double t) { return Level{static_cast<int>(t) % 30 == 0 ? 900u : 300u, 20 * kMiB}; }, nullptr},
-        {"within the allowance", [](double t) { return Level{t < 120 ? 300u : 330u, t < 120 ? 20 * kMiB : 35 * kMiB}; },
+        {"filling up in the first minute",
+         [](double t) {
+             return Level{t < 60 ? 10u : 300u, 20 * kMiB};
+         },
          nullptr},
-        {"an object leak", [](double t) { return Level{300 + static_cast<std::size_t>(t), 20 * kMiB}; }, "objects grew"},
-        {"a heap leak", [](double t) { return Level{300, 20 * kMiB + static_cast<std::size_t>(t) * 200'000}; },
+        {"flat",
+         [](double) {
+             return Level{300, 20 * kMiB};
+         },
+         nullptr},
+        // Bursts lift a few samples of a minute, never its lowest.
+        {"bursts",
+         [](double t) {
+             return Level{static_cast<int>(t) % 30 == 0 ? 900u : 300u, 20 * kMiB};
+         },
+         nullptr},
+        {"within the allowance",
+         [](double t) {
+             return Level{t < 120 ? 300u : 330u, t < 120 ? 20 * kMiB : 35 * kMiB};
+         },
+         nullptr},
+        {"an object leak",
+         [](double t) {
+             return Level{300 + static_cast<std::size_t>(t), 20 * kMiB};
+         },
+         "objects grew"},
+        {"a heap leak",
+         [](double t) {
+             return Level{300, 20 * kMiB + static_cast<std::size_t>(t) * 200'000};
+         },
          "heap grew"},
     };
     for (const Case& c : cases) {

@@ -53,10 +53,10 @@ TEST_F(StartUpRoadTest, SplashMenuLoadingAndGamePlayKeepTheirTimesAndAdsInOrder)
 
     // Moments of one frame count as together; the splash's cold-start app-open ad and the banners come and go
     // on their own and are not part of the road.
-    const char* roadOrder[] = {
-        "scene Splash", "scene MainMenu", "FB_MainMenu",
-        "loading panel on", "MREC on", "MREC off", "interstitial on", "loading panel off", "male model on",
-        "interstitial off", "loading panel on", "MREC on", "MREC off", "interstitial on", "scene GamePlay"};
+    const char* roadOrder[] = {"scene Splash",  "scene MainMenu",   "FB_MainMenu",      "loading panel on",
+                               "MREC on",       "MREC off",         "interstitial on",  "loading panel off",
+                               "male model on", "interstitial off", "loading panel on", "MREC on",
+                               "MREC off",      "interstitial on",  "scene GamePlay"};
     double previous = -1.0;
     for (const char* what : roadOrder) {
         std::optional<double> at = road.FindAt(what, previous);

@@ -4,9 +4,9 @@
 #include "engine/net/WebRequestSystem.h"
 #include "frontend/VideoPlayer.h"
 #include "frontend/WebVideoPlayer.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

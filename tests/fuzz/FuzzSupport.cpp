@@ -1,15 +1,15 @@
 #include "tests/fuzz/FuzzSupport.h"
 
-#include "engine/core/Debug.h"
 #include "engine/app/EngineTypes.h"
+#include "engine/core/Debug.h"
 #include "engine/core/TypeInfo.h"
 #include "game/GameTypes.h"
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <deque>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -35,7 +35,7 @@ void RemoveScratchFolder() {
 const std::filesystem::path& GetScratchFolder() {
     static const std::filesystem::path folder = [] {
         std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                              : std::filesystem::temp_directory_path();
+                                                                               : std::filesystem::temp_directory_path();
         std::filesystem::path made = base / ("superhero-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(made);
         std::atexit(RemoveScratchFolder);

@@ -32,10 +32,10 @@ constexpr std::uint32_t kSeed = 20240611;
 
 // The keys the first run writes after the first ability price, in the order it writes them; the kill lands while
 // one of them is being written.
-const std::vector<std::string> kSeedingKeys{
-    "AbilityPrice1",     "AbilityPrice2",       "GunPrice0",          "GunPrice1",
-    "ThunderClapCounter", "AtomicRushCounter",  "AreaRageCounter",    "ThrowStoneCounter",
-    "ThrowVehicleCounter", "PunchFollowCounter", "SetPlayerPref"};
+const std::vector<std::string> kSeedingKeys{"AbilityPrice1",      "AbilityPrice2",      "GunPrice0",
+                                            "GunPrice1",          "ThunderClapCounter", "AtomicRushCounter",
+                                            "AreaRageCounter",    "ThrowStoneCounter",  "ThrowVehicleCounter",
+                                            "PunchFollowCounter", "SetPlayerPref"};
 
 std::filesystem::path GameBinary() {
     return std::filesystem::path(SUPERHERO_BINARY_DIR) / "superhero";
@@ -72,12 +72,13 @@ std::set<std::string> ReadCommittedKeys(const std::filesystem::path& file) {
 // Makes the write of `key` take about a second (a trigger counts a large cross join before the insert commits),
 // so a kill can be aimed inside it. A trigger in the file is no problem for the store.
 void SlowDownTheWriteOf(const std::filesystem::path& file, const std::string& key) {
-    RunSql(file, "CREATE TABLE seq (n INTEGER);"
-                 "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 12000)"
-                 " INSERT INTO seq SELECT n FROM c;"
-                 "CREATE TABLE sink (n INTEGER);"
-                 "CREATE TRIGGER slow AFTER INSERT ON prefs WHEN NEW.key = '" + key +
-                     "' BEGIN INSERT INTO sink SELECT count(*) FROM seq a, seq b; END;");
+    RunSql(file,
+           "CREATE TABLE seq (n INTEGER);"
+           "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 12000)"
+           " INSERT INTO seq SELECT n FROM c;"
+           "CREATE TABLE sink (n INTEGER);"
+           "CREATE TRIGGER slow AFTER INSERT ON prefs WHEN NEW.key = '" +
+               key + "' BEGIN INSERT INTO sink SELECT count(*) FROM seq a, seq b; END;");
 }
 
 void RemoveTheSlowDown(const std::filesystem::path& file) {
@@ -85,8 +86,9 @@ void RemoveTheSlowDown(const std::filesystem::path& file) {
 }
 
 pid_t StartGame(const std::filesystem::path& dataFolder, std::uint32_t seed) {
-    std::vector<std::string> arguments{GameBinary().string(), "--headless", "--autoplay", "--seconds", "400",
-                                       "--seed", std::to_string(seed), "--data-dir", dataFolder.string()};
+    std::vector<std::string> arguments{GameBinary().string(), "--headless", "--autoplay",
+                                       "--seconds",           "400",        "--seed",
+                                       std::to_string(seed),  "--data-dir", dataFolder.string()};
     pid_t child = fork();
     if (child == 0) {
         int null = open("/dev/null", O_WRONLY);

@@ -13,11 +13,10 @@
 class HubCallRecorder final : public engine::Behaviour {
 public:
     static constexpr std::array<std::string_view, 21> kOperations{
-        "AdWaiting",         "ShowAdd",           "LoadingPannelEnable",  "MobilePanelOpen",
-        "SpawnMotorbike",    "SpawnRobot",        "SpawnBull",            "SpawnGorilla",
-        "SpawnHelicopter",   "SpawnCrocodile",    "SpawnBoat",            "SpawnDino",
-        "StartBottleShooting", "StartDuckShooting", "EnterCarParkingLevel", "EnterMegaRampLevel",
-        "ExitMotorCycle",    "EnterHelicopterMode", "EnterBoatMode",      "SpawnCrocodileFishes",
+        "AdWaiting",          "ShowAdd",        "LoadingPannelEnable", "MobilePanelOpen",   "SpawnMotorbike",
+        "SpawnRobot",         "SpawnBull",      "SpawnGorilla",        "SpawnHelicopter",   "SpawnCrocodile",
+        "SpawnBoat",          "SpawnDino",      "StartBottleShooting", "StartDuckShooting", "EnterCarParkingLevel",
+        "EnterMegaRampLevel", "ExitMotorCycle", "EnterHelicopterMode", "EnterBoatMode",     "SpawnCrocodileFishes",
         "AcceptLevel"};
 
     std::vector<std::string> calls;

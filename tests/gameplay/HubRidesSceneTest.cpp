@@ -34,9 +34,7 @@ protected:
         ASSERT_TRUE(rider->IsAvailable());
     }
 
-    [[nodiscard]] bool Shown(const Ref<GameObject>& object) const {
-        return object.IsValid() && object->IsActiveSelf();
-    }
+    [[nodiscard]] bool Shown(const Ref<GameObject>& object) const { return object.IsValid() && object->IsActiveSelf(); }
 
     PlayerSkinsHandler* hub = nullptr;
     GameObject* hero = nullptr;
@@ -145,4 +143,3 @@ TEST_F(HubRidesSceneTest, TheFreeHelicopterTakesTheHeroAndSetsItDownOnItsFeet) {
 }
 
 }  // namespace
-

@@ -145,8 +145,10 @@ TEST_F(MissionHelpersTest, TheFirstPopupOfANameWinsAndClosingSetsTheTimeScaleToO
     GameObject& other = GameObject::Create("Other");
     GameObject& managerObject = GameObject::CreateInactive("Popups");
     PopupPanelManager& popups = managerObject.AddComponent<PopupPanelManager>();
-    popups.missionPopups = {{"Race", Ref<GameObject>(first)}, {"Race", Ref<GameObject>(second)},
-                            {"Boat", Ref<GameObject>(other)}, {"Empty", Ref<GameObject>()}};
+    popups.missionPopups = {{"Race", Ref<GameObject>(first)},
+                            {"Race", Ref<GameObject>(second)},
+                            {"Boat", Ref<GameObject>(other)},
+                            {"Empty", Ref<GameObject>()}};
     managerObject.SetActive(true);
     EXPECT_FALSE(first.IsActiveSelf());  // every panel starts hidden
 

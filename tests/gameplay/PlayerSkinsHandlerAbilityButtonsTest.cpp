@@ -93,32 +93,31 @@ const PowerRow kPowerRows[] = {
      &PlayerSkinsHandler::AtomicRushCounter, INT_MIN, true, 1, true, false},
     {"area rage below zero opens the refill", &PlayerSkinsHandler::ApplyForForceToNearbyVehiclesButton,
      &PlayerSkinsHandler::AreaRageCounter, -1, true, 2, true, false},
-    {"stone below zero opens the refill", &PlayerSkinsHandler::PickUpStone, &PlayerSkinsHandler::ThrowStoneCounter,
-     -1, true, 3, true, false},
+    {"stone below zero opens the refill", &PlayerSkinsHandler::PickUpStone, &PlayerSkinsHandler::ThrowStoneCounter, -1,
+     true, 3, true, false},
     {"vehicle throw below zero opens the refill", &PlayerSkinsHandler::PicVehicleFollow,
      &PlayerSkinsHandler::ThrowVehicleCounter, -1, true, 4, false, false},
     {"atomic rush, empty", &PlayerSkinsHandler::ForceAppliedUpwardDirectionButton,
      &PlayerSkinsHandler::AtomicRushCounter, 0, true, 1, true, false},
     {"atomic rush, charged", &PlayerSkinsHandler::ForceAppliedUpwardDirectionButton,
      &PlayerSkinsHandler::AtomicRushCounter, 2, false, 1, false, true},
-    {"area rage, empty", &PlayerSkinsHandler::ApplyForForceToNearbyVehiclesButton,
-     &PlayerSkinsHandler::AreaRageCounter, 0, true, 2, true, false},
+    {"area rage, empty", &PlayerSkinsHandler::ApplyForForceToNearbyVehiclesButton, &PlayerSkinsHandler::AreaRageCounter,
+     0, true, 2, true, false},
     {"area rage, charged", &PlayerSkinsHandler::ApplyForForceToNearbyVehiclesButton,
      &PlayerSkinsHandler::AreaRageCounter, 2, false, 2, false, true},
-    {"stone, empty", &PlayerSkinsHandler::PickUpStone, &PlayerSkinsHandler::ThrowStoneCounter, 0, true, 3, true,
-     false},
+    {"stone, empty", &PlayerSkinsHandler::PickUpStone, &PlayerSkinsHandler::ThrowStoneCounter, 0, true, 3, true, false},
     {"stone, charged", &PlayerSkinsHandler::PickUpStone, &PlayerSkinsHandler::ThrowStoneCounter, 2, false, 3, false,
      false},
     {"vehicle throw, empty keeps picture and selection", &PlayerSkinsHandler::PicVehicleFollow,
      &PlayerSkinsHandler::ThrowVehicleCounter, 0, true, 4, false, false},
     {"vehicle throw, charged", &PlayerSkinsHandler::PicVehicleFollow, &PlayerSkinsHandler::ThrowVehicleCounter, 2,
      false, 4, false, false},
-    {"punch follow, empty", &PlayerSkinsHandler::PunchBoolFollow, &PlayerSkinsHandler::PunchFollowCounter, 0, true,
-     5, true, false},
+    {"punch follow, empty", &PlayerSkinsHandler::PunchBoolFollow, &PlayerSkinsHandler::PunchFollowCounter, 0, true, 5,
+     true, false},
     {"punch follow below zero opens the refill", &PlayerSkinsHandler::PunchBoolFollow,
      &PlayerSkinsHandler::PunchFollowCounter, -1, true, 5, true, false},
-    {"punch follow, charged", &PlayerSkinsHandler::PunchBoolFollow, &PlayerSkinsHandler::PunchFollowCounter, 2,
-     false, 5, false, false},
+    {"punch follow, charged", &PlayerSkinsHandler::PunchBoolFollow, &PlayerSkinsHandler::PunchFollowCounter, 2, false,
+     5, false, false},
 };
 
 TEST_F(AbilityButtonsTest, APowerButtonRunsThePowerWithChargesAndOtherwiseOpensTheRefillPanel) {
@@ -137,8 +136,7 @@ TEST_F(AbilityButtonsTest, APowerButtonRunsThePowerWithChargesAndOtherwiseOpensT
         EXPECT_EQ(hub.AbiltitesRecount, row.ExpectRefill ? row.RefillIndex : -1);
         EXPECT_EQ(hub.AbilityCounter, selected);
         EXPECT_EQ(hub.AbiltiesRecountImage->sprite,
-                  row.SetsSelection ? hub.AbiltiesSprite[static_cast<std::size_t>(row.RefillIndex)]
-                                    : untouchedSprite_);
+                  row.SetsSelection ? hub.AbiltiesSprite[static_cast<std::size_t>(row.RefillIndex)] : untouchedSprite_);
         EXPECT_EQ(LastEvent(), "FB_AbilititesButton" + std::to_string(selected));
         EXPECT_EQ(Hero().VehicleFocus, row.HeroFocuses);
         EXPECT_EQ(hub.*row.Counter, row.Charges) << "the charge is spent when the effect lands, not here";

@@ -19,8 +19,8 @@
 #include "services/Lumeq_AnalyticsHandler.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameplaySceneBuilder.h"
-#include "world/DummyRobots.h"
 #include "world/DolphineCameraFollow.h"
+#include "world/DummyRobots.h"
 #include "world/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +115,10 @@ constexpr float kSceneRight = 0.35f;  // the scene value of `right` set below
 const BodyTupleCase kBodyTupleCases[] = {
     {"robot camera", &PlayerSkinsHandler::SpawnRobotCamera, false, {1, 0.1f, 8, 2, 6, 2}, {3, 2.3f, kSceneRight}},
     {"dino camera", &PlayerSkinsHandler::SpawnDinoCamera, false, {1, 0.1f, 8, 5, 10, 4}, {5, 3, kSceneRight}},
-    {"gorilla camera drops the side offset", &PlayerSkinsHandler::SpawnGorillaCamera, true, {4, 0.2f, 3, 6, 10, 4},
+    {"gorilla camera drops the side offset",
+     &PlayerSkinsHandler::SpawnGorillaCamera,
+     true,
+     {4, 0.2f, 3, 6, 10, 4},
      {4, 3, 0}},
 };
 
@@ -243,8 +246,13 @@ struct AttackCase {
 };
 
 const AttackCase kAttackCases[] = {
-    {0, "RightHandCollider"}, {1, "RightHandCollider"}, {2, "RightHandCollider"}, {3, "RightFootCollider"},
-    {4, "RightHandCollider"}, {5, nullptr},           {6, nullptr},
+    {0, "RightHandCollider"},
+    {1, "RightHandCollider"},
+    {2, "RightHandCollider"},
+    {3, "RightFootCollider"},
+    {4, "RightHandCollider"},
+    {5, nullptr},
+    {6, nullptr},
 };
 
 [[nodiscard]] std::optional<int> SeedGiving(int index, int count) {
@@ -435,9 +443,11 @@ struct TeleportCase {
 };
 
 const TeleportCase kTeleportCases[] = {
-    {0, "FB_Beach", true, false},        {1, "FB_Airport", true, false},   {2, "FB_Home", true, false},
-    {3, "FB_BottleShooting", true, false}, {4, "FB_OffRoad", true, false}, {5, "FB_DuckShooting", true, false},
-    {6, nullptr, true, false},           {7, nullptr, false, true},        {-1, nullptr, false, true},
+    {0, "FB_Beach", true, false},   {1, "FB_Airport", true, false},
+    {2, "FB_Home", true, false},    {3, "FB_BottleShooting", true, false},
+    {4, "FB_OffRoad", true, false}, {5, "FB_DuckShooting", true, false},
+    {6, nullptr, true, false},      {7, nullptr, false, true},
+    {-1, nullptr, false, true},
 };
 
 TEST_F(HubBodiesTest, TeleportMovesTheBodyAndNamesThePlaceAndRefusesPlacesOutsideTheList) {

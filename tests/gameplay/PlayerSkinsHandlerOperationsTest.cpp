@@ -43,12 +43,12 @@ protected:
         scene_ = GameplaySceneBuilder::Load(options);
         Tick();
         PlayerSkinsHandler& hub = *scene_.hub;
-        for (auto field : {&PlayerSkinsHandler::GunRewardPannel, &PlayerSkinsHandler::UnequipWeapnsButton,
-                           &PlayerSkinsHandler::FlyButton, &PlayerSkinsHandler::PlayerMeleeControls,
-                           &PlayerSkinsHandler::PlayerShootingControls, &PlayerSkinsHandler::weaponWheel,
-                           &PlayerSkinsHandler::PausePannel, &PlayerSkinsHandler::MobileButton,
-                           &PlayerSkinsHandler::JumpButton, &PlayerSkinsHandler::IngameBikeButton,
-                           &PlayerSkinsHandler::IngameCarButton}) {
+        for (auto field :
+             {&PlayerSkinsHandler::GunRewardPannel, &PlayerSkinsHandler::UnequipWeapnsButton,
+              &PlayerSkinsHandler::FlyButton, &PlayerSkinsHandler::PlayerMeleeControls,
+              &PlayerSkinsHandler::PlayerShootingControls, &PlayerSkinsHandler::weaponWheel,
+              &PlayerSkinsHandler::PausePannel, &PlayerSkinsHandler::MobileButton, &PlayerSkinsHandler::JumpButton,
+              &PlayerSkinsHandler::IngameBikeButton, &PlayerSkinsHandler::IngameCarButton}) {
             hub.*field = Ref<GameObject>(GameObject::Create("Object"));
         }
         hub.GunRewardPannel->SetActive(false);
@@ -93,8 +93,12 @@ struct LockedGunRow {
 TEST_F(HubOperationsTest, ALockedGunOpensItsRewardPanelAndNeverReachesTheItemManager) {
     PlayerSkinsHandler& hub = LoadScene();
     const LockedGunRow rows[] = {
-        {"gun 11", 11, 1}, {"gun 12", 12, 2}, {"gun 15", 15, 3}, {"gun 16", 16, 4},
-        {"gun 13 has no picture of its own", 13, 4}, {"gun 10's picture", 0, 4},
+        {"gun 11", 11, 1},
+        {"gun 12", 12, 2},
+        {"gun 15", 15, 3},
+        {"gun 16", 16, 4},
+        {"gun 13 has no picture of its own", 13, 4},
+        {"gun 10's picture", 0, 4},
     };
     hub.GunPrice[0] = 500;
     for (const LockedGunRow& row : rows) {

@@ -33,11 +33,13 @@ void RunSql(const std::filesystem::path& file, const std::string& sql) {
 // From the moment `key` reaches the file, nothing more does: the file as a process killed right after that
 // write leaves it.
 void KillAfterWriting(const std::filesystem::path& file, const std::string& key) {
-    RunSql(file, "CREATE TABLE killed (at INTEGER);"
-                 "CREATE TRIGGER kill_after AFTER INSERT ON prefs WHEN NEW.key = '" + key +
-                     "' BEGIN INSERT INTO killed VALUES (1); END;"
-                     "CREATE TRIGGER dead BEFORE INSERT ON prefs WHEN EXISTS (SELECT 1 FROM killed)"
-                     " BEGIN SELECT RAISE(ABORT, 'the process is gone'); END;");
+    RunSql(file,
+           "CREATE TABLE killed (at INTEGER);"
+           "CREATE TRIGGER kill_after AFTER INSERT ON prefs WHEN NEW.key = '" +
+               key +
+               "' BEGIN INSERT INTO killed VALUES (1); END;"
+               "CREATE TRIGGER dead BEFORE INSERT ON prefs WHEN EXISTS (SELECT 1 FROM killed)"
+               " BEGIN SELECT RAISE(ABORT, 'the process is gone'); END;");
 }
 
 void Revive(const std::filesystem::path& file) {
@@ -45,10 +47,10 @@ void Revive(const std::filesystem::path& file) {
 }
 
 // Every key the first run stores, with the builder's three ability prices and two gun prices.
-const std::vector<std::string> kFirstRunKeys{
-    "AbilityPrice0",     "AbilityPrice1",     "AbilityPrice2",       "GunPrice0",         "GunPrice1",
-    "SetPlayerPref",     "ThunderClapCounter", "AtomicRushCounter",  "AreaRageCounter",   "ThrowStoneCounter",
-    "ThrowVehicleCounter", "PunchFollowCounter"};
+const std::vector<std::string> kFirstRunKeys{"AbilityPrice0",      "AbilityPrice1",       "AbilityPrice2",
+                                             "GunPrice0",          "GunPrice1",           "SetPlayerPref",
+                                             "ThunderClapCounter", "AtomicRushCounter",   "AreaRageCounter",
+                                             "ThrowStoneCounter",  "ThrowVehicleCounter", "PunchFollowCounter"};
 
 class PlayerSkinsHandlerPrefsTest : public testing_support::EngineFixture {
 protected:

@@ -6,16 +6,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "packages/thirdperson/ItemList.h"
-#include "packages/thirdperson/vItemManager.h"
-#include "tests/gameplay/HubCallRecorder.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/GameplaySceneBuilder.h"
 #include "gameplay/BoatModeController.h"
 #include "gameplay/BottleShootingGameManager.h"
 #include "gameplay/DuckShootingGameManager.h"
 #include "gameplay/FishModeController.h"
 #include "gameplay/HelicopterModeController.h"
+#include "packages/thirdperson/ItemList.h"
+#include "packages/thirdperson/vItemManager.h"
+#include "tests/gameplay/HubCallRecorder.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GameplaySceneBuilder.h"
 #include "world/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -30,26 +30,35 @@ namespace {
 
 // The panels every grant hides afterwards, as the hub's fields.
 const std::vector<Ref<GameObject> PlayerSkinsHandler::*> kHiddenAfterEveryGrant{
-    &PlayerSkinsHandler::MobileCanvas,          &PlayerSkinsHandler::BottleMissionPannel,
-    &PlayerSkinsHandler::HeliCopterMissionPannel, &PlayerSkinsHandler::VehicleMissionPannel,
-    &PlayerSkinsHandler::BoatMissionPannel,     &PlayerSkinsHandler::VehicleRewardPannel,
-    &PlayerSkinsHandler::GorillaRewardPannel,   &PlayerSkinsHandler::HelicopterRewardPannel,
-    &PlayerSkinsHandler::BulletRewardPannel,    &PlayerSkinsHandler::RobotRewardPannel,
-    &PlayerSkinsHandler::DinoRewardPannel,      &PlayerSkinsHandler::SpwanRobotButton,
-    &PlayerSkinsHandler::BuffaloRewardPannel,   &PlayerSkinsHandler::CrocodileRewardPannel,
-    &PlayerSkinsHandler::CrocodileMissionPannel, &PlayerSkinsHandler::BoatRewardPannel,
-    &PlayerSkinsHandler::MobileCarsPannel,      &PlayerSkinsHandler::MobileBikesPannel,
+    &PlayerSkinsHandler::MobileCanvas,
+    &PlayerSkinsHandler::BottleMissionPannel,
+    &PlayerSkinsHandler::HeliCopterMissionPannel,
+    &PlayerSkinsHandler::VehicleMissionPannel,
+    &PlayerSkinsHandler::BoatMissionPannel,
+    &PlayerSkinsHandler::VehicleRewardPannel,
+    &PlayerSkinsHandler::GorillaRewardPannel,
+    &PlayerSkinsHandler::HelicopterRewardPannel,
+    &PlayerSkinsHandler::BulletRewardPannel,
+    &PlayerSkinsHandler::RobotRewardPannel,
+    &PlayerSkinsHandler::DinoRewardPannel,
+    &PlayerSkinsHandler::SpwanRobotButton,
+    &PlayerSkinsHandler::BuffaloRewardPannel,
+    &PlayerSkinsHandler::CrocodileRewardPannel,
+    &PlayerSkinsHandler::CrocodileMissionPannel,
+    &PlayerSkinsHandler::BoatRewardPannel,
+    &PlayerSkinsHandler::MobileCarsPannel,
+    &PlayerSkinsHandler::MobileBikesPannel,
     &PlayerSkinsHandler::MobileHelicoptersPannel};
 
 // Panels a case hides besides the fixed list.
 const std::vector<Ref<GameObject> PlayerSkinsHandler::*> kOtherPanels{
-    &PlayerSkinsHandler::BikeRewardPannel,       &PlayerSkinsHandler::AbilitiesRewardPannel,
-    &PlayerSkinsHandler::AbilitiesRecountPannel, &PlayerSkinsHandler::GunRewardPannel,
+    &PlayerSkinsHandler::BikeRewardPannel,          &PlayerSkinsHandler::AbilitiesRewardPannel,
+    &PlayerSkinsHandler::AbilitiesRecountPannel,    &PlayerSkinsHandler::GunRewardPannel,
     &PlayerSkinsHandler::VehicleBulletRewardPannel, &PlayerSkinsHandler::BikeBulletRewardPannel,
-    &PlayerSkinsHandler::RobotBulletRewardPannel, &PlayerSkinsHandler::HelicopterBulletRewardPannel,
-    &PlayerSkinsHandler::CarParkingPannel,       &PlayerSkinsHandler::MegaRampPannel,
-    &PlayerSkinsHandler::DuckMissionPannel,      &PlayerSkinsHandler::MobileGunsPannel,
-    &PlayerSkinsHandler::UnequipWeapnsButton,    &PlayerSkinsHandler::EnviormentBottleShooting};
+    &PlayerSkinsHandler::RobotBulletRewardPannel,   &PlayerSkinsHandler::HelicopterBulletRewardPannel,
+    &PlayerSkinsHandler::CarParkingPannel,          &PlayerSkinsHandler::MegaRampPannel,
+    &PlayerSkinsHandler::DuckMissionPannel,         &PlayerSkinsHandler::MobileGunsPannel,
+    &PlayerSkinsHandler::UnequipWeapnsButton,       &PlayerSkinsHandler::EnviormentBottleShooting};
 
 constexpr int kLockedGun = 11;
 constexpr int kLockedAbility = 2;
@@ -74,11 +83,10 @@ protected:
             MakePanel(hub, field);
         }
         recorder_ = Ref<HubCallRecorder>(hub.GetGameObject().AddComponent<HubCallRecorder>());
-        for (Component* mode : std::vector<Component*>{hub._FishModeController.Resolve(),
-                                                       hub._BoatModeController.Resolve(),
-                                                       hub._HelicopterModeController.Resolve(),
-                                                       hub._BottleShootingGameManager.Resolve(),
-                                                       hub._DuckShootingGameManager.Resolve()}) {
+        for (Component* mode :
+             std::vector<Component*>{hub._FishModeController.Resolve(), hub._BoatModeController.Resolve(),
+                                     hub._HelicopterModeController.Resolve(), hub._BottleShootingGameManager.Resolve(),
+                                     hub._DuckShootingGameManager.Resolve()}) {
             modeRecorders_.emplace_back(mode->GetGameObject().AddComponent<HubCallRecorder>());
         }
         GiveGuns(hub);
@@ -127,8 +135,8 @@ protected:
 
 struct RewardRow {
     int rewardCase;
-    std::vector<std::string> ownCalls;   // the hub's own operations asked for by name
-    std::vector<std::string> modeCalls;  // operations asked of the modes
+    std::vector<std::string> ownCalls;         // the hub's own operations asked for by name
+    std::vector<std::string> modeCalls;        // operations asked of the modes
     bool PlayerSkinsHandler::*flag = nullptr;  // set by the grant
 };
 
@@ -280,8 +288,8 @@ TEST_F(HubRewardsTest, TheInterstitialFollowsAGrantUnlessEverythingWasBought) {
 TEST_F(HubRewardsTest, TheRefillFillsOnlyTheSixCharges) {
     PlayerSkinsHandler& hub = LoadScene();
     const std::vector<int PlayerSkinsHandler::*> counters{
-        &PlayerSkinsHandler::ThunderClapCounter, &PlayerSkinsHandler::AtomicRushCounter,
-        &PlayerSkinsHandler::AreaRageCounter,    &PlayerSkinsHandler::ThrowStoneCounter,
+        &PlayerSkinsHandler::ThunderClapCounter,  &PlayerSkinsHandler::AtomicRushCounter,
+        &PlayerSkinsHandler::AreaRageCounter,     &PlayerSkinsHandler::ThrowStoneCounter,
         &PlayerSkinsHandler::ThrowVehicleCounter, &PlayerSkinsHandler::PunchFollowCounter};
     for (auto counter : counters) {
         hub.*counter = 0;

@@ -45,8 +45,8 @@ protected:
     }
 
     [[nodiscard]] static std::vector<int> HubCharges(const PlayerSkinsHandler& hub) {
-        return {hub.ThunderClapCounter,  hub.AtomicRushCounter,   hub.AreaRageCounter,
-                hub.ThrowStoneCounter,   hub.ThrowVehicleCounter, hub.PunchFollowCounter};
+        return {hub.ThunderClapCounter, hub.AtomicRushCounter,   hub.AreaRageCounter,
+                hub.ThrowStoneCounter,  hub.ThrowVehicleCounter, hub.PunchFollowCounter};
     }
 
     [[nodiscard]] static std::vector<std::string> Shown(const GameplaySceneBuilder::Scene& scene) {
@@ -263,11 +263,10 @@ TEST_F(PlayerSkinsHandlerTest, FlyingWithAGunHoldsXWhileTheStickRestsAndLetsGoWh
 TEST_F(PlayerSkinsHandlerTest, AbilityButtonStateSwitchesEveryAbilityButtonAndTheGorillaCanvasOnlyWithTheGorilla) {
     GameplaySceneBuilder::Scene scene = GameplaySceneBuilder::Load();
     PlayerSkinsHandler& hub = *scene.hub;
-    const std::vector<Ref<Button>> buttons{hub.PickStone_Button,       hub.LazerEye_Button,
-                                           hub.ThunderClap_Button,     hub.AtomicRush_Button,
-                                           hub.AreaDamage_Button,      hub.PlayerAbilitites_Button,
-                                           hub.PlayerGuns_Button,      hub.MotorCycleSpwan_Button,
-                                           hub.PickVehicle_Button,     hub.PunchFollow_Button};
+    const std::vector<Ref<Button>> buttons{
+        hub.PickStone_Button,   hub.LazerEye_Button,         hub.ThunderClap_Button, hub.AtomicRush_Button,
+        hub.AreaDamage_Button,  hub.PlayerAbilitites_Button, hub.PlayerGuns_Button,  hub.MotorCycleSpwan_Button,
+        hub.PickVehicle_Button, hub.PunchFollow_Button};
 
     hub.AbilititesButtonState(false);
     for (const Ref<Button>& button : buttons) {

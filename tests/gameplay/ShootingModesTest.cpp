@@ -154,8 +154,8 @@ struct DuckLevel {
 DuckLevel MakeDuckLevel(int floatingStarts, int floatingCount) {
     GameObject& level = GameObject::CreateInactive("DuckLevel");
     DuckLevelManager& manager = level.AddComponent<DuckLevelManager>();
-    for (Duck::DuckType type : {Duck::DuckType::Floating, Duck::DuckType::Flying, Duck::DuckType::Idle,
-                                Duck::DuckType::Walking}) {
+    for (Duck::DuckType type :
+         {Duck::DuckType::Floating, Duck::DuckType::Flying, Duck::DuckType::Idle, Duck::DuckType::Walking}) {
         GameObject& duck = GameObject::CreateInactive("DuckTemplate");
         duck.AddComponent<Duck>().duckType = type;
         manager.duckPrefabs.emplace_back(duck);

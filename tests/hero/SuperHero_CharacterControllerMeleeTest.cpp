@@ -8,9 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Button.h"
 #include "gameplay/PlayerSkinsHandler.h"
 #include "hero/FootCollider.h"
 #include "packages/thirdperson/vHealthController.h"
@@ -218,7 +218,8 @@ protected:
         aim.GetTransform().SetPosition(Vector3(0.0f, 1.0f, -5.0f));
         Hub().targetCamera = Ref<Camera>(aim.AddComponent<Camera>());
         GameObject& canvas = testing_support::MakeCanvas("AimCanvas").GetGameObject();
-        Hub().crosshair = Ref<RectTransform>(testing_support::MakeElement("Crosshair", canvas).GetComponent<RectTransform>());
+        Hub().crosshair =
+            Ref<RectTransform>(testing_support::MakeElement("Crosshair", canvas).GetComponent<RectTransform>());
         hero.targetLayer.value = 1 << kCarLayer;
         hero.PedistianLayer.value = 1 << kPeopleLayer;
         hero.fireEffectLayerMask.value = 1 << kSurfaceLayer;
@@ -273,15 +274,11 @@ TEST_F(FocusTest, TheFocusRayLocksWhatItsTableSaysAndAimsTheLaser) {
 
         EXPECT_EQ(hero.currentTarget == Ref<GameObject>(thing), c.Locked);
         switch (c.End) {
-            case LaserEnd::AtTheHit:
-                EXPECT_NEAR(hero.endPosition.z, 9.0f, 0.01f) << "the box's near face";
-                break;
+            case LaserEnd::AtTheHit: EXPECT_NEAR(hero.endPosition.z, 9.0f, 0.01f) << "the box's near face"; break;
             case LaserEnd::AtTheFarEnd:
                 EXPECT_NEAR(hero.endPosition.z, 95.0f, 0.5f) << "the ray's length from the camera";
                 break;
-            case LaserEnd::Untouched:
-                EXPECT_EQ(hero.endPosition, marker);
-                break;
+            case LaserEnd::Untouched: EXPECT_EQ(hero.endPosition, marker); break;
         }
         if (c.Locked && !c.Laser) {
             EXPECT_FALSE(Hub().RopeBool) << "a lock takes the rope away";

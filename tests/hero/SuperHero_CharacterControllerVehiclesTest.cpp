@@ -154,7 +154,7 @@ TEST_F(VehiclesTest, AThrowPushesTheCarByTheOffsetTimesItsForce) {
         hero.hitPosition = c.HitPosition;
         const Vector3 hand = hero.handTransform->GetPosition();
         const Vector3 camera = Camera::main()->GetTransform().GetForward();
-        const Vector3 impulse = c.AtTarget                       ? (target.GetTransform().GetPosition() - hand) * 3000.0f
+        const Vector3 impulse = c.AtTarget ? (target.GetTransform().GetPosition() - hand) * 3000.0f
                                 : c.HitPosition == Vector3::zero ? camera * 25000.0f
                                                                  : (c.HitPosition - hand) * 25000.0f;
 

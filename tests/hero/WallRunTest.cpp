@@ -135,8 +135,7 @@ TEST_F(WallRunTest, ARunPushesAlongTheStickInWorldAxesAndUpByItsVerticalPart) {
 
         Step(5);
 
-        EXPECT_NEAR(Vector3::Distance(body.GetVelocity(), c.Force * (5.0f * Time::fixedDeltaTime())), 0.0f,
-                    kTolerance);
+        EXPECT_NEAR(Vector3::Distance(body.GetVelocity(), c.Force * (5.0f * Time::fixedDeltaTime())), 0.0f, kTolerance);
         RemoveRun(run, wall);
     }
 }
@@ -206,11 +205,19 @@ const float kCos30 = std::cos(30.0f * 3.14159265f / 180.0f);
 
 const MoveCase kMoveCases[] = {
     {"inside the dead zone it clings", 0.1f, -0.1f, 0.0f, PlayerWallRun::MovementState::Idle, {0.0f, 0.0f, 2.0f}},
-    {"horizontal beyond the dead zone wins over vertical", 0.5f, 1.0f, 0.0f, PlayerWallRun::MovementState::Right,
+    {"horizontal beyond the dead zone wins over vertical",
+     0.5f,
+     1.0f,
+     0.0f,
+     PlayerWallRun::MovementState::Right,
      {5.0f, 0.0f, 2.0f}},
     {"negative horizontal is left", -0.2f, 0.0f, 0.0f, PlayerWallRun::MovementState::Left, {-5.0f, 0.0f, 2.0f}},
     {"either way vertical climbs", 0.0f, -0.5f, 0.0f, PlayerWallRun::MovementState::Up, {0.0f, 5.0f, 2.0f}},
-    {"climbing moves only x and y of a leaning body", 0.0f, 1.0f, -30.0f, PlayerWallRun::MovementState::Up,
+    {"climbing moves only x and y of a leaning body",
+     0.0f,
+     1.0f,
+     -30.0f,
+     PlayerWallRun::MovementState::Up,
      {0.0f, 5.0f * kCos30, 2.0f}},
 };
 

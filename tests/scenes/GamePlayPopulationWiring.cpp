@@ -7,7 +7,9 @@ namespace {
 const testing_support::SceneWiring kPopulationWiring{
     "population",
     {
-        {"GamePlay", "PopulationSpawner", "vSpawnerSettings",
+        {"GamePlay",
+         "PopulationSpawner",
+         "vSpawnerSettings",
          {"AIPrefab", "TransfornManualPositionSpawn", "WaypointArea", "collectionObject", "Waves"}},
         {"GamePlay", "PopulationThugs", "vGroupAI", {"AIPrefab"}},
         {"GamePlay", "PopulationThugTemplate", "qvControlAIMelee", {}},

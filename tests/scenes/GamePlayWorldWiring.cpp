@@ -11,7 +11,9 @@ const std::vector<std::string> kTrafficCarFields{"DummyCar", "NewTrafficCar"};
 const testing_support::SceneWiring kWorldWiring{
     "traffic-car entry and reward vehicles",
     {
-        {"GamePlay", "UIManager", "UIManager",
+        {"GamePlay",
+         "UIManager",
+         "UIManager",
          {"TraficCarEnterButton", "DCCCarEnterButton", "DCCCarExitButton", "DCC_Camera", "DCC_Canvas"}},
         {"GamePlay", "GamePlay", "PlayerSkinsHandler", {"PlayerTouchPad", "VehicleTouchPad"}},
         {"GamePlay", "VehicleSpawner", "VehicleSpawner", {"vehiclePrefab"}},

@@ -21,9 +21,9 @@ using namespace engine;
 namespace {
 
 constexpr std::array<std::string_view, 11> kGrants{
-    "WatchVideoReward",     "MobileVideoReward",     "ShowRewardVideo",       "SelectMobileGuns",
-    "SelectMobileAbilities", "SelectMobileHelicopter", "SelectMobileCrocodile", "SelectMobileBoat",
-    "ShowGunsVideoGuns",    "ShowGunsVideoAbilities", "AbiltitesRecount_Reward"};
+    "WatchVideoReward",      "MobileVideoReward",      "ShowRewardVideo",        "SelectMobileGuns",
+    "SelectMobileAbilities", "SelectMobileHelicopter", "SelectMobileCrocodile",  "SelectMobileBoat",
+    "ShowGunsVideoGuns",     "ShowGunsVideoAbilities", "AbiltitesRecount_Reward"};
 
 [[nodiscard]] bool IsGrant(const std::string& method) {
     return std::find(kGrants.begin(), kGrants.end(), method) != kGrants.end();

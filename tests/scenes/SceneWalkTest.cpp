@@ -36,8 +36,7 @@ public:
 
 [[nodiscard]] std::string PathOf(const GameObject& object) {
     std::string path = object.GetName();
-    for (const Transform* parent = object.GetTransform().GetParent(); parent != nullptr;
-         parent = parent->GetParent()) {
+    for (const Transform* parent = object.GetTransform().GetParent(); parent != nullptr; parent = parent->GetParent()) {
         path = parent->GetGameObject().GetName() + "/" + path;
     }
     return path;
@@ -241,8 +240,8 @@ void CheckRoutes(std::vector<std::string>& problems) {
                 }
             }
         }
-        if (const WaypointArea* area = object->GetComponent<WaypointArea>(); area != nullptr &&
-                                                                              area->GetValidPoints().empty()) {
+        if (const WaypointArea* area = object->GetComponent<WaypointArea>();
+            area != nullptr && area->GetValidPoints().empty()) {
             problems.push_back(path + " WaypointArea.waypoints: no point to walk to");
         }
     }

@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/core/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GameWindow.h"
@@ -28,9 +28,10 @@ namespace {
 [[nodiscard]] std::uint32_t PixelAt(const ImageRgba& picture, Vector2 windowPoint) {
     int x = std::clamp(static_cast<int>(windowPoint.x), 0, picture.width - 1);
     int y = std::clamp(static_cast<int>(windowPoint.y), 0, picture.height - 1);
-    std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4u;
-    return static_cast<std::uint32_t>(picture.pixels[at]) << 16 | static_cast<std::uint32_t>(picture.pixels[at + 1]) << 8 |
-           picture.pixels[at + 2];
+    std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4u;
+    return static_cast<std::uint32_t>(picture.pixels[at]) << 16 |
+           static_cast<std::uint32_t>(picture.pixels[at + 1]) << 8 | picture.pixels[at + 2];
 }
 
 // A blank or one-colour picture has a handful of colours; a drawn screen has many (shading, text edges).
@@ -208,9 +209,9 @@ TEST_F(WindowScenesTest, EachDistrictOfTheCityIsDrawnFromTheHerosCamera) {
         const char* view;
         const char* picture;
     };
-    for (const District& district : {District{"Downtown", "downtown"}, District{"Harbour", "harbour"},
-                                     District{"Beach", "beach"}, District{"Airport", "airport"},
-                                     District{"Home", "home"}, District{"OffRoad", "offroad"}}) {
+    for (const District& district :
+         {District{"Downtown", "downtown"}, District{"Harbour", "harbour"}, District{"Beach", "beach"},
+          District{"Airport", "airport"}, District{"Home", "home"}, District{"OffRoad", "offroad"}}) {
         const GameObject* view = GameObject::Find(std::string("City/CityViews/View") + district.view);
         ASSERT_NE(view, nullptr) << district.view;
         hero->GetTransform().SetPosition(view->GetTransform().GetPosition());

@@ -21,9 +21,7 @@ namespace {
 
 class AdRevenueReportingTest : public testing_support::ServicesFixture {
 protected:
-    AdsManagerWrapper& MakeWrapper() {
-        return GameObject::Create("AdsManager").AddComponent<AdsManagerWrapper>();
-    }
+    AdsManagerWrapper& MakeWrapper() { return GameObject::Create("AdsManager").AddComponent<AdsManagerWrapper>(); }
 
     static AdInfo MakeImpression(const std::string& format, double revenue) {
         AdInfo info;
@@ -94,8 +92,8 @@ TEST_F(AdRevenueReportingTest, AnInterstitialOfRevenue00123ReportsItsValueAndAnE
     for (const AnalyticsParameter& parameter : event.parameters) {
         names.push_back(parameter.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
-                                               "currency"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
     EXPECT_EQ(std::get<std::string>(event.parameters[0].value), "AdMediation");
     EXPECT_EQ(std::get<std::string>(event.parameters[1].value), "HouseAds");
     EXPECT_EQ(std::get<std::string>(event.parameters[2].value), "unit-7");

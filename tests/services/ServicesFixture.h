@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/TempFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <functional>
 

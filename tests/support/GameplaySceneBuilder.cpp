@@ -1,7 +1,6 @@
 #include "tests/support/GameplaySceneBuilder.h"
 
 #include "addon/core/qvShooterMeleeInput.h"
-#include "packages/thirdperson/vItemManager.h"
 #include "addon/core/qvThirdPersonCamera.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "engine/anim/Animator.h"
@@ -30,6 +29,7 @@
 #include "hero/TouchJoystick.h"
 #include "packages/minimap/bl_MiniMap.h"
 #include "packages/thirdperson/vGenericAnimation.h"
+#include "packages/thirdperson/vItemManager.h"
 #include "packages/traffic/TrafficFollower.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/Lumeq_AnalyticsHandler.h"
@@ -111,8 +111,7 @@ PlayerSkinsHandler::PlayerHandler MakeHandler(const GameplaySceneBuilder::Hero& 
     PlayerSkinsHandler::PlayerHandler handler;
     handler.Players = hero.root;
     handler.SkinnedMeshRenderer = Ref<SkinnedMeshRenderer>(hero.body->GetComponent<SkinnedMeshRenderer>());
-    handler.DummySkinnedMeshRenderer =
-        Ref<SkinnedMeshRenderer>(hero.dummyBody->GetComponent<SkinnedMeshRenderer>());
+    handler.DummySkinnedMeshRenderer = Ref<SkinnedMeshRenderer>(hero.dummyBody->GetComponent<SkinnedMeshRenderer>());
     handler.Skins = hero.skins;
     handler.Hair = hero.hair;
     handler.DummyHair = hero.dummyHair;
@@ -175,8 +174,8 @@ std::vector<Ref<Text>> MakeChargeTexts(PlayerSkinsHandler& hub, GameObject& canv
 
 void SetCharges(PlayerSkinsHandler& hub, const std::vector<int>& charges) {
     const std::array<int PlayerSkinsHandler::*, 6> counters{
-        &PlayerSkinsHandler::ThunderClapCounter, &PlayerSkinsHandler::AtomicRushCounter,
-        &PlayerSkinsHandler::AreaRageCounter,    &PlayerSkinsHandler::ThrowStoneCounter,
+        &PlayerSkinsHandler::ThunderClapCounter,  &PlayerSkinsHandler::AtomicRushCounter,
+        &PlayerSkinsHandler::AreaRageCounter,     &PlayerSkinsHandler::ThrowStoneCounter,
         &PlayerSkinsHandler::ThrowVehicleCounter, &PlayerSkinsHandler::PunchFollowCounter};
     for (std::size_t i = 0; i < counters.size() && i < charges.size(); ++i) {
         hub.*counters[i] = charges[i];

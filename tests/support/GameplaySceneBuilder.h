@@ -37,8 +37,8 @@ public:
         bool rightFootBone = true;
         bool rightHandBone = true;
         bool itemManager = true;  // each hero carries a vItemManager
-        bool analytics = false;  // a Lumeq_AnalyticsHandler in the scene
-        bool adWrapper = false;  // an AdsManagerWrapper in the scene
+        bool analytics = false;   // a Lumeq_AnalyticsHandler in the scene
+        bool adWrapper = false;   // an AdsManagerWrapper in the scene
         // First-run values of the six charges, in the order thunder clap, atomic rush, area rage, stone throw,
         // vehicle throw, punch follow.
         std::vector<int> charges{3, 4, 5, 6, 7, 8};

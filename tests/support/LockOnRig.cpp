@@ -65,11 +65,9 @@ GameObject& LockOnRig::MakeIndicatorTemplate() {
     indicator.onSelectedRect = Ref<RectTransform>(selected.GetComponent<RectTransform>());
     indicator.onSelectedIcon = Ref<Image>(&MakeTemplatePart(world_, "Icon", selected).AddComponent<Image>());
     indicator.onSelectedNameText = Ref<Text>(&MakeTemplatePart(world_, "Name", selected).AddComponent<Text>());
-    indicator.onSelectedDistanceText =
-        Ref<Text>(&MakeTemplatePart(world_, "Distance", selected).AddComponent<Text>());
+    indicator.onSelectedDistanceText = Ref<Text>(&MakeTemplatePart(world_, "Distance", selected).AddComponent<Text>());
     indicator.healthSlider = Ref<Slider>(&MakeTemplatePart(world_, "Health", selected).AddComponent<Slider>());
-    indicator.subHealthSlider =
-        Ref<Slider>(&MakeTemplatePart(world_, "SubHealth", selected).AddComponent<Slider>());
+    indicator.subHealthSlider = Ref<Slider>(&MakeTemplatePart(world_, "SubHealth", selected).AddComponent<Slider>());
 
     GameObject& onScreen = MakeTemplatePart(world_, "OnScreen", root);
     indicator.onScreenRect = Ref<RectTransform>(onScreen.GetComponent<RectTransform>());

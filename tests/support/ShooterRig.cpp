@@ -14,11 +14,11 @@
 #include "packages/thirdperson/ProjectileControl.h"
 #include "packages/thirdperson/ShooterManager.h"
 #include "packages/thirdperson/vGenericAction.h"
+#include "packages/thirdperson/vHealthController.h"
 #include "packages/thirdperson/vItemManager.h"
 #include "packages/thirdperson/vLadderAction.h"
-#include "tests/support/ThirdPersonRig.h"
-#include "packages/thirdperson/vHealthController.h"
 #include "packages/thirdperson/vShooterWeapon.h"
+#include "tests/support/ThirdPersonRig.h"
 
 namespace testing_support {
 

@@ -43,8 +43,7 @@ void UiDriver::Drag(const std::vector<engine::Vector2>& points) {
 
 std::optional<engine::Vector2> UiDriver::FindScreenCentre(std::string_view nameOrPath) {
     engine::GameObject* object = engine::GameObject::Find(nameOrPath);
-    const engine::RectTransform* rect =
-        object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
+    const engine::RectTransform* rect = object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
     if (rect == nullptr) {
         return std::nullopt;
     }

@@ -20,12 +20,9 @@ struct FootColliderCase {
 };
 
 const FootColliderCase kFootColliderCases[] = {
-    {"the first hand attack", 0, true, false},
-    {"the third hand attack", 2, true, false},
-    {"the foot attack", 3, false, true},
-    {"the long hand attack", 4, true, false},
-    {"an attack past the table", 5, false, false},
-    {"no attack yet", -1, false, false},
+    {"the first hand attack", 0, true, false},     {"the third hand attack", 2, true, false},
+    {"the foot attack", 3, false, true},           {"the long hand attack", 4, true, false},
+    {"an attack past the table", 5, false, false}, {"no attack yet", -1, false, false},
 };
 
 TEST_F(BuffaloControllerTest, DisableFootColliderSwitchesOffTheBoxOfTheLastAttackOnly) {

@@ -12,11 +12,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/CrossPlatformInputManager.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/physics/Rigidbody.h"
 #include "packages/thirdperson/vShooterWeaponBase.h"
 #include "tests/support/EngineFixture.h"
 

@@ -49,27 +49,54 @@ struct BodyCase {
 };
 
 const BodyCase kBodies[] = {
-    {"bull", [](PlayerSkinsHandler& h) { h.RewardVideo_SpawnBull = true; h.SpawnBull(); },
+    {"bull",
+     [](PlayerSkinsHandler& h) {
+         h.RewardVideo_SpawnBull = true;
+         h.SpawnBull();
+     },
      [](PlayerSkinsHandler& h) { return h.InstantiatedBuffalo.Resolve(); },
      [](PlayerSkinsHandler& h) { h.DisableSpwanBull(); },
      [](const PlayerSkinsHandler& h) { return h.BuffaloSpawnBool; }},
-    {"gorilla", [](PlayerSkinsHandler& h) { h.RewardVideo_SpawnGorilla = true; h.SpawnGorilla(); },
+    {"gorilla",
+     [](PlayerSkinsHandler& h) {
+         h.RewardVideo_SpawnGorilla = true;
+         h.SpawnGorilla();
+     },
      [](PlayerSkinsHandler& h) { return h.InstantiatedGorilla.Resolve(); },
      [](PlayerSkinsHandler& h) { h.DisableSpwanGorilla(); },
      [](const PlayerSkinsHandler& h) { return h.GorillaSpawnBool; }},
-    {"robot", [](PlayerSkinsHandler& h) { h.RewardVideo_SpawnRobot = true; h.SpawnRobot(); },
+    {"robot",
+     [](PlayerSkinsHandler& h) {
+         h.RewardVideo_SpawnRobot = true;
+         h.SpawnRobot();
+     },
      [](PlayerSkinsHandler& h) { return h.InstantiatedRobot.Resolve(); },
      [](PlayerSkinsHandler& h) { h.DisableSpwanRobot(); },
      [](const PlayerSkinsHandler& h) { return h.SpwanRobotBool; }},
-    {"dolphin", [](PlayerSkinsHandler& h) { h.RewardVideo_SpawnCrocodile = true; h.CrocodileCount = 0; h.SpawnCrocodile(); },
+    {"dolphin",
+     [](PlayerSkinsHandler& h) {
+         h.RewardVideo_SpawnCrocodile = true;
+         h.CrocodileCount = 0;
+         h.SpawnCrocodile();
+     },
      [](PlayerSkinsHandler& h) { return h.InstantiatedCrocodile.Resolve(); },
      [](PlayerSkinsHandler& h) { h.DisableSpwanCrocodile(); },
      [](const PlayerSkinsHandler& h) { return h.CrocodileSpawnBool; }},
-    {"crocodile", [](PlayerSkinsHandler& h) { h.RewardVideo_SpawnCrocodile = true; h.CrocodileCount = 1; h.SpawnCrocodile(); },
+    {"crocodile",
+     [](PlayerSkinsHandler& h) {
+         h.RewardVideo_SpawnCrocodile = true;
+         h.CrocodileCount = 1;
+         h.SpawnCrocodile();
+     },
      [](PlayerSkinsHandler& h) { return h.InstantiatedCrocodile.Resolve(); },
      [](PlayerSkinsHandler& h) { h.DisableSpwanCrocodile(); },
      [](const PlayerSkinsHandler& h) { return h.CrocodileSpawnBool; }},
-    {"shark", [](PlayerSkinsHandler& h) { h.RewardVideo_SpawnCrocodile = true; h.CrocodileCount = 2; h.SpawnCrocodile(); },
+    {"shark",
+     [](PlayerSkinsHandler& h) {
+         h.RewardVideo_SpawnCrocodile = true;
+         h.CrocodileCount = 2;
+         h.SpawnCrocodile();
+     },
      [](PlayerSkinsHandler& h) { return h.InstantiatedCrocodile.Resolve(); },
      [](PlayerSkinsHandler& h) { h.DisableSpwanCrocodile(); },
      [](const PlayerSkinsHandler& h) { return h.CrocodileSpawnBool; }},

@@ -1,8 +1,8 @@
 // The shipped gameplay scene's traffic cars and car entry, as a player meets them: the touched car's own
 // templates, the scene's enter and exit buttons, and the followers the scene's hub points at.
 #include "addon/core/qvHealthController.h"
-#include "addon/vehicles/qvVehicleRider.h"
 #include "addon/vehicles/qvVWDeadExplosion.h"
+#include "addon/vehicles/qvVehicleRider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/CrossPlatformInputManager.h"

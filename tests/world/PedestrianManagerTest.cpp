@@ -90,7 +90,8 @@ TEST_F(PedestrianManagerTest, AnOccupiedNearestWaypointBlocksTheCheckAndTwoMeter
         GameObject& blocker = *manager.pooledPedestrians[2];
         blocker.GetTransform().SetPosition({10.0f + c.gap, 0.0f, 0.0f});
         blocker.SetActive(true);
-        ASSERT_EQ(manager.IsPositionOccupied({10.0f, 0.0f, 0.0f}), c.gap < 2.0f) << blocker.GetTransform().GetPosition().x;
+        ASSERT_EQ(manager.IsPositionOccupied({10.0f, 0.0f, 0.0f}), c.gap < 2.0f)
+            << blocker.GetTransform().GetPosition().x;
         manager.CheckOnce();
         EXPECT_EQ(Active(manager).size(), c.activeAfter);
         for (GameObject* object : Active(manager)) {

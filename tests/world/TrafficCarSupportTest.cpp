@@ -76,7 +76,9 @@ TEST_F(TrafficCarSupportTest, ADrivableCarsDeadResetRearmsItAndRemovesItAMomentL
     RunFor(0.1);
 
     EXPECT_FALSE(carRef.IsValid());
-    EXPECT_TRUE(log().Has(LogLevel::Info, "REseeeeeeeeeeeeeeeeeeettttttttttttttttttttttttt" "DrivableCar"));
+    EXPECT_TRUE(log().Has(LogLevel::Info,
+                          "REseeeeeeeeeeeeeeeeeeettttttttttttttttttttttttt"
+                          "DrivableCar"));
 }
 
 struct GripCase {
@@ -97,7 +99,8 @@ TEST_F(TrafficCarSupportTest, TyreGripHoldsSidewaysSlidesBackAndPressesMovingCar
     Physics::SetGravity(Vector3::zero);
     for (const GripCase& c : kGripCases) {
         SCOPED_TRACE(c.Name);
-        GameObject& car = MakeBox("Car", Vector3(0.0f, 20.0f, 0.0f), Vector3(2.0f, 1.0f, 4.0f), testing_support::BodyKind::Dynamic);
+        GameObject& car =
+            MakeBox("Car", Vector3(0.0f, 20.0f, 0.0f), Vector3(2.0f, 1.0f, 4.0f), testing_support::BodyKind::Dynamic);
         car.GetTransform().SetRotation(Quaternion::Euler(0.0f, 30.0f, 0.0f));
         Rigidbody& body = BodyOf(car);
         body.SetMass(1000.0f);
@@ -149,7 +152,8 @@ TEST_F(TrafficCarSupportTest, ADeadBodyThrowsItsPiecesUpAndIsRemovedUnlessItsTim
         GameObject& body = GameObject::CreateInactive("DeadBody");
         Deadbody& dead = body.AddComponent<Deadbody>();
         dead.DestroyTime = destroyTime;
-        GameObject& piece = MakeBox("Piece", Vector3(0.0f, 5.0f, 0.0f), Vector3::one, testing_support::BodyKind::Dynamic);
+        GameObject& piece =
+            MakeBox("Piece", Vector3(0.0f, 5.0f, 0.0f), Vector3::one, testing_support::BodyKind::Dynamic);
         BodyOf(piece).SetMass(1.0f);
         BodyOf(piece).SetDrag(0.0f);
         dead.rigidbody = {Ref<Rigidbody>(BodyOf(piece))};

@@ -78,8 +78,7 @@ protected:
     // Whatever the entry hides; each is on screen before it.
     [[nodiscard]] std::vector<Ref<GameObject>> HiddenOnEntry() {
         std::vector<Ref<GameObject>> hidden{uiManager().TraficCarEnterButton, uiManager().DCCCarEnterButton,
-                                            hub().MotorCycleSpwanButton, hub().SpwanBullButton,
-                                            hub().HelicopterButton};
+                                            hub().MotorCycleSpwanButton, hub().SpwanBullButton, hub().HelicopterButton};
         for (const Ref<GameObject>& button : hub()._AbilitiesButon.AbilititesButtons) {
             hidden.push_back(button);
         }
@@ -229,10 +228,8 @@ struct CarSettingsCase {
 };
 
 const CarSettingsCase kCarSettingsCases[] = {
-    {"a plain reward car", false, false, false},
-    {"a tank turns its collision damage on", true, false, false},
-    {"a boat shows its spray", false, true, false},
-    {"an armed car shows the shooting button", false, false, true},
+    {"a plain reward car", false, false, false},    {"a tank turns its collision damage on", true, false, false},
+    {"a boat shows its spray", false, true, false}, {"an armed car shows the shooting button", false, false, true},
     {"an armed tank", true, false, true},
 };
 

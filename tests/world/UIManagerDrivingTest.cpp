@@ -149,8 +149,9 @@ TEST_F(UIManagerDrivingTest, LeavingParksTheCarAndSetsTheHeroDownThreeMetersToIt
     const Transform& carTransform = copy->GetTransform();
     EXPECT_TRUE(hero().IsActiveSelf());
     EXPECT_EQ(hero().GetTransform().GetParent(), nullptr);
-    EXPECT_LT(FlatDistance(hero().GetTransform().GetPosition(),
-                           carTransform.GetPosition() - carTransform.GetRight() * 3.0f), 0.01f);
+    EXPECT_LT(
+        FlatDistance(hero().GetTransform().GetPosition(), carTransform.GetPosition() - carTransform.GetRight() * 3.0f),
+        0.01f);
     EXPECT_EQ(hero().GetTransform().GetRotation(), Quaternion::identity);
     const CarController& controller = *copy->GetComponent<CarController>();
     EXPECT_FALSE(controller.IsEnabled());

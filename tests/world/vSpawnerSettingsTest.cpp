@@ -245,8 +245,8 @@ TEST_F(vSpawnerSettingsTest, CountdownTextReadsMinutesAndPaddedSeconds) {
     vSpawnerSettings& spawner = MakeSpawner({0.0f, 0.0f, 0.0f}, {{0.0f, 0.0f, 0.0f}});
     GameObject& timeText = GameObject::Create("TimeText");
     spawner.TextTime = Ref<Text>(&timeText.AddComponent<Text>());
-    for (const auto& [m, s, text] : {std::tuple{1, 5, "1:05"}, std::tuple{0, 59, "0:59"}, std::tuple{0, 0, "0:00"},
-                                     std::tuple{2, 10, "2:10"}}) {
+    for (const auto& [m, s, text] :
+         {std::tuple{1, 5, "1:05"}, std::tuple{0, 59, "0:59"}, std::tuple{0, 0, "0:00"}, std::tuple{2, 10, "2:10"}}) {
         spawner.WriteTimer(m, s);
         EXPECT_EQ(spawner.TextTime->text, text);
     }

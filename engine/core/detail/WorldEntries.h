@@ -41,7 +41,7 @@ struct Invocation {
     Behaviour* ownerObject = nullptr;  // valid while linked: the owner unlinks everything before it goes
     const OperationInfo* operation = nullptr;
     double due = 0.0;
-    double repeat = -1.0;  // negative: fire once
+    double repeat = -1.0;        // negative: fire once
     std::uint64_t sequence = 0;  // order of invoking, among equal due times
     bool cancelled = false;
     bool inHeap = false;

@@ -31,29 +31,17 @@ Collider* ResolveCollider(ObjectHandle handle, ContactPhase phase) {
 
 void CallTrigger(Behaviour& behaviour, ContactPhase phase, Collider& other) {
     switch (phase) {
-        case ContactPhase::Enter:
-            behaviour.OnTriggerEnter(other);
-            break;
-        case ContactPhase::Stay:
-            behaviour.OnTriggerStay(other);
-            break;
-        case ContactPhase::Exit:
-            behaviour.OnTriggerExit(other);
-            break;
+        case ContactPhase::Enter: behaviour.OnTriggerEnter(other); break;
+        case ContactPhase::Stay: behaviour.OnTriggerStay(other); break;
+        case ContactPhase::Exit: behaviour.OnTriggerExit(other); break;
     }
 }
 
 void CallCollision(Behaviour& behaviour, ContactPhase phase, const Collision& collision) {
     switch (phase) {
-        case ContactPhase::Enter:
-            behaviour.OnCollisionEnter(collision);
-            break;
-        case ContactPhase::Stay:
-            behaviour.OnCollisionStay(collision);
-            break;
-        case ContactPhase::Exit:
-            behaviour.OnCollisionExit(collision);
-            break;
+        case ContactPhase::Enter: behaviour.OnCollisionEnter(collision); break;
+        case ContactPhase::Stay: behaviour.OnCollisionStay(collision); break;
+        case ContactPhase::Exit: behaviour.OnCollisionExit(collision); break;
     }
 }
 
@@ -147,8 +135,8 @@ void ContactDispatcher::FillCollision(Collision& collision, const ContactEvent& 
     collision.collider = Ref<Collider>(&other);
     collision.gameObject = Ref<GameObject>(&other.GetGameObject());
     collision.rigidbody = Ref<Rigidbody>(otherBody);
-    collision.transform = otherBody != nullptr ? Ref<Transform>(&otherBody->GetTransform())
-                                               : Ref<Transform>(&other.GetTransform());
+    collision.transform =
+        otherBody != nullptr ? Ref<Transform>(&otherBody->GetTransform()) : Ref<Transform>(&other.GetTransform());
     Vector3 selfVelocity = sideA ? event.velocityA : event.velocityB;
     Vector3 otherVelocity = sideA ? event.velocityB : event.velocityA;
     collision.relativeVelocity = otherVelocity - selfVelocity;

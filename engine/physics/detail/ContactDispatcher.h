@@ -19,9 +19,9 @@ enum class ContactPhase { Enter, Stay, Exit };
 // One contact point of a pair, seen from side A.
 struct ContactSample {
     Vector3 point;
-    Vector3 normal;          // unit, from B towards A
+    Vector3 normal;  // unit, from B towards A
     float separation = 0.0f;
-    float impulse = 0.0f;    // newton seconds the solver applied along `normal` this step
+    float impulse = 0.0f;  // newton seconds the solver applied along `normal` this step
 };
 
 // One callback-worthy change of a collider pair, captured before any script runs. Everything is a handle,
@@ -31,13 +31,13 @@ struct ContactEvent {
     bool isTrigger = false;
     ObjectHandle colliderA;
     ObjectHandle colliderB;
-    ObjectHandle bodyA;      // the Rigidbody each collider moved with, when it had one
+    ObjectHandle bodyA;  // the Rigidbody each collider moved with, when it had one
     ObjectHandle bodyB;
-    bool notifyA = false;    // side A's objects have scripts that may listen
+    bool notifyA = false;  // side A's objects have scripts that may listen
     bool notifyB = false;
-    int firstContact = 0;    // into the contact samples
+    int firstContact = 0;  // into the contact samples
     int contactCount = 0;
-    Vector3 velocityA;       // the bodies' velocities before the step
+    Vector3 velocityA;  // the bodies' velocities before the step
     Vector3 velocityB;
 };
 

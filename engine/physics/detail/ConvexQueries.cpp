@@ -1,8 +1,8 @@
 #include "engine/physics/detail/ConvexQueries.h"
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletCollisionCommon.h>
 
 #include <optional>
 
@@ -32,9 +32,7 @@ public:
         transform_.setRotation(btQuaternion(shape.rotation.x, shape.rotation.y, shape.rotation.z, shape.rotation.w));
         transform_.setOrigin(ToBullet(shape.center));
         switch (shape.kind) {
-            case ShapeKind::Sphere:
-                shape_ = &sphere_.emplace(shape.radius);
-                break;
+            case ShapeKind::Sphere: shape_ = &sphere_.emplace(shape.radius); break;
             case ShapeKind::Capsule:
                 if (shape.axis == 0) {
                     shape_ = &capsuleX_.emplace(shape.radius, shape.halfSegment * 2.0f);

@@ -33,15 +33,12 @@ Matrix3 RotatedDiagonal(Quaternion rotation, Vector3 diagonal) {
 
 float MassProperties::GetVolume(const WorldShape& shape) {
     switch (shape.kind) {
-        case ShapeKind::Sphere:
-            return 4.0f / 3.0f * Mathf::PI * shape.radius * shape.radius * shape.radius;
+        case ShapeKind::Sphere: return 4.0f / 3.0f * Mathf::PI * shape.radius * shape.radius * shape.radius;
         case ShapeKind::Capsule:
             return 4.0f / 3.0f * Mathf::PI * shape.radius * shape.radius * shape.radius +
                    Mathf::PI * shape.radius * shape.radius * shape.halfSegment * 2.0f;
-        case ShapeKind::Box:
-            return 8.0f * shape.halfExtents.x * shape.halfExtents.y * shape.halfExtents.z;
-        default:
-            return 0.0f;
+        case ShapeKind::Box: return 8.0f * shape.halfExtents.x * shape.halfExtents.y * shape.halfExtents.z;
+        default: return 0.0f;
     }
 }
 
@@ -72,8 +69,7 @@ Vector3 MassProperties::GetOwnInertia(const WorldShape& shape, float mass) {
             return {mass / 3.0f * (h.y * h.y + h.z * h.z), mass / 3.0f * (h.x * h.x + h.z * h.z),
                     mass / 3.0f * (h.x * h.x + h.y * h.y)};
         }
-        default:
-            return Vector3::zero;
+        default: return Vector3::zero;
     }
 }
 

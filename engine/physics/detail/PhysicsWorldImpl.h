@@ -152,7 +152,7 @@ struct PhysicsWorld::BodyEntry {
     ObjectHandle handle;
     Vector3 position;  // the body's transform as of the last step or sync
     Quaternion rotation = Quaternion::identity;
-    Vector3 centerOfMass;  // local, the one Bullet's body is centred on
+    Vector3 centerOfMass;         // local, the one Bullet's body is centred on
     std::vector<int> solids;      // compound children, in child order
     std::vector<int> satellites;  // triggers and meshes that stand alone but move with the body
     std::uint64_t stamp = 0;

@@ -28,8 +28,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
 
 bool PathExists(const std::filesystem::path& path) {
     std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
-           !error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found && !error;
 }
 
 bool IsMissingOrEmpty(const std::filesystem::path& file) {
@@ -43,7 +42,6 @@ bool IsNonEmptyFile(const std::filesystem::path& file) {
     std::uintmax_t size = std::filesystem::file_size(file, error);
     return !error && size > 0;
 }
-
 
 SetAsideResult MoveAside(const std::filesystem::path& file) {
     std::optional<std::filesystem::path> destination = FindFreeCopyName(file);

@@ -234,7 +234,8 @@ TEST_F(qvSoftFlyingTest, TheBoostWaitsForItsAnimationThenRunsAtTheBoostSpeedOnBo
     EXPECT_EQ(flying.GetFlyingState(), State::ReadyToBoost);
     int effects = 0;
     for (const Transform* child : hero->GetTransform().GetChildren()) {
-        effects += child->GetGameObject().GetName() == "ReadyFx(Clone)" && child->GetGameObject().IsActiveSelf() ? 1 : 0;
+        effects +=
+            child->GetGameObject().GetName() == "ReadyFx(Clone)" && child->GetGameObject().IsActiveSelf() ? 1 : 0;
     }
     EXPECT_EQ(effects, 1) << "the boost-ready effect plays on the hero";
     RunFor(1.0);  // the boost-ready animation reaches its event
@@ -392,8 +393,7 @@ TEST_F(qvSoftFlyingTest, TheEndOfAFlightRestoresOnlyTheCameraValuesItLocked) {
         camera.autoBehindTarget = false;
         camera.behindTargetDelay = 1.5f;
         camera.behindTargetSmoothRotation = 1.25f;
-        qvSoftFlying& flying =
-            MakeAirborneFlyer([&](qvSoftFlying& f) { f.useLockCamera = c.UseLockCamera; });
+        qvSoftFlying& flying = MakeAirborneFlyer([&](qvSoftFlying& f) { f.useLockCamera = c.UseLockCamera; });
         if (c.UseLockCamera) {
             EXPECT_TRUE(camera.lockCamera);
             EXPECT_TRUE(camera.autoBehindTarget);

@@ -220,7 +220,7 @@ class WaterWalkTest : public SwimmingRig {};
 struct WalkCase {
     const char* Name;
     float Ratio;
-    float MoveFactor;    // from the move curve's keys and tangents, worked out by hand
+    float MoveFactor;  // from the move curve's keys and tangents, worked out by hand
     float RotateFactor;
 };
 

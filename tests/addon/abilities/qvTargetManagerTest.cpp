@@ -106,8 +106,8 @@ TEST_F(qvTargetManagerTest, KeepsOnlyTargetsInRangeAndSelectsOnlyThoseOnScreen) 
         {"behind", 170.0f, 10.0f, none, false, true, Direction::Back},
         {"on screen but wider than the selectable angle", 30.0f, 10.0f,
          [](qvTargetManager& r) { r.maxHorizontalTargetAngle = 20.0f; }, false, true, Direction::Front},
-        {"no selectable-angle limit", 30.0f, 10.0f, [](qvTargetManager& r) { r.maxHorizontalTargetAngle = 0.0f; },
-         true, true, Direction::Front},
+        {"no selectable-angle limit", 30.0f, 10.0f, [](qvTargetManager& r) { r.maxHorizontalTargetAngle = 0.0f; }, true,
+         true, Direction::Front},
     };
     for (const FilterCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -288,8 +288,8 @@ TEST_F(qvTargetManagerTest, IndicatorsSitOnTheTargetOrAtTheScreenEdge) {
     EXPECT_TRUE(IsShown(edge.offScreenRect));
     EXPECT_FALSE(IsShown(edge.onScreenRect));
     float arrowAngle = 0.0f;
-    const Vector3 expected = QIXEngine::GetOffScreenPosition(
-        camera_.WorldToScreenPoint(behind.tr->GetPosition()), arrowAngle, qvTargetManager::kOffScreenMargin);
+    const Vector3 expected = QIXEngine::GetOffScreenPosition(camera_.WorldToScreenPoint(behind.tr->GetPosition()),
+                                                             arrowAngle, qvTargetManager::kOffScreenMargin);
     EXPECT_NEAR(edge.GetTransform().GetPosition().x, expected.x, 0.01f);
     EXPECT_NEAR(edge.GetTransform().GetPosition().y, expected.y, 0.01f);
     const Quaternion arrow = edge.offScreenPointerRect->GetTransform().GetRotation();

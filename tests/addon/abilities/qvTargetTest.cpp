@@ -107,9 +107,8 @@ struct ScaleCase {
 // s = 1 + (r - 1) x clamp01(r): full size at both ends of the range, smallest half-way.
 TEST_F(qvTargetTest, TheSelectedPartShrinksTowardTheMiddleOfTheRange) {
     const ScaleCase cases[] = {
-        {"one meter away", 0.0f, 1.0f},      {"a quarter of the way", 0.25f, 0.8125f},
-        {"half-way", 0.5f, 0.75f},           {"at the maximum", 1.0f, 1.0f},
-        {"below the range", -1.0f, 1.0f},
+        {"one meter away", 0.0f, 1.0f}, {"a quarter of the way", 0.25f, 0.8125f}, {"half-way", 0.5f, 0.75f},
+        {"at the maximum", 1.0f, 1.0f}, {"below the range", -1.0f, 1.0f},
     };
     qvTarget& target = ShownTarget("Thug");
     qvIndicator& indicator = LockOnRig::IndicatorOf(target);

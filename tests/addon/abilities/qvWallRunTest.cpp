@@ -1,5 +1,5 @@
-#include "addon/core/ChainedAction.h"
 #include "addon/abilities/qvWallRun.h"
+#include "addon/core/ChainedAction.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

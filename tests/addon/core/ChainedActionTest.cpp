@@ -46,7 +46,8 @@ T& Add(GameObject& hero, std::function<void(T&)> setup = {}) {
 
 const std::vector<ChainCase>& Cases() {
     static const std::vector<ChainCase> cases = {
-        {"landing roll ends a wall run always", [](Running& r) { Add<qvLandingRoll>(*r.hero).StartAction(); },
+        {"landing roll ends a wall run always",
+         [](Running& r) { Add<qvLandingRoll>(*r.hero).StartAction(); },
          {false, true, true, true}},
         {"hook without its allow flags leaves the wall run and the flight",
          [](Running& r) {
@@ -55,9 +56,11 @@ const std::vector<ChainCase>& Cases() {
              r.hook->CheckChainedAction();
          },
          {true, true, true, true}},
-        {"hook by default ends the wall run and the flight", [](Running& r) { r.hook->CheckChainedAction(); },
+        {"hook by default ends the wall run and the flight",
+         [](Running& r) { r.hook->CheckChainedAction(); },
          {false, true, true, false}},
-        {"flight by default ends the wall run, the hook and the rope", [](Running& r) { r.flying->CheckChainedAction(); },
+        {"flight by default ends the wall run, the hook and the rope",
+         [](Running& r) { r.flying->CheckChainedAction(); },
          {false, false, false, true}},
         {"flight not allowed from the hook and the rope leaves them",
          [](Running& r) {
@@ -67,7 +70,8 @@ const std::vector<ChainCase>& Cases() {
          },
          {false, true, true, true}},
         {"swimming ends the wall run, the flight, the hook and the rope",
-         [](Running& r) { Add<qvSwimming>(*r.hero).CheckChainedAction(); }, {false, false, false, false}},
+         [](Running& r) { Add<qvSwimming>(*r.hero).CheckChainedAction(); },
+         {false, false, false, false}},
         {"a wall run cuts the rope it is allowed from",
          [](Running& r) {
              r.wallRun->allowFromGrapplingHook = false;
@@ -76,7 +80,8 @@ const std::vector<ChainCase>& Cases() {
          },
          {true, true, false, true}},
         {"a ride cuts everything it is allowed from, and by default that is all of them",
-         [](Running& r) { Add<qvMotorcycleRiderBasic>(*r.hero).CheckChainedAction(); }, {false, false, false, false}},
+         [](Running& r) { Add<qvMotorcycleRiderBasic>(*r.hero).CheckChainedAction(); },
+         {false, false, false, false}},
         {"a ride not allowed from the wall run and the rope leaves them",
          [](Running& r) {
              Add<qvMotorcycleRiderBasic>(*r.hero, [](qvMotorcycleRiderBasic& rider) {
@@ -110,8 +115,8 @@ TEST_F(ChainedActionTest, AStartingAbilityEndsWhatItTakesOverFromAndNothingElse)
 
         c.Start(running);
 
-        const std::vector<bool> still{running.wallRun->isOnAction, running.hook->isOnAction,
-                                      running.rope->isOnAction, running.flying->isOnAction};
+        const std::vector<bool> still{running.wallRun->isOnAction, running.hook->isOnAction, running.rope->isOnAction,
+                                      running.flying->isOnAction};
         EXPECT_EQ(still, c.StillRunning);
     }
 }

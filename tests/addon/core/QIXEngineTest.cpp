@@ -54,8 +54,9 @@ protected:
 };
 
 TEST_F(QIXEngineScreenTest, ScreenCenterIsHalfTheScreenAndStaysPut) {
-    EXPECT_TRUE(math_expect::VectorNear(QIXEngine::ScreenCenter(),
-                                        Vector3(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0.0f)));
+    EXPECT_TRUE(math_expect::VectorNear(
+        QIXEngine::ScreenCenter(),
+        Vector3(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0.0f)));
     Screen::SetResolution(640, 480);
     EXPECT_TRUE(math_expect::VectorNear(QIXEngine::ScreenCenter(), Vector3(cx, cy, 0.0f)))
         << "the centre is kept from its first read";
@@ -72,14 +73,10 @@ struct OnScreenCase {
 
 TEST_F(QIXEngineScreenTest, IsOnScreenIsStrictOnEveryEdge) {
     const OnScreenCase cases[] = {
-        {"centre, in front", 0.5f, 0.5f, 1.0f, true},
-        {"on the left edge", 0.0f, 0.5f, 1.0f, false},
-        {"on the right edge", 1.0f, 0.5f, 1.0f, false},
-        {"on the bottom edge", 0.5f, 0.0f, 1.0f, false},
-        {"on the top edge", 0.5f, 1.0f, 1.0f, false},
-        {"at the camera plane", 0.5f, 0.5f, 0.0f, false},
-        {"behind the camera", 0.5f, 0.5f, -3.0f, false},
-        {"just inside a corner", 0.001f, 0.999f, 0.01f, true},
+        {"centre, in front", 0.5f, 0.5f, 1.0f, true},     {"on the left edge", 0.0f, 0.5f, 1.0f, false},
+        {"on the right edge", 1.0f, 0.5f, 1.0f, false},   {"on the bottom edge", 0.5f, 0.0f, 1.0f, false},
+        {"on the top edge", 0.5f, 1.0f, 1.0f, false},     {"at the camera plane", 0.5f, 0.5f, 0.0f, false},
+        {"behind the camera", 0.5f, 0.5f, -3.0f, false},  {"just inside a corner", 0.001f, 0.999f, 0.01f, true},
         {"past the right edge", 1.2f, 0.5f, 1.0f, false},
     };
     for (const OnScreenCase& c : cases) {
@@ -110,12 +107,10 @@ TEST_F(QIXEngineScreenTest, OffScreenPositionMeetsTheInsetRectangle) {
         {"straight down: bottom edge", Vector3(0.0f, -5000.0f, 1.0f), 0.0f, 0.0f, 0.0f, -1.0f, -2.0f * quarter},
         {"straight right: right edge", Vector3(5000.0f, 0.0f, 1.0f), 0.0f, 1.0f, 1.0f, 0.0f, -quarter},
         {"straight left: left edge", Vector3(-5000.0f, 0.0f, 1.0f), 0.0f, -1.0f, -1.0f, 0.0f, quarter},
-        {"up-right diagonal meets the top", Vector3(1000.0f, 1000.0f, 1.0f), 0.0f, 1.0f, 0.0f, 1.0f,
-         -0.5f * quarter},
+        {"up-right diagonal meets the top", Vector3(1000.0f, 1000.0f, 1.0f), 0.0f, 1.0f, 0.0f, 1.0f, -0.5f * quarter},
         {"half border insets by half the short side", Vector3(0.0f, 5000.0f, 1.0f), 0.5f, 0.0f, 0.0f, 0.5f, 0.0f},
         {"half border on the right", Vector3(5000.0f, 0.0f, 1.0f), 0.5f, 0.5f, 1.0f, 0.0f, -quarter},
-        {"behind the camera is mirrored", Vector3(100.0f, 100.0f, -1.0f), 0.0f, -1.0f, 0.0f, -1.0f,
-         1.5f * quarter},
+        {"behind the camera is mirrored", Vector3(100.0f, 100.0f, -1.0f), 0.0f, -1.0f, 0.0f, -1.0f, 1.5f * quarter},
         {"border 2 acts as border 1", Vector3(0.0f, 5000.0f, 1.0f), 2.0f, 0.0f, 0.0f, 0.0f, 0.0f},
         // The inset rectangle has no height left, so even a sideways arrow meets it at the centre.
         {"border 1 leaves only the centre", Vector3(5000.0f, 0.0f, 1.0f), 1.0f, 0.0f, 0.0f, 0.0f, -quarter},

@@ -79,8 +79,8 @@ TEST_F(QIXVectorTest, IsInSightNeedsTheFirstHitToBeTheTargetOrBelowIt) {
     EXPECT_FALSE(QIXVector::IsInSight(Observer(), Vector3::zero, &target.GetTransform(), Physics::AllLayers));
     EXPECT_TRUE(QIXVector::IsInSight(Observer(), Vector3::zero, &target.GetTransform(), 1 << 9));
     // The offset is a local point of the observer: from 3 m to the side the ray passes the wall.
-    EXPECT_TRUE(QIXVector::IsInSight(Observer(), Vector3(3.0f, 0.0f, 0.0f), &target.GetTransform(),
-                                     Physics::AllLayers));
+    EXPECT_TRUE(
+        QIXVector::IsInSight(Observer(), Vector3(3.0f, 0.0f, 0.0f), &target.GetTransform(), Physics::AllLayers));
 }
 
 TEST_F(QIXVectorTest, IsInSightCountsAColliderBelowTheTarget) {

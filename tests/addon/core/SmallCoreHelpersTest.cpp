@@ -6,13 +6,13 @@
 #include "addon/core/qvParentTrigger.h"
 #include "addon/core/qvScrollRect.h"
 #include "addon/core/qvSimpleFollowTopDown.h"
-#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
+#include "engine/input/CrossPlatformInputManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -38,7 +38,8 @@ class SmallCoreHelpersTest : public testing_support::PhysicsFixture {};
 TEST_F(SmallCoreHelpersTest, AMovingPlatformCarriesThePlayerWhileItStandsInTheTrigger) {
     GameObject& platform = MakeBox("Platform", {0.0f, 0.0f, 0.0f}, {4.0f, 1.0f, 4.0f});
     qvParentTrigger& parenting = platform.AddComponent<qvParentTrigger>();
-    GameObject& player = MakeBox("Player", {10.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, testing_support::BodyKind::Kinematic);
+    GameObject& player =
+        MakeBox("Player", {10.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, testing_support::BodyKind::Kinematic);
     player.SetTag("Player");
     GameObject& crate = MakeBox("Crate", {10.0f, 0.0f, 3.0f}, {0.5f, 0.5f, 0.5f}, testing_support::BodyKind::Kinematic);
     Step();
@@ -129,7 +130,8 @@ TEST_F(SmallCoreHelpersTest, AudioPlayersPlayTheirClipsAtARandomPitch) {
     EXPECT_FALSE(single.IsPlaying());
 
     auto clips = std::make_unique<qvAudioClipListSO>("Steps");
-    clips->list = {Ref<AudioClip>(&AudioClip::Create("StepA", 0.2f)), Ref<AudioClip>(&AudioClip::Create("StepB", 0.2f))};
+    clips->list = {Ref<AudioClip>(&AudioClip::Create("StepA", 0.2f)),
+                   Ref<AudioClip>(&AudioClip::Create("StepB", 0.2f))};
     qvAudioClipListSO& list = Assets::Add("Steps", std::move(clips));
     qvAudioClipListPlayer& many = object.AddComponent<qvAudioClipListPlayer>();
     many.Source = Ref<AudioSource>(&source);
@@ -154,8 +156,10 @@ TEST_F(SmallCoreHelpersTest, TheTopDownCameraZoomsWithinItsRangeAboveItsTarget) 
     follow.target = Ref<Transform>(&target.GetTransform());
     follow.cameraZoomInput = InputBinding("", "", "Zoom");
     const ZoomCase cases[] = {
-        {"no scrolling", 0.0f, 50.0f},           {"in by a notch", 0.2f, 30.0f},
-        {"far in: stops at 10", 5.0f, 10.0f},    {"out by half a unit", -0.5f, 100.0f},
+        {"no scrolling", 0.0f, 50.0f},
+        {"in by a notch", 0.2f, 30.0f},
+        {"far in: stops at 10", 5.0f, 10.0f},
+        {"out by half a unit", -0.5f, 100.0f},
         {"far out: stops at 300", -10.0f, 300.0f},
     };
     for (const ZoomCase& c : cases) {

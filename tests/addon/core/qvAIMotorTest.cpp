@@ -63,11 +63,11 @@ TEST_F(qvAIMotorTest, MovesAtTheSpeedOfItsBand) {
     motor.strafeSpeed.sprintSpeed = 4.5f;
     motor.strafeSpeed.crouchSpeed = 0.8f;
     const BandCase cases[] = {
-        {"free walk", false, false, 0.3f, 1.5f},       {"free walk at the band's top", false, false, 0.5f, 1.5f},
-        {"free run", false, false, 0.8f, 3.5f},        {"free run at the band's top", false, false, 1.0f, 3.5f},
-        {"free sprint", false, false, 1.3f, 5.5f},     {"strafe walk", true, false, 0.4f, 1.2f},
-        {"strafe run", true, false, 0.9f, 3.0f},       {"strafe sprint", true, false, 1.5f, 4.5f},
-        {"free crouch", false, true, 1.0f, 1.0f},      {"strafe crouch", true, true, 1.0f, 0.8f},
+        {"free walk", false, false, 0.3f, 1.5f},   {"free walk at the band's top", false, false, 0.5f, 1.5f},
+        {"free run", false, false, 0.8f, 3.5f},    {"free run at the band's top", false, false, 1.0f, 3.5f},
+        {"free sprint", false, false, 1.3f, 5.5f}, {"strafe walk", true, false, 0.4f, 1.2f},
+        {"strafe run", true, false, 0.9f, 3.0f},   {"strafe sprint", true, false, 1.5f, 4.5f},
+        {"free crouch", false, true, 1.0f, 1.0f},  {"strafe crouch", true, true, 1.0f, 0.8f},
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -40,9 +40,9 @@ TEST_F(qvCatmullRomTest, CalculatePositionIsTheHermiteSegment) {
 }
 
 TEST_F(qvCatmullRomTest, EvenlySpacedPointsGiveAStraightEvenLine) {
-    const qvCatmullRom spline({Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 1.0f), Vector3(0.0f, 0.0f, 2.0f),
-                               Vector3(0.0f, 0.0f, 3.0f)},
-                              4, false);
+    const qvCatmullRom spline(
+        {Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 1.0f), Vector3(0.0f, 0.0f, 2.0f), Vector3(0.0f, 0.0f, 3.0f)}, 4,
+        false);
     ASSERT_EQ(spline.splinePoints.size(), 13u);
     for (std::size_t i = 0; i < spline.splinePoints.size(); ++i) {
         SCOPED_TRACE(i);

@@ -36,8 +36,8 @@ protected:
         hand.GetTransform().SetParent(&gunman.GetTransform(), false);
         hand.GetTransform().SetLocalPosition({0.3f, 1.3f, 0.4f});
         vShooterWeapon& gun = MakeGunTemplate(MakeBulletTemplate(), 300.0f, 30);
-        gun_ = Ref<vShooterWeapon>(&Instantiate(gun, hand.GetTransform().GetPosition(), Quaternion::identity,
-                                                 &hand.GetTransform()));
+        gun_ = Ref<vShooterWeapon>(
+            &Instantiate(gun, hand.GetTransform().GetPosition(), Quaternion::identity, &hand.GetTransform()));
 
         ai_ = &gunman.AddComponent<qvControlAIShooter>();
         ai_->freeSpeed.movementSmooth = 1000.0f;

@@ -15,10 +15,10 @@ protected:
     void SetUp() override {
         GameObject& bike = GameObject::Create("Bike");
         sound = &bike.AddComponent<qvEngineSound>();
-        for (auto [layer, name] : {std::pair{&sound->idleAudioSource, "Idle"}, std::pair{&sound->lowAudioSource, "Low"},
-                                   std::pair{&sound->midAudioSource, "Mid"}, std::pair{&sound->highAudioSource, "High"},
-                                   std::pair{&sound->reverseAudioSource, "Reverse"},
-                                   std::pair{&sound->nonSpatialSource, "OneShots"}}) {
+        for (auto [layer, name] :
+             {std::pair{&sound->idleAudioSource, "Idle"}, std::pair{&sound->lowAudioSource, "Low"},
+              std::pair{&sound->midAudioSource, "Mid"}, std::pair{&sound->highAudioSource, "High"},
+              std::pair{&sound->reverseAudioSource, "Reverse"}, std::pair{&sound->nonSpatialSource, "OneShots"}}) {
             GameObject& child = GameObject::Create(name);
             AudioSource& source = child.AddComponent<AudioSource>();
             source.playOnAwake = false;
@@ -63,8 +63,8 @@ TEST_F(qvEngineSoundTest, OneShotsPlayTheirClipByTypeAndOnlyTheReverseLoopSwitch
     sound->acEngineStop = Ref<AudioClip>(&AudioClip::Create("Stop", 1.0f));
     sound->acGearShift = Ref<AudioClip>(&AudioClip::Create("Shift", 0.2f));
     using Type = qvEngineSound::AudioSourceType;
-    for (Type type : {Type::EngineStart, Type::IdleSound, Type::Brake, Type::GearShifting, Type::EngineStop,
-                      Type::ReverseSound}) {
+    for (Type type :
+         {Type::EngineStart, Type::IdleSound, Type::Brake, Type::GearShifting, Type::EngineStop, Type::ReverseSound}) {
         sound->PlayOneShot(type);
     }
     std::vector<std::string> played;

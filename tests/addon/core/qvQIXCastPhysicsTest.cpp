@@ -80,8 +80,7 @@ TEST_F(qvQIXCastPhysicsTest, EachShapeReportsTheDistanceToItsFirstContact) {
         EXPECT_NEAR(capsule.distance, 4.5f, kTolerance);
 
         qvQIXBoxCast box(Vector3::zero, Vector3(0.2f, 0.2f, 0.25f), 10.0f, backOff);
-        box.Cast(Vector3::forward, Quaternion::identity, Vector3::one, kEveryLayer, kIgnoreTriggers, nullptr,
-                 kNoDebug);
+        box.Cast(Vector3::forward, Quaternion::identity, Vector3::one, kEveryLayer, kIgnoreTriggers, nullptr, kNoDebug);
         EXPECT_TRUE(Found(box, wall));
         EXPECT_NEAR(box.distance, 4.25f, kTolerance);
     }

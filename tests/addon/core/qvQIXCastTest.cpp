@@ -185,8 +185,7 @@ TEST_F(qvQIXCastTest, DistanceIsHitPlusRadiusMinusBackOffRoundedHalfToEven) {
         InjectedHit<qvQIXBoxCast> box;
         box.backOff = c.BackOff;
         box.injected = HitOf(wall, c.HitDistance + c.Radius);
-        box.Cast(Vector3::forward, Quaternion::identity, Vector3::one, kEveryLayer, kIgnoreTriggers, nullptr,
-                 kNoDebug);
+        box.Cast(Vector3::forward, Quaternion::identity, Vector3::one, kEveryLayer, kIgnoreTriggers, nullptr, kNoDebug);
         EXPECT_FLOAT_EQ(box.distance, c.Expected);
     }
 }

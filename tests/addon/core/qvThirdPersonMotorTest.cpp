@@ -79,37 +79,43 @@ const std::vector<QueryCase>& QueryCases() {
     static const std::vector<QueryCase> cases = {
         {"vehicle rider",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvVehicleRider>(o, s)) a->isOnAction = IsOn(s);
+             if (auto* a = AddAbility<qvVehicleRider>(o, s))
+                 a->isOnAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsVehicleRiderAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsVehicleRiderOnAction(); }},
         {"grappling hook",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvGrapplingHook>(o, s)) a->isOnAction = IsOn(s);
+             if (auto* a = AddAbility<qvGrapplingHook>(o, s))
+                 a->isOnAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsGrapplingHookAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsGrapplingHookOnAction(); }},
         {"grappling hook move",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvGrapplingHook>(o, s)) a->isOnMoveAction = IsOn(s);
+             if (auto* a = AddAbility<qvGrapplingHook>(o, s))
+                 a->isOnMoveAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsGrapplingHookAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsGrapplingHookOnMoveAction(); }},
         {"grappling rope",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvGrapplingRope>(o, s)) a->isOnAction = IsOn(s);
+             if (auto* a = AddAbility<qvGrapplingRope>(o, s))
+                 a->isOnAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsGrapplingRopeAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsGrapplingRopeOnAction(); }},
         {"grappling rope move",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvGrapplingRope>(o, s)) a->isOnMoveAction = IsOn(s);
+             if (auto* a = AddAbility<qvGrapplingRope>(o, s))
+                 a->isOnMoveAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsGrapplingRopeAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsGrapplingRopeOnMoveAction(); }},
         {"landing roll",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvLandingRoll>(o, s)) a->isOnAction = IsOn(s);
+             if (auto* a = AddAbility<qvLandingRoll>(o, s))
+                 a->isOnAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsLandingRollAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsLandingRollOnAction(); }},
@@ -125,22 +131,24 @@ const std::vector<QueryCase>& QueryCases() {
          [](const qvThirdPersonMotor& m) { return m.IsLockOnHasTarget(); }},
         {"motorcycle rider",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvMotorcycleRiderBasic>(o, s)) a->isOnAction = IsOn(s);
+             if (auto* a = AddAbility<qvMotorcycleRiderBasic>(o, s))
+                 a->isOnAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsRiderAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsRiderOnAction(); }},
-        {"multi-jump (no action flag)",
-         [](GameObject& o, AbilityState s) { AddAbility<qvMultiJump>(o, s); },
+        {"multi-jump (no action flag)", [](GameObject& o, AbilityState s) { AddAbility<qvMultiJump>(o, s); },
          [](const qvThirdPersonMotor& m) { return m.IsMultiJumpAvailable(); }, nullptr},
         {"soft flying",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvSoftFlying>(o, s)) a->isOnAction = IsOn(s);
+             if (auto* a = AddAbility<qvSoftFlying>(o, s))
+                 a->isOnAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsSoftFlyingAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsSoftFlyingOnAction(); }},
         {"swimming",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvSwimming>(o, s)) a->isOnAction = IsOn(s);
+             if (auto* a = AddAbility<qvSwimming>(o, s))
+                 a->isOnAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsSwimAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsSwimOnAction(); }},
@@ -155,7 +163,8 @@ const std::vector<QueryCase>& QueryCases() {
          [](const qvThirdPersonMotor& m) { return m.IsSwimOn(); }},
         {"wall run",
          [](GameObject& o, AbilityState s) {
-             if (auto* a = AddAbility<qvWallRun>(o, s)) a->isOnAction = IsOn(s);
+             if (auto* a = AddAbility<qvWallRun>(o, s))
+                 a->isOnAction = IsOn(s);
          },
          [](const qvThirdPersonMotor& m) { return m.IsWallRunAvailable(); },
          [](const qvThirdPersonMotor& m) { return m.IsWallRunOnAction(); }},
@@ -275,8 +284,8 @@ struct DamageCase {
 const DamageCase kDamageCases[] = {
     {"plain hit", [](GameObject&, qvThirdPersonMotor&) {}, false, 90.0f, false},
     {"ragdoll hit", [](GameObject&, qvThirdPersonMotor&) {}, true, 90.0f, true},
-    {"dead: no health change, ragdoll still raised",
-     [](GameObject&, qvThirdPersonMotor& m) { m.currentHealth = 0.0f; }, true, 0.0f, true},
+    {"dead: no health change, ragdoll still raised", [](GameObject&, qvThirdPersonMotor& m) { m.currentHealth = 0.0f; },
+     true, 0.0f, true},
     {"dead, plain hit", [](GameObject&, qvThirdPersonMotor& m) { m.currentHealth = 0.0f; }, false, 0.0f, false},
     {"landing roll ignoring both",
      [](GameObject& o, qvThirdPersonMotor&) { o.GetComponent<qvLandingRoll>()->isOnAction = true; }, true, 100.0f,
@@ -314,10 +323,9 @@ const DamageCase kDamageCases[] = {
      [](GameObject& o, qvThirdPersonMotor&) { o.GetComponent<qvGrapplingHook>()->isOnAction = true; }, true, 90.0f,
      true},
     {"rope swing ignoring both",
-     [](GameObject& o, qvThirdPersonMotor&) { o.GetComponent<qvGrapplingRope>()->isOnMoveAction = true; }, true,
-     100.0f, false},
-    {"package roll ignoring both", [](GameObject&, qvThirdPersonMotor& m) { m.isRolling = true; }, true, 100.0f,
+     [](GameObject& o, qvThirdPersonMotor&) { o.GetComponent<qvGrapplingRope>()->isOnMoveAction = true; }, true, 100.0f,
      false},
+    {"package roll ignoring both", [](GameObject&, qvThirdPersonMotor& m) { m.isRolling = true; }, true, 100.0f, false},
 };
 
 TEST_F(qvThirdPersonMotorTest, DamageMatrix) {
@@ -465,8 +473,8 @@ const RotateCase kRotateCases[] = {
          m.jumpAndRotate = false;
      },
      30.0f},
-    {"in the air with jump-and-rotate", Vector3(1.0f, 0.0f, 0.0f),
-     [](qvThirdPersonMotor& m) { m.isGrounded = false; }, 90.0f},
+    {"in the air with jump-and-rotate", Vector3(1.0f, 0.0f, 0.0f), [](qvThirdPersonMotor& m) { m.isGrounded = false; },
+     90.0f},
 };
 
 TEST_F(qvThirdPersonMotorTest, RotateToDirectionTurnsTheYawOnly) {

@@ -56,7 +56,8 @@ TEST_F(MotorcycleDrivingTest, AcceleratesLeansIntoATurnAndBrakesToAStandWithoutF
         Drive(0.0f, -1.0f, Time::fixedDeltaTime());
         ++steps;
     }
-    EXPECT_LT(static_cast<float>(steps) * Time::fixedDeltaTime(), 2.0f) << "from about 8 m/s to a stand within two seconds";
+    EXPECT_LT(static_cast<float>(steps) * Time::fixedDeltaTime(), 2.0f)
+        << "from about 8 m/s to a stand within two seconds";
     Drive(0.0f, 0.0f, 1.0f);
     EXPECT_LT(std::fabs(ForwardSpeed()), 0.6f);
     EXPECT_GT(bike->GetTransform().GetUp().y, 0.99f);

@@ -202,7 +202,8 @@ TEST_F(MotorcycleEffectsTest, TheBrakeLightComesOnPastTwoTenthsOfBrakeOrWithTheH
     RunFrames(1);
     const float before = brake.vcLensFlare->brightness;
     RunFrames(1);
-    EXPECT_NEAR(brake.vcLensFlare->brightness, before + (1.5f - before) * Mathf::Clamp01(10.0f * Time::deltaTime()), 1e-4f);
+    EXPECT_NEAR(brake.vcLensFlare->brightness, before + (1.5f - before) * Mathf::Clamp01(10.0f * Time::deltaTime()),
+                1e-4f);
 }
 
 TEST_F(MotorcycleEffectsTest, TheHeadLightFollowsTheRideUnlessManualAndALightWithoutAMotorcycleStaysDark) {

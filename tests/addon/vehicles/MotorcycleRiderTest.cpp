@@ -5,8 +5,8 @@
 #include "addon/core/qvShooterMeleeInput.h"
 #include "addon/core/qvThirdPersonController.h"
 #include "addon/vehicles/qvMotorcycle.h"
-#include "addon/vehicles/qvMotorcycleRiderShooter.h"
 #include "addon/vehicles/qvMotorcycleInput.h"
+#include "addon/vehicles/qvMotorcycleRiderShooter.h"
 #include "addon/vehicles/qvVWGunLauncher.h"
 #include "addon/vehicles/qvVWLauncher.h"
 #include "addon/vehicles/qvVehicleAssistant.h"
@@ -90,7 +90,7 @@ protected:
 
 struct EntryCase {
     const char* Name;
-    int standBy;          // entry point the offset is from
+    int standBy;  // entry point the offset is from
     Vector3 offset;
     bool leftTaken;
     std::optional<int> expected;

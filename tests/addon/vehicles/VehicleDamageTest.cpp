@@ -26,8 +26,8 @@ class VehicleDamageTest : public testing_support::PhysicsFixture {
 protected:
     // A 1 m box on the target layer with health whose near face (toward -x) is `distance` from the origin.
     vHealthController& MakeTarget(float distance, std::vector<DamageRecord>& hits) {
-        GameObject& target = MakeBox("Target", Vector3(distance + 0.5f, 0.0f, 0.0f), Vector3::one, BodyKind::Static,
-                                     kTargetLayer);
+        GameObject& target =
+            MakeBox("Target", Vector3(distance + 0.5f, 0.0f, 0.0f), Vector3::one, BodyKind::Static, kTargetLayer);
         auto& health = target.AddComponent<vHealthController>();
         health.maxHealth = 1000;
         health.onReceiveDamage.Subscribe([&hits](DamageRecord damage) { hits.push_back(damage); });
@@ -57,8 +57,8 @@ TEST_F(VehicleDamageTest, ExplosionDamageFallsOffBetweenTheRadii) {
     EXPECT_EQ(middle[0].damageValue, 50);
     EXPECT_FALSE(middle[0].activeRagdoll);
 
-    const std::pair<float, float> falloff[] = {{0.0f, 100.0f}, {5.0f, 100.0f}, {7.5f, 50.0f}, {10.0f, 0.0f},
-                                               {12.0f, 0.0f}};
+    const std::pair<float, float> falloff[] = {
+        {0.0f, 100.0f}, {5.0f, 100.0f}, {7.5f, 50.0f}, {10.0f, 0.0f}, {12.0f, 0.0f}};
     for (auto [distance, value] : falloff) {
         EXPECT_FLOAT_EQ(blast.GetPercentageForce(distance, 100.0f), value) << distance;
     }

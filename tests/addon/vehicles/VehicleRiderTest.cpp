@@ -60,8 +60,7 @@ protected:
     [[nodiscard]] bool IsHeroFree() const {
         const qvThirdPersonController* controller = hero->GetComponent<qvThirdPersonController>();
         return hero->GetTransform().GetParent() == nullptr && !controller->lockMovement &&
-               !hero->GetComponent<qvThirdPersonInput>()->lockInput &&
-               !hero->GetComponent<Rigidbody>()->IsKinematic();
+               !hero->GetComponent<qvThirdPersonInput>()->lockInput && !hero->GetComponent<Rigidbody>()->IsKinematic();
     }
 
     GameObject* hero = nullptr;
@@ -84,7 +83,8 @@ TEST_F(VehicleRiderTest, TheHeroTakesTheDriversSeatThroughTheDoorAndGetsOutAtIts
     EXPECT_EQ(DriverSeat().rider, Ref<qvVehicleRider>(rider));
     EXPECT_TRUE(assistant->IsOnAction());
     EXPECT_EQ(hero->GetTransform().GetParent(), DriverSeat().seat.Resolve());
-    EXPECT_EQ(hero->GetComponent<Animator>()->GetIKPosition(AvatarIKGoal::LeftHand), DriverSeat().ikLeftHand->GetPosition());
+    EXPECT_EQ(hero->GetComponent<Animator>()->GetIKPosition(AvatarIKGoal::LeftHand),
+              DriverSeat().ikLeftHand->GetPosition());
 
     PressKey(KeyCode::F);
     EXPECT_EQ(rider->VehicleRiderState(), RiderState::Exit);
@@ -136,10 +136,10 @@ struct WreckCase {
 const WreckCase kWreckCases[] = {
     {"None keeps the hero locked in until the wreck goes, then puts it out",
      qvVehicleAssistant::qvRiderBehaviourOnVehicleDestroy::None, true, true, true, true},
-    {"an instant exit puts the hero out at once", qvVehicleAssistant::qvRiderBehaviourOnVehicleDestroy::DestroyAndInstantExit,
-     true, false, false, true},
-    {"DontDestroy leaves the wreck and its rider", qvVehicleAssistant::qvRiderBehaviourOnVehicleDestroy::DontDestroy, true,
-     false, true, false},
+    {"an instant exit puts the hero out at once",
+     qvVehicleAssistant::qvRiderBehaviourOnVehicleDestroy::DestroyAndInstantExit, true, false, false, true},
+    {"DontDestroy leaves the wreck and its rider", qvVehicleAssistant::qvRiderBehaviourOnVehicleDestroy::DontDestroy,
+     true, false, true, false},
 };
 
 TEST_F(VehicleRiderTest, AWreckedCarNeverTakesItsRiderWithItOrLeavesItLocked) {
@@ -186,7 +186,8 @@ TEST_F(VehicleRiderTest, TheSeatedHeadTurnTakesTheShorterWayRoundWithinItsLimits
     for (const TurnCase& c : kTurnCases) {
         SCOPED_TRACE(c.Name);
         hero->GetTransform().SetRotation(Quaternion::Euler(0.0f, c.heading, 0.0f));
-        track->currentLookPosition = rider->HeadPoint() + Quaternion::Euler(0.0f, c.lookYaw, 0.0f) * Vector3::forward * 5.0f;
+        track->currentLookPosition =
+            rider->HeadPoint() + Quaternion::Euler(0.0f, c.lookYaw, 0.0f) * Vector3::forward * 5.0f;
 
         rider->UpdateHeadTrackAngle();
 

@@ -180,8 +180,10 @@ TEST_F(HomingStepTest, AHomingRocketTurnsItsShareOfTheWayEachStep) {
     Vector3 velocity = rocket.GetComponent<Rigidbody>()->GetVelocity();
     Vector3 rocketToTarget = (target.GetTransform().GetPosition() - rocket.GetTransform().GetPosition()).normalized();
     // Two percent of the way from straight ahead toward the target, at the same speed.
-    Vector3 expected = (Vector3::forward + (Vector3(rocketToTarget.x, 0.0f, rocketToTarget.z) - Vector3::forward) * 0.02f)
-                           .normalized() * 10.0f;
+    Vector3 expected =
+        (Vector3::forward + (Vector3(rocketToTarget.x, 0.0f, rocketToTarget.z) - Vector3::forward) * 0.02f)
+            .normalized() *
+        10.0f;
     EXPECT_NEAR(velocity.magnitude(), 10.0f, 1e-3f);
     EXPECT_NEAR(velocity.x, expected.x, 2e-3f);
     EXPECT_NEAR(velocity.z, expected.z, 2e-3f);
@@ -217,7 +219,8 @@ TEST_F(HomingStepTest, AHomingRocketThatMissesWithKeepForwardDropsTheTargetAndRe
 }
 
 TEST_F(HomingStepTest, APredictingRocketLeadsAMovingTargetByHalfItsLookAheadAtHalfTheRange) {
-    GameObject& target = MakeBox("Target", Vector3(0.0f, 20.0f, 52.5f), Vector3::one, testing_support::BodyKind::Dynamic);
+    GameObject& target =
+        MakeBox("Target", Vector3(0.0f, 20.0f, 52.5f), Vector3::one, testing_support::BodyKind::Dynamic);
     Rigidbody& targetBody = BodyOf(target);
     targetBody.SetUseGravity(false);
     GameObject& rocketObject = GameObject::Create("Rocket");

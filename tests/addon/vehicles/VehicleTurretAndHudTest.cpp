@@ -134,7 +134,8 @@ protected:
     };
 
     Car MakeCar(int rounds) {
-        rig_ = std::make_unique<LauncherRig<qvVWGunLauncher, vShooterWeaponBase>>(std::vector<std::vector<int>>{{rounds}});
+        rig_ =
+            std::make_unique<LauncherRig<qvVWGunLauncher, vShooterWeaponBase>>(std::vector<std::vector<int>>{{rounds}});
         rig_->launcher->weaponName = "Cannon";
         Car made;
         made.car = &rig_->mount->AddComponent<qvCarAssistantDCC>();

@@ -50,11 +50,14 @@ TEST_F(VehicleWeaponLauncherTest, LaunchMethodsWalkTheHoldersInTheirOrder) {
         std::vector<Shot> shots;
     };
     const Case cases[] = {
-        {"one by one alternates holders", qvVWLauncher::LaunchMethod::OneByOne,
+        {"one by one alternates holders",
+         qvVWLauncher::LaunchMethod::OneByOne,
          {{{0, 0}}, {{1, 0}}, {{0, 1}}, {{1, 1}}, {{0, 0}}}},
-        {"pair fires one weapon of each holder", qvVWLauncher::LaunchMethod::Pair,
+        {"pair fires one weapon of each holder",
+         qvVWLauncher::LaunchMethod::Pair,
          {{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 0}, {1, 0}}}},
-        {"all fires every loaded weapon", qvVWLauncher::LaunchMethod::All,
+        {"all fires every loaded weapon",
+         qvVWLauncher::LaunchMethod::All,
          {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}}},
     };
     for (const Case& c : cases) {

@@ -4,13 +4,13 @@
 #include "addon/vehicles/qvMotorcycleRiderBasic.h"
 #include "addon/vehicles/qvMotorcycleWheel.h"
 #include "addon/vehicles/qvSpeedometer.h"
-#include "engine/ui/Slider.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/ui/Slider.h"
 #include "tests/addon/vehicles/MotorcycleRig.h"
 
 #include <gtest/gtest.h>

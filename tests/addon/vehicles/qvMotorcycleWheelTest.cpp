@@ -40,7 +40,8 @@ protected:
         rearWheel->wheelHit.forwardSlip = forwardSlip;
         rearWheel->wheelHit.sidewaysSlip = sidewaysSlip;
         rearWheel->wheelHit.collider = Ref<Collider>(ground.GetComponent<BoxCollider>());
-        rearWheel->groundIndex = qvWheelExtension::GetGroundIndex(rearWheel->GetTransform(), rearWheel->wheelHit, groundTable);
+        rearWheel->groundIndex =
+            qvWheelExtension::GetGroundIndex(rearWheel->GetTransform(), rearWheel->wheelHit, groundTable);
         bike->velocityMagnitude = speed;
     }
 

@@ -30,7 +30,9 @@ protected:
         gauge->InitilaizeEngineRPM(800.0f, 8000.0f);
     }
 
-    [[nodiscard]] float NeedleAngle() const { return Mathf::DeltaAngle(0.0f, needle->GetTransform().GetEulerAngles().z); }
+    [[nodiscard]] float NeedleAngle() const {
+        return Mathf::DeltaAngle(0.0f, needle->GetTransform().GetEulerAngles().z);
+    }
 
     qvSpeedometer* gauge = nullptr;
     GameObject* background = nullptr;

@@ -204,9 +204,8 @@ TEST(RunOptionsTest, AnEmptyFolderFileOrSceneIsRefusedRatherThanTakenForTheDefau
 TEST(RunOptionsTest, TheHelpNamesEveryOption) {
     const std::string help = GetRunOptionsHelp();
     for (const char* option : {"--headless", "--frames N", "--seconds S", "--scene NAME|INDEX", "--autoplay",
-                               "--window-size WxH", "--screenshot PATH", "--screenshot-every S",
-                               "--screenshot-dir DIR", "--seed N", "--data-dir DIR", "--assets DIR",
-                               "--log-level LEVEL", "--help"}) {
+                               "--window-size WxH", "--screenshot PATH", "--screenshot-every S", "--screenshot-dir DIR",
+                               "--seed N", "--data-dir DIR", "--assets DIR", "--log-level LEVEL", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

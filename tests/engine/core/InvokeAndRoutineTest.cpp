@@ -74,8 +74,8 @@ TEST_F(InvokeAndRoutineTest, InvokeAndRepeatFollowGameTime) {
         std::size_t expectedRepeat;  // InvokeRepeating("Tick", 0.5, 0.25) within 2 s of real time
     };
     const Case cases[] = {
-        {"normal speed", 1.0f, 1, 7},   // game time 2 s: 0.5, 0.75, ..., 2.0
-        {"half speed", 0.5f, 1, 3},     // game time 1 s: 0.5, 0.75, 1.0
+        {"normal speed", 1.0f, 1, 7},  // game time 2 s: 0.5, 0.75, ..., 2.0
+        {"half speed", 0.5f, 1, 3},    // game time 1 s: 0.5, 0.75, 1.0
         {"paused", 0.0f, 0, 0},
     };
     for (const Case& c : cases) {

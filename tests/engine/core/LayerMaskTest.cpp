@@ -24,8 +24,8 @@ struct LayerCase {
 
 TEST_F(LayerMaskTest, BuiltInNamesBeforeSettingsLoad) {
     const LayerCase cases[] = {
-        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5},
-        {"Unknown", -1}, {"", -1}, {"water", -1},
+        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"Unknown", -1},
+        {"", -1},       {"water", -1},
     };
     for (const LayerCase& c : cases) {
         SCOPED_TRACE(c.Name);

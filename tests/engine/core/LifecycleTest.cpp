@@ -74,20 +74,29 @@ TEST_F(LifecycleTest, StepsRunInFrameOrder) {
     };
     const Case cases[] = {
         {"first frame: start before the first fixed step and update; one fixed step per 0.02 s",
-         [](LifecycleTest&, GameObject&) {}, 0.02,
+         [](LifecycleTest&, GameObject&) {},
+         0.02,
          {"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}},
-        {"a long frame runs as many fixed steps as the accumulator holds", [](LifecycleTest&, GameObject&) {}, 0.05,
+        {"a long frame runs as many fixed steps as the accumulator holds",
+         [](LifecycleTest&, GameObject&) {},
+         0.05,
          {"a:Start", "a:FixedUpdate", "a:FixedUpdate", "a:Update", "a:LateUpdate"}},
-        {"a short frame may run no fixed step", [](LifecycleTest&, GameObject&) {}, 0.01,
+        {"a short frame may run no fixed step",
+         [](LifecycleTest&, GameObject&) {},
+         0.01,
          {"a:Start", "a:Update", "a:LateUpdate"}},
         {"disabled before the first frame: no start, no updates",
-         [](LifecycleTest&, GameObject& o) { o.GetComponent<Recorder>()->SetEnabled(false); }, 0.02,
+         [](LifecycleTest&, GameObject& o) { o.GetComponent<Recorder>()->SetEnabled(false); },
+         0.02,
          {"a:OnDisable"}},
         {"destroyed during the frame: still updated this frame, gone at its end",
-         [](LifecycleTest&, GameObject& o) { Object::Destroy(&o); }, 0.02,
+         [](LifecycleTest&, GameObject& o) { Object::Destroy(&o); },
+         0.02,
          {"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}},
         {"deactivated: disable, no updates",
-         [](LifecycleTest&, GameObject& o) { o.SetActive(false); }, 0.02, {"a:OnDisable"}},
+         [](LifecycleTest&, GameObject& o) { o.SetActive(false); },
+         0.02,
+         {"a:OnDisable"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,8 +140,8 @@ TEST_F(LifecycleTest, AClassWithoutAnOrderOfItsOwnRunsInItsBasesOrder) {
 
     Steps steps = Take();
     std::erase_if(steps, [](const std::string& step) { return step.ends_with(":Start"); });
-    EXPECT_EQ(steps, (Steps{"early:FixedUpdate", "late:FixedUpdate", "early:Update", "late:Update",
-                            "early:LateUpdate", "late:LateUpdate"}));
+    EXPECT_EQ(steps, (Steps{"early:FixedUpdate", "late:FixedUpdate", "early:Update", "late:Update", "early:LateUpdate",
+                            "late:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ReEnablingRunsOnEnableButStartOnlyOnce) {

@@ -18,8 +18,8 @@ inline ::testing::AssertionResult VectorNear(engine::Vector3 actual, engine::Vec
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << "), expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ") within " << tolerance;
+                                         << "), expected (" << expected.x << ", " << expected.y << ", " << expected.z
+                                         << ") within " << tolerance;
 }
 
 inline ::testing::AssertionResult Vector2Near(engine::Vector2 actual, engine::Vector2 expected,
@@ -34,10 +34,10 @@ inline ::testing::AssertionResult SameRotation(engine::Quaternion actual, engine
     for (engine::Vector3 axis : {engine::Vector3::right, engine::Vector3::up, engine::Vector3::forward}) {
         ::testing::AssertionResult near = VectorNear(actual * axis, expected * axis, tolerance);
         if (!near) {
-            return ::testing::AssertionFailure() << "rotations differ: got (" << actual.x << ", " << actual.y
-                                                 << ", " << actual.z << ", " << actual.w << "), expected ("
-                                                 << expected.x << ", " << expected.y << ", " << expected.z
-                                                 << ", " << expected.w << "); " << near.message();
+            return ::testing::AssertionFailure()
+                   << "rotations differ: got (" << actual.x << ", " << actual.y << ", " << actual.z << ", " << actual.w
+                   << "), expected (" << expected.x << ", " << expected.y << ", " << expected.z << ", " << expected.w
+                   << "); " << near.message();
         }
     }
     return ::testing::AssertionSuccess();

@@ -86,9 +86,9 @@ struct RoundCase {
 
 TEST(Mathf, RoundsHalvesToEven) {
     const RoundCase cases[] = {
-        {0.5f, 0.0f, 0, 1},    {1.5f, 2.0f, 1, 2},    {2.5f, 2.0f, 2, 3},   {3.5f, 4.0f, 3, 4},
-        {-0.5f, 0.0f, -1, 0},  {-1.5f, -2.0f, -2, -1}, {-2.5f, -2.0f, -3, -2}, {2.4f, 2.0f, 2, 3},
-        {2.6f, 3.0f, 2, 3},    {-2.6f, -3.0f, -3, -2}, {7.0f, 7.0f, 7, 7},
+        {0.5f, 0.0f, 0, 1},   {1.5f, 2.0f, 1, 2},     {2.5f, 2.0f, 2, 3},     {3.5f, 4.0f, 3, 4},
+        {-0.5f, 0.0f, -1, 0}, {-1.5f, -2.0f, -2, -1}, {-2.5f, -2.0f, -3, -2}, {2.4f, 2.0f, 2, 3},
+        {2.6f, 3.0f, 2, 3},   {-2.6f, -3.0f, -3, -2}, {7.0f, 7.0f, 7, 7},
     };
     for (const RoundCase& c : cases) {
         SCOPED_TRACE(c.Value);
@@ -244,8 +244,7 @@ TEST(Vector, AnglesInDegrees) {
         {"diagonal", Vector3::Angle({1, 1, 0}, Vector3::right), 45.0f},
         {"signed: yaw right is positive", Vector3::SignedAngle(Vector3::forward, Vector3::right, Vector3::up), 90.0f},
         {"signed: yaw left is negative", Vector3::SignedAngle(Vector3::forward, Vector3::left, Vector3::up), -90.0f},
-        {"signed: axis flips the sign", Vector3::SignedAngle(Vector3::forward, Vector3::right, Vector3::down),
-         -90.0f},
+        {"signed: axis flips the sign", Vector3::SignedAngle(Vector3::forward, Vector3::right, Vector3::down), -90.0f},
         {"2D counter-clockwise is positive", Vector2::SignedAngle(Vector2::right, Vector2::up), 90.0f},
         {"2D clockwise is negative", Vector2::SignedAngle(Vector2::up, Vector2::right), -90.0f},
         {"2D unsigned", Vector2::Angle({1, 1}, Vector2::left), 135.0f},
@@ -449,7 +448,7 @@ TEST(BoundsTest, EncapsulateGrowsJustEnough) {
 TEST(BoundsTest, IntersectsAndRays) {
     Bounds box;
     box.SetMinMax({0, 0, 0}, {2, 2, 2});
-    EXPECT_TRUE(box.Intersects(Bounds({3, 1, 1}, {2, 2, 2})));   // touching faces
+    EXPECT_TRUE(box.Intersects(Bounds({3, 1, 1}, {2, 2, 2})));  // touching faces
     EXPECT_FALSE(box.Intersects(Bounds({3.5f, 1, 1}, {2, 2, 2})));
 
     std::optional<float> hit = box.IntersectRay(Ray({1, 1, -5}, {0, 0, 3}));
@@ -465,8 +464,8 @@ TEST(RectTest, EdgesContainsAndOverlaps) {
     Rect rect = Rect::MinMaxRect(1, 2, 5, 4);
     EXPECT_FLOAT_EQ(rect.width, 4.0f);
     EXPECT_TRUE(Vector2Near(rect.center(), {3, 3}));
-    EXPECT_TRUE(rect.Contains({1, 2}));       // minimum edges are inside
-    EXPECT_FALSE(rect.Contains({5, 3}));      // maximum edges are not
+    EXPECT_TRUE(rect.Contains({1, 2}));   // minimum edges are inside
+    EXPECT_FALSE(rect.Contains({5, 3}));  // maximum edges are not
     EXPECT_TRUE(rect.Contains(Vector3{4.9f, 3.9f, 100}));
     EXPECT_TRUE(rect.Overlaps(Rect(4, 3, 5, 5)));
     EXPECT_FALSE(rect.Overlaps(Rect(5, 2, 1, 1)));  // only touching

@@ -149,12 +149,9 @@ struct FromToCase {
 };
 
 const FromToCase kFromToCases[] = {
-    {"quarter turn", Vector3::forward, Vector3::right},
-    {"unnormalized inputs", {0, 0, 3}, {0, 7, 7}},
-    {"arbitrary directions", {1, 2, 3}, {-3, 0.5f, 1}},
-    {"same direction", {1, 1, 0}, {2, 2, 0}},
-    {"opposite directions", Vector3::forward, Vector3::back},
-    {"opposite along up", Vector3::up, Vector3::down},
+    {"quarter turn", Vector3::forward, Vector3::right},       {"unnormalized inputs", {0, 0, 3}, {0, 7, 7}},
+    {"arbitrary directions", {1, 2, 3}, {-3, 0.5f, 1}},       {"same direction", {1, 1, 0}, {2, 2, 0}},
+    {"opposite directions", Vector3::forward, Vector3::back}, {"opposite along up", Vector3::up, Vector3::down},
 };
 
 TEST(QuaternionFromToRotation, TakesFromOntoToByTheAngleBetweenThem) {

@@ -65,16 +65,11 @@ Value PerturbCurveKeys(const Value& keys) {
 // References (null or a handle) stay as they are: a fresh component has nothing else to point at.
 Value Perturb(const Value& value) {
     switch (value.GetKind()) {
-        case Value::Kind::Null:
-            return value;
-        case Value::Kind::Bool:
-            return Value(!value.AsBool());
-        case Value::Kind::Int:
-            return Value(value.AsInt() == 0 ? std::int64_t{1} : value.AsInt() - 1);
-        case Value::Kind::Float:
-            return Value(value.AsDouble() == 0.0 ? 0.5 : value.AsDouble() * 0.5);
-        case Value::Kind::String:
-            return Value(value.AsString() + "-set");
+        case Value::Kind::Null: return value;
+        case Value::Kind::Bool: return Value(!value.AsBool());
+        case Value::Kind::Int: return Value(value.AsInt() == 0 ? std::int64_t{1} : value.AsInt() - 1);
+        case Value::Kind::Float: return Value(value.AsDouble() == 0.0 ? 0.5 : value.AsDouble() * 0.5);
+        case Value::Kind::String: return Value(value.AsString() + "-set");
         case Value::Kind::Array: {
             Value::Array items;
             for (const Value& item : value.AsArray()) {
@@ -116,8 +111,8 @@ const FieldValue kChosenValues[] = {
 // An empty list has no item to change: the first one-item list of some kind that the field keeps as given, tried
 // on `scratch`. Nothing when none fits (a list of records).
 std::optional<Value> FindOneItemList(const FieldInfo& field, Component& scratch, ReferenceResolver& resolver) {
-    const Value candidates[] = {Value(), Value(1), Value(0.5), Value("set"), Value(true),
-                                Value(Value::Array{Value(0.5), Value(0.25), Value(2.0)})};
+    const Value candidates[] = {Value(),      Value(1),    Value(0.5),
+                                Value("set"), Value(true), Value(Value::Array{Value(0.5), Value(0.25), Value(2.0)})};
     for (const Value& item : candidates) {
         Value list(Value::Array{item});
         FieldContext trial{&resolver, {}};

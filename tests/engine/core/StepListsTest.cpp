@@ -60,8 +60,9 @@ TEST(StepListsTest, TheOverriddenStepsAreReadFromTheClass) {
         {"a private override", LifecycleSteps::kUpdate, object.AddComponent<HiddenUpdate>().GetOverriddenSteps()},
         {"contact and GUI", LifecycleSteps::kCollision | LifecycleSteps::kGUI,
          object.AddComponent<Listener>().GetOverriddenSteps()},
-        {"the rest", LifecycleSteps::kAnimator | LifecycleSteps::kTrigger | LifecycleSteps::kFixedUpdate |
-                         LifecycleSteps::kLateUpdate | LifecycleSteps::kApplicationPause,
+        {"the rest",
+         LifecycleSteps::kAnimator | LifecycleSteps::kTrigger | LifecycleSteps::kFixedUpdate |
+             LifecycleSteps::kLateUpdate | LifecycleSteps::kApplicationPause,
          object.AddComponent<Mover>().GetOverriddenSteps()},
     };
     for (const Case& c : cases) {

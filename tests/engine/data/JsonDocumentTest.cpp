@@ -10,9 +10,8 @@ namespace {
 
 TEST(JsonDocumentTest, ParsingKeepsMemberOrderAndNumberKinds) {
     std::string error;
-    std::optional<Value> value =
-        JsonDocument::TryParse(R"({"zeta": 1, "alpha": 2.5, "list": [true, null, "x"], "huge": 18446744073709551615})",
-                               error);
+    std::optional<Value> value = JsonDocument::TryParse(
+        R"({"zeta": 1, "alpha": 2.5, "list": [true, null, "x"], "huge": 18446744073709551615})", error);
 
     ASSERT_TRUE(value) << error;
     const Value::Members& members = value->AsMembers();
@@ -74,10 +73,10 @@ TEST(JsonDocumentTest, NumbersAreWrittenShortAndKeepTheirKind) {
         const char* text;
     };
     const Case cases[] = {
-        {Value(0.1f), "0.1\n"},       // a float: its own shortest form, not the double's 17 digits
-        {Value(3.0f), "3.0\n"},       // a whole number stays a number, not an integer
+        {Value(0.1f), "0.1\n"},  // a float: its own shortest form, not the double's 17 digits
+        {Value(3.0f), "3.0\n"},  // a whole number stays a number, not an integer
         {Value(7), "7\n"},
-        {Value(0.1), "0.1\n"},        // a double that is no float keeps its own shortest form
+        {Value(0.1), "0.1\n"},  // a double that is no float keeps its own shortest form
         {Value(1.0 / 3.0), "0.3333333333333333\n"},
         {Value(1e30f), "1e+30\n"},
     };
@@ -126,10 +125,10 @@ namespace {
 
 TEST(JsonDocumentTest, ErrorsNeverQuoteTheText) {
     const char* const texts[] = {
-        R"({"apiKey": "s3cr3t-value, "next": 1})",   // a string that runs on
-        R"({"apiKey": s3cr3t-value})",               // a bare word
+        R"({"apiKey": "s3cr3t-value, "next": 1})",  // a string that runs on
+        R"({"apiKey": s3cr3t-value})",              // a bare word
         "{\"apiKey\": \"s3cr3t-value\u0001\"}",     // a control character inside a string
-        R"({"apiKey": 1e999999})",                   // a number too large
+        R"({"apiKey": 1e999999})",                  // a number too large
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);

@@ -57,28 +57,49 @@ TEST_F(InputAxisTableTest, ButtonAxesRiseWithSensitivityFallWithGravityAndSnap) 
     };
     const Case cases[] = {
         {"holding d rises to 1 and stays",
-         [](int f) { if (f == 1) InputDriver::PressKey(KeyCode::D); }, false,
+         [](int f) {
+             if (f == 1)
+                 InputDriver::PressKey(KeyCode::D);
+         },
+         false,
          {0.3f, 0.6f, 0.9f, 1.0f, 1.0f}},
         {"releasing falls back at gravity",
          [](int f) {
-             if (f == 1) InputDriver::PressKey(KeyCode::RightArrow);
-             if (f == 3) InputDriver::ReleaseKey(KeyCode::RightArrow);
-         }, false,
+             if (f == 1)
+                 InputDriver::PressKey(KeyCode::RightArrow);
+             if (f == 3)
+                 InputDriver::ReleaseKey(KeyCode::RightArrow);
+         },
+         false,
          {0.3f, 0.6f, 0.3f, 0.0f, 0.0f}},
         {"the other way snaps through zero",
          [](int f) {
-             if (f == 1) InputDriver::PressKey(KeyCode::D);
-             if (f == 3) { InputDriver::ReleaseKey(KeyCode::D); InputDriver::PressKey(KeyCode::A); }
-         }, false,
+             if (f == 1)
+                 InputDriver::PressKey(KeyCode::D);
+             if (f == 3) {
+                 InputDriver::ReleaseKey(KeyCode::D);
+                 InputDriver::PressKey(KeyCode::A);
+             }
+         },
+         false,
          {0.3f, 0.6f, -0.3f, -0.6f, -0.9f}},
         {"both directions at once give zero",
-         [](int f) { if (f == 1) { InputDriver::PressKey(KeyCode::A); InputDriver::PressKey(KeyCode::D); } }, false,
+         [](int f) {
+             if (f == 1) {
+                 InputDriver::PressKey(KeyCode::A);
+                 InputDriver::PressKey(KeyCode::D);
+             }
+         },
+         false,
          {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
         {"raw reads the buttons without smoothing",
          [](int f) {
-             if (f == 2) InputDriver::PressKey(KeyCode::LeftArrow);
-             if (f == 4) InputDriver::ReleaseKey(KeyCode::LeftArrow);
-         }, true,
+             if (f == 2)
+                 InputDriver::PressKey(KeyCode::LeftArrow);
+             if (f == 4)
+                 InputDriver::ReleaseKey(KeyCode::LeftArrow);
+         },
+         true,
          {0.0f, -1.0f, -1.0f, 0.0f, 0.0f}},
     };
     for (const Case& c : cases) {
@@ -164,7 +185,13 @@ TEST_F(InputAxisTableTest, ASettingsFileReplacesTheTable) {
     InputSystem::Get().SetAxisTable(InputAxisTable::LoadFromFile(path));
     EXPECT_FALSE(InputSystem::Get().GetAxisTable().HasAxis("Horizontal"));
 
-    ExpectValues(Run(3, [](int f) { if (f == 1) InputDriver::PressKey(KeyCode::LeftShift); }, "Throttle"),
+    ExpectValues(Run(
+                     3,
+                     [](int f) {
+                         if (f == 1)
+                             InputDriver::PressKey(KeyCode::LeftShift);
+                     },
+                     "Throttle"),
                  {0.2f, 0.4f, 0.6f});
     InputDriver::SetJoystickAxis(3, 0.75f);
     Tick();

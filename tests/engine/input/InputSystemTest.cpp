@@ -37,19 +37,24 @@ TEST_F(InputSystemTest, KeyEdgesLastOneFrame) {
     const Case cases[] = {
         {"press, hold, release",
          [](int frame) {
-             if (frame == 1) InputDriver::PressKey(KeyCode::Space);
-             if (frame == 3) InputDriver::ReleaseKey(KeyCode::Space);
+             if (frame == 1)
+                 InputDriver::PressKey(KeyCode::Space);
+             if (frame == 3)
+                 InputDriver::ReleaseKey(KeyCode::Space);
          },
          {{true, true, false}, {true, false, false}, {false, false, true}}},
         {"a tap inside one frame reads as a press",
          [](int frame) {
-             if (frame == 2) InputDriver::TapKey(KeyCode::Space);
+             if (frame == 2)
+                 InputDriver::TapKey(KeyCode::Space);
          },
          {{false, false, false}, {true, true, true}, {false, false, false}}},
         {"pressing a held key again changes nothing",
          [](int frame) {
-             if (frame <= 2) InputDriver::PressKey(KeyCode::Space);
-             if (frame == 3) InputDriver::ReleaseKey(KeyCode::Space);
+             if (frame <= 2)
+                 InputDriver::PressKey(KeyCode::Space);
+             if (frame == 3)
+                 InputDriver::ReleaseKey(KeyCode::Space);
          },
          {{true, true, false}, {true, false, false}, {false, false, true}}},
     };
@@ -59,8 +64,8 @@ TEST_F(InputSystemTest, KeyEdgesLastOneFrame) {
         for (int frame = 1; frame <= 3; ++frame) {
             c.feed(frame);
             Tick();
-            readings.push_back({Input::GetKey(KeyCode::Space), Input::GetKeyDown(KeyCode::Space),
-                                Input::GetKeyUp(KeyCode::Space)});
+            readings.push_back(
+                {Input::GetKey(KeyCode::Space), Input::GetKeyDown(KeyCode::Space), Input::GetKeyUp(KeyCode::Space)});
         }
         EXPECT_EQ(readings, c.expected);
         EXPECT_FALSE(Input::GetKey(KeyCode::Return)) << "other keys are untouched";

@@ -69,8 +69,10 @@ TEST_F(VirtualButtonTest, EdgesBelongToTheFrameTheyHappenIn) {
     const Case cases[] = {
         {"press in frame 2, release in frame 4",
          [](int frame) {
-             if (frame == 2) Cpim::SetButtonDown("Shoot");
-             if (frame == 4) Cpim::SetButtonUp("Shoot");
+             if (frame == 2)
+                 Cpim::SetButtonDown("Shoot");
+             if (frame == 4)
+                 Cpim::SetButtonUp("Shoot");
          },
          {{false, false, false}, {true, true, false}, {true, false, false}, {false, false, true}}},
         {"press and release inside frame 2 still reads as a press",
@@ -82,14 +84,21 @@ TEST_F(VirtualButtonTest, EdgesBelongToTheFrameTheyHappenIn) {
          },
          {{false, false, false}, {true, true, true}, {false, false, false}, {false, false, false}}},
         {"pressing a held button every frame gives one down edge",
-         [](int frame) { Cpim::SetButtonDown("Shoot"); (void)frame; },
+         [](int frame) {
+             Cpim::SetButtonDown("Shoot");
+             (void)frame;
+         },
          {{true, true, false}, {true, false, false}, {true, false, false}, {true, false, false}}},
         {"releasing a button that is not held gives no up edge",
-         [](int frame) { Cpim::SetButtonUp("Shoot"); (void)frame; },
+         [](int frame) {
+             Cpim::SetButtonUp("Shoot");
+             (void)frame;
+         },
          {{false, false, false}, {false, false, false}, {false, false, false}, {false, false, false}}},
         {"release and press again in one frame",
          [](int frame) {
-             if (frame == 1) Cpim::SetButtonDown("Shoot");
+             if (frame == 1)
+                 Cpim::SetButtonDown("Shoot");
              if (frame == 3) {
                  Cpim::SetButtonUp("Shoot");
                  Cpim::SetButtonDown("Shoot");

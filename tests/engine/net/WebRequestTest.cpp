@@ -278,8 +278,8 @@ TEST_F(WebRequestTest, OfflineOrMalformedRequestsFailAtOnceWithoutReachingTheNet
          "Cannot connect to destination host: the network is not reachable"},
         {"not http", NetworkReachability::ReachableViaLocalAreaNetwork,
          "ftp://127.0.0.1:" + std::to_string(server.GetPort()) + "/videos", "Malformed URL"},
-        {"space in the address", NetworkReachability::ReachableViaCarrierDataNetwork,
-         server.GetUrl("/videos?id=a b"), "Malformed URL"},
+        {"space in the address", NetworkReachability::ReachableViaCarrierDataNetwork, server.GetUrl("/videos?id=a b"),
+         "Malformed URL"},
         {"empty", NetworkReachability::ReachableViaLocalAreaNetwork, "", "Malformed URL"},
     };
     for (const Case& c : cases) {

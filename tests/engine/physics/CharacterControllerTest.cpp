@@ -98,8 +98,7 @@ const SlopeCase kSlopeCases[] = {
     {"a ramp beyond the slope limit stops the walker at its foot", 60.0f, false},
 };
 
-class CharacterControllerSlopeTest : public CharacterControllerTest,
-                                     public ::testing::WithParamInterface<SlopeCase> {};
+class CharacterControllerSlopeTest : public CharacterControllerTest, public ::testing::WithParamInterface<SlopeCase> {};
 
 TEST_P(CharacterControllerSlopeTest, ClimbsSlopesUpToTheLimitOnly) {
     const SlopeCase& c = GetParam();

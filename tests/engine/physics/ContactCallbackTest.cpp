@@ -124,8 +124,8 @@ TEST_F(ContactCallbackTest, ExitIsRaisedOnceWhenTheOtherSideIsDestroyedOrSwitche
         {"deactivated", [](GameObject& o) { o.SetActive(false); }, false},
         {"collider disabled", [](GameObject& o) { o.GetComponent<SphereCollider>()->SetEnabled(false); }, true},
         {"collider removed", [](GameObject& o) { Object::Destroy(o.GetComponent<SphereCollider>()); }, true},
-        {"body removed from a trigger-only contact", [](GameObject& o) { Object::Destroy(o.GetComponent<Rigidbody>()); },
-         true},
+        {"body removed from a trigger-only contact",
+         [](GameObject& o) { Object::Destroy(o.GetComponent<Rigidbody>()); }, true},
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +208,8 @@ TEST_F(ContactCallbackTest, ScriptsMayDestroyOrSwitchOffObjectsInsideACallback) 
         std::function<void(ContactLog&, Collider&)> act;
     };
     const Case cases[] = {
-        {"destroy the other now", [](ContactLog&, Collider& other) { Object::DestroyImmediate(&other.GetGameObject()); }},
+        {"destroy the other now",
+         [](ContactLog&, Collider& other) { Object::DestroyImmediate(&other.GetGameObject()); }},
         {"destroy the other later", [](ContactLog&, Collider& other) { Object::Destroy(&other.GetGameObject()); }},
         {"deactivate the other", [](ContactLog&, Collider& other) { other.GetGameObject().SetActive(false); }},
         {"disable its own collider",
@@ -224,8 +225,8 @@ TEST_F(ContactCallbackTest, ScriptsMayDestroyOrSwitchOffObjectsInsideACallback) 
         zoneLog.onTriggerEnter = c.act;
         std::vector<Ref<GameObject>> visitors;
         for (int i = 0; i < 3; ++i) {
-            GameObject& visitor = MakeSphere("Visitor", Vector3(static_cast<float>(i) - 1.0f, 0, 0), 0.4f,
-                                             BodyKind::Kinematic);
+            GameObject& visitor =
+                MakeSphere("Visitor", Vector3(static_cast<float>(i) - 1.0f, 0, 0), 0.4f, BodyKind::Kinematic);
             Listen(visitor);
             visitors.emplace_back(&visitor);
         }

@@ -171,56 +171,92 @@ TEST_F(PhysicsQueryTest, ShapeCastsFindWhereTheSweptShapeFirstTouches) {
     const float inf = Mathf::Infinity;
     const CastCase cases[] = {
         {"sphere onto a face",
-         [=] { return Physics::SphereCast(Vector3(0, 1, 0), 0.5f, Vector3(1, 0, 0), inf, def, ignore); }, "Wall", 9.0f,
-         {-1, 0, 0}, 1e-4f},
+         [=] { return Physics::SphereCast(Vector3(0, 1, 0), 0.5f, Vector3(1, 0, 0), inf, def, ignore); },
+         "Wall",
+         9.0f,
+         {-1, 0, 0},
+         1e-4f},
         {"sphere onto an edge (the rounded part)",
-         [=] { return Physics::SphereCast(Vector3(0, 4.3f, 0), 0.5f, Vector3(1, 0, 0), inf, def, ignore); }, "Wall",
-         9.1f, {-0.8f, 0.6f, 0}, 1e-4f},
+         [=] { return Physics::SphereCast(Vector3(0, 4.3f, 0), 0.5f, Vector3(1, 0, 0), inf, def, ignore); },
+         "Wall",
+         9.1f,
+         {-0.8f, 0.6f, 0},
+         1e-4f},
         {"sphere onto a sphere",
-         [=] { return Physics::SphereCast(Vector3(0, 1, 0), 0.5f, Vector3(0, 0, 1), inf, def, ignore); }, "Ball", 8.5f,
-         {0, 0, -1}, 1e-4f},
+         [=] { return Physics::SphereCast(Vector3(0, 1, 0), 0.5f, Vector3(0, 0, 1), inf, def, ignore); },
+         "Ball",
+         8.5f,
+         {0, 0, -1},
+         1e-4f},
         {"sphere onto a capsule",
-         [=] { return Physics::SphereCast(Vector3(0, 1, 0), 0.5f, Vector3(0, 0, -1), inf, def, ignore); }, "Pillar",
-         9.0f, {0, 0, 1}, 1e-4f},
+         [=] { return Physics::SphereCast(Vector3(0, 1, 0), 0.5f, Vector3(0, 0, -1), inf, def, ignore); },
+         "Pillar",
+         9.0f,
+         {0, 0, 1},
+         1e-4f},
         {"sphere onto a mesh",
-         [=] { return Physics::SphereCast(Vector3(0, 2, 15), 0.5f, Vector3(0, 0, 1), inf, def, ignore); }, "Sign",
-         4.5f, {0, 0, -1}, 1e-3f},
+         [=] { return Physics::SphereCast(Vector3(0, 2, 15), 0.5f, Vector3(0, 0, 1), inf, def, ignore); },
+         "Sign",
+         4.5f,
+         {0, 0, -1},
+         1e-3f},
         {"sphere starting inside a trigger skips it",
-         [=] { return Physics::SphereCast(Vector3(5, 1, 0), 0.5f, Vector3(1, 0, 0), inf, def, collide); }, "Wall", 4.0f,
-         {-1, 0, 0}, 1e-4f},
+         [=] { return Physics::SphereCast(Vector3(5, 1, 0), 0.5f, Vector3(1, 0, 0), inf, def, collide); },
+         "Wall",
+         4.0f,
+         {-1, 0, 0},
+         1e-4f},
         {"sphere too short to reach",
-         [=] { return Physics::SphereCast(Vector3(0, 1, 0), 0.5f, Vector3(1, 0, 0), 8.9f, def, ignore); }, "-", 0, {},
+         [=] { return Physics::SphereCast(Vector3(0, 1, 0), 0.5f, Vector3(1, 0, 0), 8.9f, def, ignore); },
+         "-",
+         0,
+         {},
          0},
         {"box onto a face",
          [=] {
              return Physics::BoxCast(Vector3(0, 1, 0), Vector3(0.5f, 0.5f, 0.5f), Vector3(1, 0, 0),
                                      Quaternion::identity, inf, def, ignore);
          },
-         "Wall", 9.0f, {-1, 0, 0}, 2e-3f},
+         "Wall",
+         9.0f,
+         {-1, 0, 0},
+         2e-3f},
         {"turned box leads with its edge",
          [=] {
              return Physics::BoxCast(Vector3(0, 1, 0), Vector3(0.5f, 0.5f, 0.5f), Vector3(1, 0, 0),
                                      Quaternion::Euler(0, 45, 0), inf, def, ignore);
          },
-         "Wall", 9.5f - 0.70710678f, {-1, 0, 0}, 2e-3f},
+         "Wall",
+         9.5f - 0.70710678f,
+         {-1, 0, 0},
+         2e-3f},
         {"capsule onto a face",
          [=] {
              return Physics::CapsuleCast(Vector3(0, 0.75f, 0), Vector3(0, 1.75f, 0), 0.25f, Vector3(1, 0, 0), inf, def,
                                          ignore);
          },
-         "Wall", 9.25f, {-1, 0, 0}, 2e-3f},
+         "Wall",
+         9.25f,
+         {-1, 0, 0},
+         2e-3f},
         {"capsule onto a sphere",
          [=] {
              return Physics::CapsuleCast(Vector3(0, 0.75f, 0), Vector3(0, 1.25f, 0), 0.25f, Vector3(0, 0, 1), inf, def,
                                          ignore);
          },
-         "Ball", 8.75f, {0, 0, -1}, 1e-4f},
+         "Ball",
+         8.75f,
+         {0, 0, -1},
+         1e-4f},
         {"capsule onto a capsule",
          [=] {
              return Physics::CapsuleCast(Vector3(0, 0.75f, 0), Vector3(0, 1.25f, 0), 0.25f, Vector3(0, 0, -1), inf,
                                          Physics::AllLayers, ignore);
          },
-         "Pillar", 9.25f, {0, 0, 1}, 2e-3f},
+         "Pillar",
+         9.25f,
+         {0, 0, 1},
+         2e-3f},
     };
     for (const CastCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,8 +274,9 @@ TEST_F(PhysicsQueryTest, ShapeCastsFindWhereTheSweptShapeFirstTouches) {
 }
 
 TEST_F(PhysicsQueryTest, MultiHitCastsReportShapesTheyStartInsideAtDistanceZero) {
-    std::vector<RaycastHit> hits = Physics::SphereCastAll(Vector3(5, 1, 0), 0.5f, Vector3(1, 0, 0), Mathf::Infinity,
-                                                          Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide);
+    std::vector<RaycastHit> hits =
+        Physics::SphereCastAll(Vector3(5, 1, 0), 0.5f, Vector3(1, 0, 0), Mathf::Infinity, Physics::DefaultRaycastLayers,
+                               QueryTriggerInteraction::Collide);
 
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].collider->GetName(), "Zone");
@@ -275,23 +312,31 @@ TEST_F(PhysicsQueryTest, OverlapsListEveryColliderTouchingTheShape) {
     const OverlapCase cases[] = {
         {"sphere inside a trigger", [] { return Physics::OverlapSphere(Vector3(5, 1, 0), 0.1f); }, {"Zone"}},
         {"triggers ignored", [=] { return Physics::OverlapSphere(Vector3(5, 1, 0), 0.1f, all, ignore); }, {}},
-        {"sphere touching the ground and the zone", [] { return Physics::OverlapSphere(Vector3(5, 0, 0), 0.5f); },
+        {"sphere touching the ground and the zone",
+         [] { return Physics::OverlapSphere(Vector3(5, 0, 0), 0.5f); },
          {"Ground", "Zone"}},
         {"just clear of the wall", [] { return Physics::OverlapSphere(Vector3(9, 2, 0), 0.49f); }, {}},
         {"touching counts", [] { return Physics::OverlapSphere(Vector3(9, 2, 0), 0.5f); }, {"Wall"}},
-        {"mask", [] { return Physics::OverlapSphere(Vector3(0, 1, 0), 20.0f, 1 << kLayer8 | 1 << kLayer9); },
+        {"mask",
+         [] { return Physics::OverlapSphere(Vector3(0, 1, 0), 20.0f, 1 << kLayer8 | 1 << kLayer9); },
          {"Ball", "Pillar"}},
-        {"box inside the wall", [] { return Physics::OverlapBox(Vector3(10, 2, 0), Vector3(0.1f, 0.1f, 0.1f)); },
+        {"box inside the wall",
+         [] { return Physics::OverlapBox(Vector3(10, 2, 0), Vector3(0.1f, 0.1f, 0.1f)); },
          {"Wall"}},
         {"turned box reaching the wall with its corner",
-         [] { return Physics::OverlapBox(Vector3(8.85f, 2, 0), Vector3(0.5f, 0.5f, 0.5f), Quaternion::Euler(0, 45, 0)); },
+         [] {
+             return Physics::OverlapBox(Vector3(8.85f, 2, 0), Vector3(0.5f, 0.5f, 0.5f), Quaternion::Euler(0, 45, 0));
+         },
          {"Wall"}},
         {"square box falling short of it",
-         [] { return Physics::OverlapBox(Vector3(8.85f, 2, 0), Vector3(0.5f, 0.5f, 0.5f)); }, {}},
+         [] { return Physics::OverlapBox(Vector3(8.85f, 2, 0), Vector3(0.5f, 0.5f, 0.5f)); },
+         {}},
         {"capsule across the ball and the ground",
-         [] { return Physics::OverlapCapsule(Vector3(0, 0, 10), Vector3(0, 3, 10), 0.1f); }, {"Ball", "Ground"}},
+         [] { return Physics::OverlapCapsule(Vector3(0, 0, 10), Vector3(0, 3, 10), 0.1f); },
+         {"Ball", "Ground"}},
         {"sphere on the mesh", [] { return Physics::OverlapSphere(Vector3(0, 2, 20.1f), 0.2f); }, {"Sign"}},
-        {"box on the mesh", [] { return Physics::OverlapBox(Vector3(1, 3, 19.8f), Vector3(0.3f, 0.3f, 0.3f)); },
+        {"box on the mesh",
+         [] { return Physics::OverlapBox(Vector3(1, 3, 19.8f), Vector3(0.3f, 0.3f, 0.3f)); },
          {"Sign"}},
     };
     for (const OverlapCase& c : cases) {

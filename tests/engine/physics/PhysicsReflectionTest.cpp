@@ -86,8 +86,8 @@ TEST_F(PhysicsReflectionTest, EveryPhysicsFieldLoadsFromSceneDataAndReadsBackThe
     // Every field of every physics table is in the list above (the shared collider fields through the box).
     std::set<std::string> shared;
     TypeRegistry::Global().FindByName("Collider")->ForEachField([&](const FieldInfo& f) { shared.insert(f.name); });
-    for (const char* type : {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "Rigidbody",
-                             "SpringJoint"}) {
+    for (const char* type :
+         {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "Rigidbody", "SpringJoint"}) {
         TypeRegistry::Global().FindByName(type)->ForEachField([&](const FieldInfo& field) {
             std::string owner = shared.contains(field.name) ? "BoxCollider" : type;
             EXPECT_TRUE(covered.contains(owner + "." + field.name)) << type << "." << field.name;

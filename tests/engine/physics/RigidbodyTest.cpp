@@ -75,44 +75,80 @@ TEST_F(RigidbodyTest, ForceModesGiveTheExpectedChangeAfterOneStep) {
     // Mass 2, radius 0.5: inertia 0.2 about every axis.
     const ForceCase cases[] = {
         {"force is spread over the step and divided by the mass",
-         [](Rigidbody& b) { b.AddForce({10, 0, 0}, ForceMode::Force); }, {0.1f, 0, 0}, {}},
+         [](Rigidbody& b) {
+             b.AddForce({10, 0, 0}, ForceMode::Force);
+         },
+         {0.1f, 0, 0},
+         {}},
         {"acceleration is spread over the step and ignores the mass",
-         [](Rigidbody& b) { b.AddForce({10, 0, 0}, ForceMode::Acceleration); }, {0.2f, 0, 0}, {}},
+         [](Rigidbody& b) {
+             b.AddForce({10, 0, 0}, ForceMode::Acceleration);
+         },
+         {0.2f, 0, 0},
+         {}},
         {"impulse acts at once, divided by the mass",
-         [](Rigidbody& b) { b.AddForce({10, 0, 0}, ForceMode::Impulse); }, {5, 0, 0}, {}},
+         [](Rigidbody& b) {
+             b.AddForce({10, 0, 0}, ForceMode::Impulse);
+         },
+         {5, 0, 0},
+         {}},
         {"velocity change acts at once and ignores the mass",
-         [](Rigidbody& b) { b.AddForce({10, 0, 0}, ForceMode::VelocityChange); }, {10, 0, 0}, {}},
+         [](Rigidbody& b) {
+             b.AddForce({10, 0, 0}, ForceMode::VelocityChange);
+         },
+         {10, 0, 0},
+         {}},
         {"two pushes in one frame add up",
          [](Rigidbody& b) {
              b.AddForce({10, 0, 0}, ForceMode::Impulse);
              b.AddForce({0, 0, 4}, ForceMode::Impulse);
          },
-         {5, 0, 2}, {}},
+         {5, 0, 2},
+         {}},
         {"relative force follows the body's rotation",
          [](Rigidbody& b) {
              b.GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
              b.AddRelativeForce({0, 0, 10}, ForceMode::VelocityChange);
          },
-         {10, 0, 0}, {}},
+         {10, 0, 0},
+         {}},
         {"torque is spread over the step and divided by the inertia",
-         [](Rigidbody& b) { b.AddTorque({0, 1, 0}, ForceMode::Force); }, {}, {0, 0.1f, 0}},
+         [](Rigidbody& b) {
+             b.AddTorque({0, 1, 0}, ForceMode::Force);
+         },
+         {},
+         {0, 0.1f, 0}},
         {"angular acceleration ignores the inertia",
-         [](Rigidbody& b) { b.AddTorque({0, 1, 0}, ForceMode::Acceleration); }, {}, {0, 0.02f, 0}},
+         [](Rigidbody& b) {
+             b.AddTorque({0, 1, 0}, ForceMode::Acceleration);
+         },
+         {},
+         {0, 0.02f, 0}},
         {"angular impulse is divided by the inertia",
-         [](Rigidbody& b) { b.AddTorque({0, 1, 0}, ForceMode::Impulse); }, {}, {0, 5, 0}},
+         [](Rigidbody& b) {
+             b.AddTorque({0, 1, 0}, ForceMode::Impulse);
+         },
+         {},
+         {0, 5, 0}},
         {"angular velocity change acts as given",
-         [](Rigidbody& b) { b.AddTorque({0, 1, 0}, ForceMode::VelocityChange); }, {}, {0, 1, 0}},
+         [](Rigidbody& b) {
+             b.AddTorque({0, 1, 0}, ForceMode::VelocityChange);
+         },
+         {},
+         {0, 1, 0}},
         {"relative torque follows the body's rotation",
          [](Rigidbody& b) {
              b.GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
              b.AddRelativeTorque({0, 0, 1}, ForceMode::VelocityChange);
          },
-         {}, {1, 0, 0}},
+         {},
+         {1, 0, 0}},
         {"an impulse off the centre both pushes and turns",
          [](Rigidbody& b) {
              b.AddForceAtPosition({0, 0, 10}, b.GetWorldCenterOfMass() + Vector3(1, 0, 0), ForceMode::Impulse);
          },
-         {0, 0, 5}, {0, -50, 0}},
+         {0, 0, 5},
+         {0, -50, 0}},
     };
     for (const ForceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,10 +221,18 @@ struct ConstraintCase {
 
 TEST_F(RigidbodyTest, ConstraintsFreezeTheChosenAxes) {
     const ConstraintCase cases[] = {
-        {"frozen height: gravity and pushes leave y alone", RigidbodyConstraints::FreezePositionY, {3, 3, 3}, {},
-         {1, 0, 1}, {1, 1, 1}},
-        {"frozen x and z: only y moves", RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
-         {3, 3, 3}, {}, {0, 1, 0}, {1, 1, 1}},
+        {"frozen height: gravity and pushes leave y alone",
+         RigidbodyConstraints::FreezePositionY,
+         {3, 3, 3},
+         {},
+         {1, 0, 1},
+         {1, 1, 1}},
+        {"frozen x and z: only y moves",
+         RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
+         {3, 3, 3},
+         {},
+         {0, 1, 0},
+         {1, 1, 1}},
         {"frozen rotation: no spin at all", RigidbodyConstraints::FreezeRotation, {}, {2, 2, 2}, {0, 1, 0}, {0, 0, 0}},
         {"frozen yaw only", RigidbodyConstraints::FreezeRotationY, {}, {2, 2, 2}, {0, 1, 0}, {1, 0, 1}},
         {"frozen everything", RigidbodyConstraints::FreezeAll, {3, 3, 3}, {2, 2, 2}, {0, 0, 0}, {0, 0, 0}},
@@ -249,20 +293,51 @@ TEST_F(RigidbodyTest, NonFiniteInputIsRefusedWithAWarning) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const RefusalCase cases[] = {
-        {"force", [nan](Rigidbody& b) { b.AddForce({nan, 0, 0}); }, "Rigidbody.AddForce"},
-        {"relative force", [inf](Rigidbody& b) { b.AddRelativeForce({0, inf, 0}, ForceMode::Impulse); },
+        {"force",
+         [nan](Rigidbody& b) {
+             b.AddForce({nan, 0, 0});
+         },
+         "Rigidbody.AddForce"},
+        {"relative force",
+         [inf](Rigidbody& b) {
+             b.AddRelativeForce({0, inf, 0}, ForceMode::Impulse);
+         },
          "Rigidbody.AddRelativeForce"},
-        {"torque", [inf](Rigidbody& b) { b.AddTorque({0, 0, -inf}); }, "Rigidbody.AddTorque"},
-        {"relative torque", [nan](Rigidbody& b) { b.AddRelativeTorque({nan, nan, nan}); },
+        {"torque",
+         [inf](Rigidbody& b) {
+             b.AddTorque({0, 0, -inf});
+         },
+         "Rigidbody.AddTorque"},
+        {"relative torque",
+         [nan](Rigidbody& b) {
+             b.AddRelativeTorque({nan, nan, nan});
+         },
          "Rigidbody.AddRelativeTorque"},
-        {"force at a non-finite point", [nan](Rigidbody& b) { b.AddForceAtPosition({1, 0, 0}, {nan, 0, 0}); },
+        {"force at a non-finite point",
+         [nan](Rigidbody& b) {
+             b.AddForceAtPosition({1, 0, 0}, {nan, 0, 0});
+         },
          "Rigidbody.AddForceAtPosition"},
-        {"explosion strength", [nan](Rigidbody& b) { b.AddExplosionForce(nan, {0, 0, 0}, 5.0f); },
+        {"explosion strength",
+         [nan](Rigidbody& b) {
+             b.AddExplosionForce(nan, {0, 0, 0}, 5.0f);
+         },
          "Rigidbody.AddExplosionForce"},
-        {"velocity", [nan](Rigidbody& b) { b.SetVelocity({0, nan, 0}); }, "Rigidbody.SetVelocity"},
-        {"angular velocity", [inf](Rigidbody& b) { b.SetAngularVelocity({inf, 0, 0}); },
+        {"velocity",
+         [nan](Rigidbody& b) {
+             b.SetVelocity({0, nan, 0});
+         },
+         "Rigidbody.SetVelocity"},
+        {"angular velocity",
+         [inf](Rigidbody& b) {
+             b.SetAngularVelocity({inf, 0, 0});
+         },
          "Rigidbody.SetAngularVelocity"},
-        {"move target", [inf](Rigidbody& b) { b.MovePosition({inf, 0, 0}); }, "Rigidbody.MovePosition"},
+        {"move target",
+         [inf](Rigidbody& b) {
+             b.MovePosition({inf, 0, 0});
+         },
+         "Rigidbody.MovePosition"},
         {"mass of zero", [](Rigidbody& b) { b.SetMass(0.0f); }, "Rigidbody.SetMass"},
         {"negative drag", [](Rigidbody& b) { b.SetDrag(-1.0f); }, "Rigidbody.SetDrag"},
     };
@@ -403,9 +478,9 @@ namespace {
 
 struct FrictionCase {
     const char* name;
-    float friction;                   // of the box's material; the ground keeps the default 0.6
+    float friction;  // of the box's material; the ground keeps the default 0.6
     PhysicMaterialCombine combine;
-    float combinedFriction;           // what the two should slide with
+    float combinedFriction;  // what the two should slide with
 };
 
 TEST_F(RigidbodyTest, SlidingBoxesStopWhereTheirCombinedFrictionSays) {
@@ -424,7 +499,8 @@ TEST_F(RigidbodyTest, SlidingBoxesStopWhereTheirCombinedFrictionSays) {
             auto material = std::make_unique<PhysicMaterial>("Slippery");
             material->dynamicFriction = c.friction;
             material->frictionCombine = c.combine;
-            box.GetComponent<BoxCollider>()->SetSharedMaterial(Ref<PhysicMaterial>(&Assets::Add(c.name, std::move(material))));
+            box.GetComponent<BoxCollider>()->SetSharedMaterial(
+                Ref<PhysicMaterial>(&Assets::Add(c.name, std::move(material))));
         }
         Step(10);
         BodyOf(box).SetVelocity({5, 0, 0});

@@ -1,6 +1,6 @@
 #include "engine/core/RandomStream.h"
-#include "engine/physics/detail/ConvexQueries.h"
 #include "engine/physics/WorldShape.h"
+#include "engine/physics/detail/ConvexQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,7 @@ WorldShape RandomTarget(RandomStream& random, int kind) {
         case 0:
             return WorldShape::MakeBox(center, RandomRotation(random),
                                        {random.Range(0.2f, 2.0f), random.Range(0.2f, 2.0f), random.Range(0.2f, 2.0f)});
-        case 1:
-            return WorldShape::MakeSphere(center, random.Range(0.2f, 2.0f));
+        case 1: return WorldShape::MakeSphere(center, random.Range(0.2f, 2.0f));
         default:
             return WorldShape::MakeCapsule(center + RandomVector(random, 1.0f), center - RandomVector(random, 1.0f),
                                            random.Range(0.2f, 1.0f));
@@ -49,7 +48,8 @@ TEST(WorldShapeTest, ExactSphereSweepsAgreeWithTheGjkSweep) {
         }
 
         std::optional<ShapeHit> exact = target.SphereCast(origin, radius, direction, 20.0f);
-        std::optional<ShapeHit> gjk = ConvexQueries::Sweep(WorldShape::MakeSphere(origin, radius), direction, 20.0f, target);
+        std::optional<ShapeHit> gjk =
+            ConvexQueries::Sweep(WorldShape::MakeSphere(origin, radius), direction, 20.0f, target);
 
         ASSERT_EQ(exact.has_value(), gjk.has_value());
         if (!exact) {

@@ -79,7 +79,7 @@ TEST_F(MaterialTest, NamedPropertiesAndTheMainShortcutsShareStorage) {
 }
 
 TEST_F(MaterialTest, SceneDataNamesAreWhiteMaterialsWhenNoListExists) {
-    UseMaterialList("");  // an empty file is no list...
+    UseMaterialList("");                                                          // an empty file is no list...
     std::filesystem::remove(Assets::GetRoot() / "materials" / "materials.json");  // ...and no file at all
 
     Ref<Material> material = Assets::Find<Material>("Skin_03");
@@ -122,8 +122,9 @@ TEST_F(MaterialTest, ABadValueInTheListIsReportedWithItsEntryAndFieldAndLeavesTh
     EXPECT_EQ(road->mainTexture(), "asphalt") << "the entry's good values still count";
     EXPECT_EQ(road->mainTextureScale(), Vector2(1, 1));
     EXPECT_EQ(log().Count(LogLevel::Error), 2) << log().Dump();
-    EXPECT_TRUE(log().HasError("Material list 'materials/materials.json': materials[0] 'Road': \"color\" must be an "
-                               "array of 3 to 4 numbers, found [0.5,\"grey\",0.5]"))
+    EXPECT_TRUE(
+        log().HasError("Material list 'materials/materials.json': materials[0] 'Road': \"color\" must be an "
+                       "array of 3 to 4 numbers, found [0.5,\"grey\",0.5]"))
         << log().Dump();
     EXPECT_TRUE(log().HasError("materials[0] 'Road': \"mainTextureScale\" must be an array of 2 numbers, found [4]"))
         << log().Dump();

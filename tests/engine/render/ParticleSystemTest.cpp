@@ -190,14 +190,18 @@ TEST_F(ParticleSystemTest, CallsReachChildSystemsUnlessSelfOnly) {
 
 TEST_F(ParticleSystemTest, FollowsScaledTimeUnlessToldOtherwise) {
     ParticleSystem& scaled = MakeSystem([](ParticleSystem& s) { s.emission().rateOverTime = 4.0f; }, "Scaled");
-    ParticleSystem& unscaled = MakeSystem([](ParticleSystem& s) {
-        s.emission().rateOverTime = 4.0f;
-        s.main().useUnscaledTime = true;
-    }, "Unscaled");
-    ParticleSystem& fast = MakeSystem([](ParticleSystem& s) {
-        s.emission().rateOverTime = 4.0f;
-        s.main().simulationSpeed = 2.0f;
-    }, "Fast");
+    ParticleSystem& unscaled = MakeSystem(
+        [](ParticleSystem& s) {
+            s.emission().rateOverTime = 4.0f;
+            s.main().useUnscaledTime = true;
+        },
+        "Unscaled");
+    ParticleSystem& fast = MakeSystem(
+        [](ParticleSystem& s) {
+            s.emission().rateOverTime = 4.0f;
+            s.main().simulationSpeed = 2.0f;
+        },
+        "Fast");
 
     Time::SetTimeScale(0.0f);
     RunFor(1.0, kFrame);

@@ -112,7 +112,8 @@ std::vector<TableCase> MakeCases() {
          },
          {"type", "color", "intensity", "range", "spotAngle", "shadows", "shadowStrength", "renderMode", "cullingMask",
           "flare"}},
-        {"LensFlare", [](GameObject& o) -> Component& { return o.AddComponent<LensFlare>(); },
+        {"LensFlare",
+         [](GameObject& o) -> Component& { return o.AddComponent<LensFlare>(); },
          {"brightness", "color", "fadeSpeed", "flare"}},
         {"TextMesh",
          [](GameObject& o) -> Component& {

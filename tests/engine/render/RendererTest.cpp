@@ -79,8 +79,8 @@ TEST_F(RendererTest, BoundsFollowTheObjectsPositionRotationAndScale) {
 
     EXPECT_EQ(renderer.bounds().center, Vector3(1, 0, 0));
 
-    transform.SetLocalScale({2, 1, 1});           // x 0..4
-    transform.SetEulerAngles({0, 90, 0});         // local z turns to world x, local x to world -z
+    transform.SetLocalScale({2, 1, 1});    // x 0..4
+    transform.SetEulerAngles({0, 90, 0});  // local z turns to world x, local x to world -z
     transform.SetPosition({10, 0, 0});
     Bounds world = renderer.bounds();
 

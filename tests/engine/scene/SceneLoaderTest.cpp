@@ -239,15 +239,14 @@ std::vector<std::pair<std::string, std::string>> FanningTemplates(int count) {
         for (int k = 0; k < 10; ++k) {
             children += (k == 0 ? "" : ", ") + std::string(R"({"template": "Fan)") + std::to_string(i - 1) + "\"}";
         }
-        files.emplace_back("templates/" + name + ".json",
-                           R"({"name": ")" + name + R"(", "root": {"name": ")" + name + R"(", "children": [)" +
-                               children + "]}}");
+        files.emplace_back("templates/" + name + ".json", R"({"name": ")" + name + R"(", "root": {"name": ")" + name +
+                                                              R"(", "children": [)" + children + "]}}");
     }
     return files;
 }
 
 std::vector<std::pair<std::string, std::string>> WithScene(std::vector<std::pair<std::string, std::string>> files,
-                                                            const std::string& objects) {
+                                                           const std::string& objects) {
     files.emplace_back("scenes/Case.json", R"({"name": "Case", "objects": [)" + objects + "]}");
     return files;
 }
@@ -395,8 +394,9 @@ TEST_F(SceneLoaderTest, BadFilesLoadNothingAndEveryErrorNamesFileObjectAndField)
 
         EXPECT_EQ(loaded, c.loads) << log().Dump();
         for (const std::vector<std::string>& line : c.lines) {
-            EXPECT_TRUE(HasLine(log(), c.level, line)) << "missing line with " << testing::PrintToString(line)
-                                                       << " in:\n" << log().Dump();
+            EXPECT_TRUE(HasLine(log(), c.level, line))
+                << "missing line with " << testing::PrintToString(line) << " in:\n"
+                << log().Dump();
         }
         if (c.loads) {
             EXPECT_EQ(log().Count(LogLevel::Error), 0) << log().Dump();

@@ -71,8 +71,7 @@ TEST_F(SceneManagerTest, ALoadAppliesNextFrameDestroyingTheOldSceneButNotWhatIsK
     EXPECT_NE(GameObject::Find("FirstRoot"), nullptr);
     EXPECT_NE(GameObject::Find("Main Camera"), nullptr);
     EXPECT_EQ(LifecycleLog(), (std::vector<std::string>{"Doomed:OnDisable", "Doomed:OnDestroy", "FirstRoot:Awake",
-                                                         "FirstRoot:OnEnable", "sceneLoaded:First",
-                                                         "FirstRoot:Start"}));
+                                                        "FirstRoot:OnEnable", "sceneLoaded:First", "FirstRoot:Start"}));
 
     Ref<GameObject> firstRoot(GameObject::Find("FirstRoot"));
     LifecycleLog().clear();
@@ -86,9 +85,9 @@ TEST_F(SceneManagerTest, ALoadAppliesNextFrameDestroyingTheOldSceneButNotWhatIsK
     EXPECT_TRUE(keeperRef.IsValid());
     EXPECT_EQ(keeper.GetSceneHandle(), World::kDontDestroyOnLoadScene);
     EXPECT_EQ(GetWorld().GetScenes().size(), 2u) << "the kept objects' scene and the new one";
-    EXPECT_EQ(LifecycleLog(), (std::vector<std::string>{"FirstRoot:OnDisable", "FirstRoot:OnDestroy",
-                                                         "SecondRoot:Awake", "SecondRoot:OnEnable",
-                                                         "sceneLoaded:Second", "SecondRoot:Start"}));
+    EXPECT_EQ(LifecycleLog(),
+              (std::vector<std::string>{"FirstRoot:OnDisable", "FirstRoot:OnDestroy", "SecondRoot:Awake",
+                                        "SecondRoot:OnEnable", "sceneLoaded:Second", "SecondRoot:Start"}));
 }
 
 struct RefusedLoad {

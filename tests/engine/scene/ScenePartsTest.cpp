@@ -113,8 +113,7 @@ const BadPartCase kBadParts[] = {
     {"an addition to an object that is not there", R"({"additions": [{"object": 99, "components": []}]})",
      "names object 99"},
     {"an addition without an object", R"({"additions": [{"components": []}]})", "needs an int \"object\""},
-    {"an addition with an unknown key", R"({"additions": [{"object": 1, "fields": {}}]})",
-     "unknown key \"fields\""},
+    {"an addition with an unknown key", R"({"additions": [{"object": 1, "fields": {}}]})", "unknown key \"fields\""},
     {"an addition whose components are no list", R"({"additions": [{"object": 1, "components": {}}]})",
      "\"components\" must be an array"},
 };

@@ -122,12 +122,17 @@ INSTANTIATE_TEST_SUITE_P(Backends, KeyValueStoreTest, ::testing::Values(Backend:
 TEST_P(KeyValueStoreTest, EachTypeReadsBackExactlyWhatWasSet) {
     const std::vector<std::pair<std::string, int>> ints = {
         {"zero", 0}, {"negative", -42}, {"smallest", INT_MIN}, {"largest", INT_MAX}};
-    const std::vector<std::pair<std::string, float>> floats = {
-        {"half", 0.5f}, {"tenth", 0.1f}, {"negative zero", -0.0f}, {"tiny", 1e-38f},
-        {"infinite", std::numeric_limits<float>::infinity()}};
+    const std::vector<std::pair<std::string, float>> floats = {{"half", 0.5f},
+                                                               {"tenth", 0.1f},
+                                                               {"negative zero", -0.0f},
+                                                               {"tiny", 1e-38f},
+                                                               {"infinite", std::numeric_limits<float>::infinity()}};
     const std::vector<std::pair<std::string, std::string>> strings = {
-        {"empty", ""}, {"plain", "Gorilla"}, {"unicode", "Héros 🦸 スーパー"},
-        {"embedded nul", std::string("a\0b", 3)}, {"quotes", "it's \"quoted\"; DROP TABLE prefs;--"}};
+        {"empty", ""},
+        {"plain", "Gorilla"},
+        {"unicode", "Héros 🦸 スーパー"},
+        {"embedded nul", std::string("a\0b", 3)},
+        {"quotes", "it's \"quoted\"; DROP TABLE prefs;--"}};
 
     std::unique_ptr<KeyValueStore> store = Open();
     for (const auto& [key, value] : ints) {
@@ -326,8 +331,9 @@ const std::vector<DamageCase>& DamageCases() {
         {"a prefs table whose kind check was changed",
          [](const std::filesystem::path& file) {
              MakeValidStore(file, 1);
-             RunSql(file, "PRAGMA writable_schema = ON;"
-                          "UPDATE sqlite_schema SET sql = replace(sql, '(0, 1, 2)', '(5, 1, 2)') WHERE name = 'prefs';");
+             RunSql(file,
+                    "PRAGMA writable_schema = ON;"
+                    "UPDATE sqlite_schema SET sql = replace(sql, '(0, 1, 2)', '(5, 1, 2)') WHERE name = 'prefs';");
          },
          "not defined the way this game defines it"},
         {"a schema page that reads as empty",
@@ -495,8 +501,8 @@ TEST_F(KeyValueStoreFileTest, AFaultOutsideTheFileLeavesItAsItIsAndPlaysOnInMemo
                 fault.emplace(*c.Fault);
             } else {
                 ASSERT_EQ(sqlite3_open(StorePath().c_str(), &holder), SQLITE_OK);
-                ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
-                                       nullptr, nullptr),
+                ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                                       nullptr),
                           SQLITE_OK);
             }
 

@@ -49,7 +49,8 @@ protected:
         Menu menu;
         menu.canvas = &MakeCanvas("Canvas");
         menu.handler = &GameObject::Create("Menu").AddComponent<MenuHandler>();
-        menu.play = &MakeElement("Play", menu.canvas->GetGameObject(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 100.0f}});
+        menu.play = &MakeElement("Play", menu.canvas->GetGameObject(),
+                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 100.0f}});
         menu.play->AddComponent<Image>();
         Button& button = menu.play->AddComponent<Button>();
         MakeElement("Label", *menu.play).AddComponent<Text>().text = "Play";
@@ -82,34 +83,59 @@ TEST_F(ButtonTest, APressReachesTheBoundOperationOnlyWhenNothingStopsIt) {
         {"a press calls the bound operation with its argument", [](Menu&) {}, "Play", {2}},
         {"a press on its label presses the button", [](Menu&) {}, "Canvas/Play/Label", {2}},
         {"not interactable", [](Menu& m) { m.play->GetComponent<Button>()->interactable = false; }, "Play", {}},
-        {"the button component is disabled", [](Menu& m) { m.play->GetComponent<Button>()->SetEnabled(false); }, "Play", {}},
+        {"the button component is disabled",
+         [](Menu& m) { m.play->GetComponent<Button>()->SetEnabled(false); },
+         "Play",
+         {}},
         {"a canvas group above forbids interaction",
-         [](Menu& m) { m.canvas->GetGameObject().AddComponent<CanvasGroup>().interactable = false; }, "Play", {}},
+         [](Menu& m) { m.canvas->GetGameObject().AddComponent<CanvasGroup>().interactable = false; },
+         "Play",
+         {}},
         {"a canvas group lets pointers through to nothing",
-         [](Menu& m) { m.canvas->GetGameObject().AddComponent<CanvasGroup>().blocksRaycasts = false; }, "Play", {}},
+         [](Menu& m) { m.canvas->GetGameObject().AddComponent<CanvasGroup>().blocksRaycasts = false; },
+         "Play",
+         {}},
         {"a disabled canvas group has no say",
          [](Menu& m) {
              CanvasGroup& group = m.canvas->GetGameObject().AddComponent<CanvasGroup>();
              group.interactable = false;
              group.SetEnabled(false);
-         }, "Play", {2}},
+         },
+         "Play",
+         {2}},
         {"a group that ignores its parents lifts the lock",
          [](Menu& m) {
              m.canvas->GetGameObject().AddComponent<CanvasGroup>().interactable = false;
              m.play->AddComponent<CanvasGroup>().ignoreParentGroups = true;
-         }, "Play", {2}},
+         },
+         "Play",
+         {2}},
         {"its canvas is disabled", [](Menu& m) { m.canvas->SetEnabled(false); }, "Play", {}},
         {"an image on a higher canvas covers it",
-         [](Menu&) { MakeElement("Cover", MakeCanvas("Popup", 10).GetGameObject(), {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}).AddComponent<Image>(); },
-         "Play", {}},
+         [](Menu&) {
+             MakeElement("Cover", MakeCanvas("Popup", 10).GetGameObject(),
+                         {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}})
+                 .AddComponent<Image>();
+         },
+         "Play",
+         {}},
         {"a covering image that is no raycast target lets the press through",
          [](Menu&) {
-             MakeElement("Cover", MakeCanvas("Popup", 10).GetGameObject(), {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}})
-                 .AddComponent<Image>().raycastTarget = false;
-         }, "Play", {2}},
+             MakeElement("Cover", MakeCanvas("Popup", 10).GetGameObject(),
+                         {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}})
+                 .AddComponent<Image>()
+                 .raycastTarget = false;
+         },
+         "Play",
+         {2}},
         {"an image on a lower canvas stays behind",
-         [](Menu&) { MakeElement("Backdrop", MakeCanvas("World", -5).GetGameObject(), {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}).AddComponent<Image>(); },
-         "Play", {2}},
+         [](Menu&) {
+             MakeElement("Backdrop", MakeCanvas("World", -5).GetGameObject(),
+                         {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}})
+                 .AddComponent<Image>();
+         },
+         "Play",
+         {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,7 +232,8 @@ TEST_F(ButtonTest, BoundCallsWriteBackAsTheyWereRead) {
 
     Value written = button.GetTypeInfo()->FindField("onClick")->write(button, context);
 
-    EXPECT_EQ(written, testing_support::ParseJsonValue(R"([{"target": {"ref": 1}, "method": "OnPlay", "argument": 2}])"));
+    EXPECT_EQ(written,
+              testing_support::ParseJsonValue(R"([{"target": {"ref": 1}, "method": "OnPlay", "argument": 2}])"));
 }
 
 }  // namespace

@@ -53,9 +53,7 @@ public:
         e.useDragThreshold = useThreshold;
     }
     void OnBeginDrag(const PointerEventData& e) override { events.push_back(At("begin", e.position)); }
-    void OnDrag(const PointerEventData& e) override {
-        events.push_back(At("drag", e.position) + At(" by", e.delta));
-    }
+    void OnDrag(const PointerEventData& e) override { events.push_back(At("drag", e.position) + At(" by", e.delta)); }
     void OnEndDrag(const PointerEventData& e) override { events.push_back(At("end", e.position)); }
 
     Events events;
@@ -95,7 +93,8 @@ protected:
     // A 200 x 200 square centred at (500, 500) with a recorder.
     PointerRecorder& MakePad() {
         GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-        GameObject& pad = MakeElement("Pad", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {500.0f, 500.0f}, {200.0f, 200.0f}});
+        GameObject& pad =
+            MakeElement("Pad", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {500.0f, 500.0f}, {200.0f, 200.0f}});
         pad.AddComponent<Image>();
         return pad.AddComponent<PointerRecorder>();
     }
@@ -109,24 +108,26 @@ TEST_F(EventSystemTest, ADragSendsDownBeginDragsUpClickAndEndInOrder) {
         Events expected;
     };
     const Case cases[] = {
-        {"the drag begins once the finger is 10 pixels from where it went down", true,
+        {"the drag begins once the finger is 10 pixels from where it went down",
+         true,
          {{500.0f, 500.0f}, {504.0f, 500.0f}, {515.0f, 500.0f}, {530.0f, 510.0f}},
          {"down(500,500)", "potential", "begin(515,500)", "drag(515,500) by(11,0)", "drag(530,510) by(15,10)",
           "up(530,510)", "click(530,510)", "end(530,510)"}},
-        {"without a threshold the first move drags", false,
+        {"without a threshold the first move drags",
+         false,
          {{500.0f, 500.0f}, {504.0f, 500.0f}},
          {"down(500,500)", "potential", "begin(504,500)", "drag(504,500) by(4,0)", "up(504,500)", "click(504,500)",
           "end(504,500)"}},
-        {"small moves press and click without a drag", true,
+        {"small moves press and click without a drag",
+         true,
          {{500.0f, 500.0f}, {503.0f, 502.0f}, {505.0f, 505.0f}},
          {"down(500,500)", "potential", "up(505,505)", "click(505,505)"}},
-        {"released off the pad: up and end, no click", true,
+        {"released off the pad: up and end, no click",
+         true,
          {{500.0f, 500.0f}, {560.0f, 500.0f}, {900.0f, 900.0f}},
          {"down(500,500)", "potential", "begin(560,500)", "drag(560,500) by(60,0)", "drag(900,900) by(340,400)",
           "up(900,900)", "end(900,900)"}},
-        {"a press that starts off the pad tells it nothing", true,
-         {{100.0f, 100.0f}, {500.0f, 500.0f}},
-         {}},
+        {"a press that starts off the pad tells it nothing", true, {{100.0f, 100.0f}, {500.0f, 500.0f}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +143,8 @@ TEST_F(EventSystemTest, ADragSendsDownBeginDragsUpClickAndEndInOrder) {
 
 TEST_F(EventSystemTest, AScrollViewTakesTheDragFromAButtonInsideIt) {
     GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-    GameObject& view = MakeElement("List", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {400.0f, 400.0f}});
+    GameObject& view =
+        MakeElement("List", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {400.0f, 400.0f}});
     view.AddComponent<Image>();
     DragRecorder& list = view.AddComponent<DragRecorder>();
     GameObject& entry = MakeElement("Entry", view, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200.0f, 50.0f}});
@@ -196,7 +198,8 @@ TEST_F(EventSystemTest, HitsComeTopmostFirst) {
 
 TEST_F(EventSystemTest, AKnobThatMovesItsTransformIsHitWhereItNowIs) {
     GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-    GameObject& stick = MakeElement("Stick", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {300.0f, 300.0f}, {300.0f, 300.0f}});
+    GameObject& stick =
+        MakeElement("Stick", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {300.0f, 300.0f}, {300.0f, 300.0f}});
     GameObject& knob = MakeElement("Knob", stick, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {80.0f, 80.0f}});
     knob.AddComponent<Image>();
     knob.AddComponent<Knob>();
@@ -223,7 +226,8 @@ TEST_F(EventSystemTest, AKnobThatMovesItsTransformIsHitWhereItNowIs) {
 
 TEST_F(EventSystemTest, TheMouseClicksWithTheLeftButtonEvenInsideOneFrame) {
     GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-    GameObject& target = MakeElement("Target", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100.0f, 100.0f}});
+    GameObject& target =
+        MakeElement("Target", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100.0f, 100.0f}});
     target.AddComponent<Image>();
     ClickRecorder& clicks = target.AddComponent<ClickRecorder>();
     Button& button = target.AddComponent<Button>();

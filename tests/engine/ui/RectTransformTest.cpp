@@ -29,28 +29,33 @@ void ExpectRect(Rect actual, Rect expected) {
 TEST_F(RectTransformTest, NestedAnchorsPlaceElementsOnTheScreen) {
     struct Case {
         const char* name;
-        float referenceWidth;  // 0: no scaler
+        float referenceWidth;             // 0: no scaler
         std::vector<UiElementDef> chain;  // each element under the one before, the first under the canvas
         Rect expected;                    // screen pixels of the last element, worked out by hand
     };
     const Case cases[] = {
         {"centred 100 x 100", 0.0f, {{}}, {910.0f, 490.0f, 100.0f, 100.0f}},
-        {"pinned 20, 10 in from the top-right corner", 0.0f,
+        {"pinned 20, 10 in from the top-right corner",
+         0.0f,
          {{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -10.0f}, {200.0f, 50.0f}}},
          {1700.0f, 1020.0f, 200.0f, 50.0f}},
-        {"stretched with a 20 pixel margin", 0.0f,
+        {"stretched with a 20 pixel margin",
+         0.0f,
          {{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-40.0f, -40.0f}}},
          {20.0f, 20.0f, 1880.0f, 1040.0f}},
-        {"bottom-right of a left-half panel", 0.0f,
+        {"bottom-right of a left-half panel",
+         0.0f,
          {{{0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
           {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-10.0f, 10.0f}, {100.0f, 100.0f}}},
          {850.0f, 10.0f, 100.0f, 100.0f}},
-        {"three levels, centre of a quarter", 0.0f,
+        {"three levels, centre of a quarter",
+         0.0f,
          {{{0.5f, 0.5f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
           {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-60.0f, -40.0f}},
           {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {5.0f, -5.0f}, {10.0f, 10.0f}}},
          {1440.0f + 5.0f - 5.0f, 810.0f - 5.0f - 5.0f, 10.0f, 10.0f}},
-        {"scaled 1.5x from a 1280 x 720 layout, top-left", 1280.0f,
+        {"scaled 1.5x from a 1280 x 720 layout, top-left",
+         1280.0f,
          {{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {10.0f, -10.0f}, {100.0f, 40.0f}}},
          {15.0f, 1005.0f, 150.0f, 60.0f}},
     };
@@ -75,7 +80,8 @@ TEST_F(RectTransformTest, NestedAnchorsPlaceElementsOnTheScreen) {
 
 TEST_F(RectTransformTest, WorldCornersRunClockwiseFromBottomLeft) {
     GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-    GameObject& box = MakeElement("Box", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {10.0f, 20.0f}, {30.0f, 40.0f}});
+    GameObject& box =
+        MakeElement("Box", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {10.0f, 20.0f}, {30.0f, 40.0f}});
 
     std::array<Vector3, 4> corners = RectOf(box).GetWorldCorners();
     EXPECT_EQ(corners[0], Vector3(10.0f, 20.0f, 0.0f));
@@ -87,8 +93,10 @@ TEST_F(RectTransformTest, WorldCornersRunClockwiseFromBottomLeft) {
 
 TEST_F(RectTransformTest, AMoveMadeOnTheTransformBecomesTheAnchoredPosition) {
     GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-    GameObject& base = MakeElement("Base", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {200.0f, 200.0f}, {200.0f, 200.0f}});
-    GameObject& knob = MakeElement("Knob", base, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}});
+    GameObject& base =
+        MakeElement("Base", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {200.0f, 200.0f}, {200.0f, 200.0f}});
+    GameObject& knob =
+        MakeElement("Knob", base, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f}});
 
     knob.GetTransform().SetLocalPosition({30.0f, 40.0f, 0.0f});
 
@@ -102,8 +110,10 @@ TEST_F(RectTransformTest, AMoveMadeOnTheTransformBecomesTheAnchoredPosition) {
 
 TEST_F(RectTransformTest, ChildrenKeepTheirPlaceRelativeToTheirAnchorsWhenTheParentChanges) {
     GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-    GameObject& panel = MakeElement("Panel", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {400.0f, 300.0f}});
-    GameObject& close = MakeElement("Close", panel, {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-5.0f, -5.0f}, {20.0f, 20.0f}});
+    GameObject& panel =
+        MakeElement("Panel", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {400.0f, 300.0f}});
+    GameObject& close =
+        MakeElement("Close", panel, {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-5.0f, -5.0f}, {20.0f, 20.0f}});
     ExpectRect(RectOf(close).GetScreenRect(), {375.0f, 275.0f, 20.0f, 20.0f});
 
     RectOf(panel).SetSizeDelta({600.0f, 500.0f});
@@ -115,7 +125,8 @@ TEST_F(RectTransformTest, ChildrenKeepTheirPlaceRelativeToTheirAnchorsWhenThePar
 
 TEST_F(RectTransformTest, AScreenResizeMovesElementsAnchoredToItsEdges) {
     GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-    GameObject& pause = MakeElement("Pause", canvas, {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, -10.0f}, {80.0f, 80.0f}});
+    GameObject& pause =
+        MakeElement("Pause", canvas, {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, -10.0f}, {80.0f, 80.0f}});
 
     Screen::SetResolution(1280, 720);
     Tick();
@@ -127,7 +138,8 @@ TEST_F(RectTransformTest, AScreenResizeMovesElementsAnchoredToItsEdges) {
 
 TEST_F(RectTransformTest, OffsetsMoveOneEdgeAndKeepTheOther) {
     GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-    GameObject& bar = MakeElement("Bar", canvas, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 50.0f}});
+    GameObject& bar =
+        MakeElement("Bar", canvas, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 50.0f}});
 
     RectOf(bar).SetOffsetMin({100.0f, 0.0f});
     RectOf(bar).SetOffsetMax({-20.0f, 50.0f});
@@ -150,13 +162,15 @@ TEST_F(RectTransformTest, ADeepNestIsLaidOutFromEachParentAndFollowsAReparenting
     GameObject* level = &canvas;
     std::vector<GameObject*> chain;
     for (int i = 0; i < 20; ++i) {
-        level = &MakeElement("Level", *level, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-20.0f, -20.0f}});
+        level =
+            &MakeElement("Level", *level, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-20.0f, -20.0f}});
         chain.push_back(level);
     }
     ExpectRect(RectOf(*chain.back()).GetScreenRect(), {200.0f, 200.0f, 1520.0f, 680.0f});
 
     // Moved under level 9: it now measures from that level's rectangle at the next layout.
-    GameObject& badge = MakeElement("Badge", canvas, {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {10.0f, 10.0f}});
+    GameObject& badge =
+        MakeElement("Badge", canvas, {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {10.0f, 10.0f}});
     badge.GetTransform().SetParent(&chain[9]->GetTransform(), false);
     RectOf(badge).SetAnchoredPosition({0.0f, 0.0f});
     Tick();

@@ -18,9 +18,11 @@ class ScrollRectTest : public testing_support::UiFixture {
 protected:
     ScrollRect& MakeList() {
         GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-        GameObject& view = MakeElement("Phone", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {400.0f, 300.0f}});
+        GameObject& view =
+            MakeElement("Phone", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {400.0f, 300.0f}});
         view.AddComponent<Image>();
-        content_ = &MakeElement("Content", view, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 900.0f}});
+        content_ =
+            &MakeElement("Content", view, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 900.0f}});
         ScrollRect& scroll = view.AddComponent<ScrollRect>();
         scroll.content = Ref<RectTransform>(&RectOf(*content_));
         scroll.horizontal = false;

@@ -27,7 +27,8 @@ class SliderTest : public testing_support::UiFixture {
 protected:
     void Build(Bar& bar) {
         GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
-        GameObject& root = MakeElement("Health", canvas, {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.5f}, {100.0f, 500.0f}, {400.0f, 40.0f}});
+        GameObject& root = MakeElement("Health", canvas,
+                                       {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.5f}, {100.0f, 500.0f}, {400.0f, 40.0f}});
         root.AddComponent<Image>();
         UiElementDef stretch{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}};
         GameObject& area = MakeElement("FillArea", root, stretch);

@@ -30,9 +30,12 @@ TEST_F(ToggleTest, AClickFlipsItAndHandsTheNewStateToItsBindings) {
     resolver.Add(3, music);
     FieldContext context;
     context.resolver = &resolver;
-    ASSERT_TRUE(toggle.GetTypeInfo()->FindField("onValueChanged")->read(
-        toggle, testing_support::ParseJsonValue(R"([{"target": {"ref": 3}, "method": "SetActive", "passEventValue": true}])"),
-        context))
+    ASSERT_TRUE(toggle.GetTypeInfo()
+                    ->FindField("onValueChanged")
+                    ->read(toggle,
+                           testing_support::ParseJsonValue(
+                               R"([{"target": {"ref": 3}, "method": "SetActive", "passEventValue": true}])"),
+                           context))
         << context.error;
     std::vector<bool> heard;
     toggle.onValueChanged.AddListener([&heard](bool on) { heard.push_back(on); });

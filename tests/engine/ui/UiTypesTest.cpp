@@ -29,8 +29,8 @@ Argument DefaultArgument(ArgumentKind kind) {
 }
 
 TEST_F(UiTypesTest, EveryFieldReadsBackWhatItWritesAndEveryOperationCanBeCalled) {
-    const char* kTypes[] = {"RectTransform", "Canvas",   "CanvasScaler", "CanvasGroup", "GraphicRaycaster",
-                            "Image",         "RawImage", "Text",         "Selectable",  "Button",
+    const char* kTypes[] = {"RectTransform", "Canvas",   "CanvasScaler", "CanvasGroup",  "GraphicRaycaster",
+                            "Image",         "RawImage", "Text",         "Selectable",   "Button",
                             "Toggle",        "Slider",   "ScrollRect",   "EventTrigger", "ButtonHandler"};
     GameObject& canvas = testing_support::MakeCanvas("Canvas").GetGameObject();
     testing_support::IdReferenceResolver resolver;
@@ -41,8 +41,8 @@ TEST_F(UiTypesTest, EveryFieldReadsBackWhatItWritesAndEveryOperationCanBeCalled)
         const TypeInfo* type = TypeRegistry::Global().FindByName(typeName);
         ASSERT_NE(type, nullptr);
         GameObject& object = testing_support::MakeElement(std::string(typeName) + "Object", canvas);
-        Component* component = type->name == "RectTransform" ? object.GetComponent<RectTransform>()
-                                                              : object.AddComponentByName(typeName);
+        Component* component =
+            type->name == "RectTransform" ? object.GetComponent<RectTransform>() : object.AddComponentByName(typeName);
         ASSERT_NE(component, nullptr);
 
         type->ForEachField([&](const FieldInfo& field) {

@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/core/Screen.h"
 #include "engine/window/GameWindow.h"
 #include "tests/support/EngineFixture.h"
 
@@ -47,7 +47,8 @@ TEST_F(GameWindowSmokeTest, OpensDrawsTheWorldAndReadsItBack) {
 
     ASSERT_TRUE(picture.IsValid());
     auto pixel = [&](int x, int y) {
-        std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4u;
+        std::size_t at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4u;
         return picture.pixels[at] + picture.pixels[at + 1] + picture.pixels[at + 2];
     };
     EXPECT_GT(pixel(picture.width / 2, picture.height / 2), 60);  // the lit crate in the middle

@@ -72,7 +72,8 @@ TEST_F(SceneDrawListTest, BoxColliderBecomesAUnitBoxOfItsSizeAndPose) {
 
         ASSERT_EQ(list.shapes.size(), 1u);
         EXPECT_EQ(list.shapes[0].shape, UnitShape::Box);
-        ExpectPoint(list.shapes[0].model, {0, 0, 0}, c.position + crate.GetTransform().GetRotation() * Vector3::Scale(c.center, c.scale));
+        ExpectPoint(list.shapes[0].model, {0, 0, 0},
+                    c.position + crate.GetTransform().GetRotation() * Vector3::Scale(c.center, c.scale));
         ExpectPoint(list.shapes[0].model, c.cornerLocal, c.expectedCorner);
         EXPECT_EQ(list.shapes[0].color, SceneDrawListBuilder::kStaticColor);
         Object::DestroyImmediate(crate);

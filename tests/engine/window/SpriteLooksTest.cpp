@@ -15,7 +15,8 @@ TEST(SpriteLooks, NamesAndPrefixesFindTheirLook) {
         {"name": "VideoIcon", "shape": "play", "color": [1, 0.5, 0]},
         {"name": "Male*", "shape": "rounded"},
         {"name": "MaleSkinIcon*", "shape": "circle", "bottomColor": [0, 0, 0, 1]}
-    ]})", error);
+    ]})",
+                                                             error);
     ASSERT_TRUE(looks.has_value()) << error;
 
     std::optional<SpriteLook> video = looks->Find("VideoIcon");

@@ -1,5 +1,5 @@
-#include "engine/input/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/window/WindowInputFeed.h"
 #include "tests/support/EngineFixture.h"
 

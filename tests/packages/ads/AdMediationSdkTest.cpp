@@ -63,9 +63,8 @@ protected:
             seen.events.push_back("revenue");
             seen.revenue.push_back(info);
         });
-        events.OnAdReceivedRewardEvent.Subscribe([&seen](std::string, Reward, AdInfo) {
-            seen.events.push_back("reward");
-        });
+        events.OnAdReceivedRewardEvent.Subscribe(
+            [&seen](std::string, Reward, AdInfo) { seen.events.push_back("reward"); });
     }
 };
 
@@ -100,12 +99,24 @@ struct LoadCase {
 TEST_F(AdMediationSdkTest, ALoadIsAnsweredAfterTheLoadDelay) {
     const std::vector<LoadCase> cases = {
         {"filled", true, LoadOutcome::Fill, NetworkReachability::ReachableViaLocalAreaNetwork, {"loaded"}, 0},
-        {"no fill", true, LoadOutcome::NoFill, NetworkReachability::ReachableViaLocalAreaNetwork, {"load failed"},
+        {"no fill",
+         true,
+         LoadOutcome::NoFill,
+         NetworkReachability::ReachableViaLocalAreaNetwork,
+         {"load failed"},
          AdMediationSdk::kNoFillCode},
-        {"offline fails even when fill was scripted", true, LoadOutcome::Fill, NetworkReachability::NotReachable,
-         {"load failed"}, AdMediationSdk::kNoNetworkCode},
-        {"carrier data counts as online", false, LoadOutcome::Fill,
-         NetworkReachability::ReachableViaCarrierDataNetwork, {"loaded"}, 0},
+        {"offline fails even when fill was scripted",
+         true,
+         LoadOutcome::Fill,
+         NetworkReachability::NotReachable,
+         {"load failed"},
+         AdMediationSdk::kNoNetworkCode},
+        {"carrier data counts as online",
+         false,
+         LoadOutcome::Fill,
+         NetworkReachability::ReachableViaCarrierDataNetwork,
+         {"loaded"},
+         0},
     };
     Start();
     int unit = 0;

@@ -52,7 +52,9 @@ const EarlierRunCase kEarlierRuns[] = {
     {"no journal yet", false, "", {}},
     {"an empty journal", true, "", {}},
     {"a journal ending with its line", true, "{\"event\":\"Old\"}\n", {"{\"event\":\"Old\"}"}},
-    {"a run cut off in the middle of a line", true, "{\"event\":\"Old\"}\n{\"t\": 3.5, \"sdk\": \"anal",
+    {"a run cut off in the middle of a line",
+     true,
+     "{\"event\":\"Old\"}\n{\"t\": 3.5, \"sdk\": \"anal",
      {"{\"event\":\"Old\"}", "{\"t\": 3.5, \"sdk\": \"anal"}},
 };
 

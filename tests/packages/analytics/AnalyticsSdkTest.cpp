@@ -2,8 +2,8 @@
 #include "packages/analytics/AnalyticsSdk.h"
 #include "packages/analytics/AttributionSdk.h"
 #include "packages/analytics/SecondAnalyticsSdk.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -99,7 +99,8 @@ TEST_F(AIControllerTest, NoticesOnlyTargetsItCanSee) {
         {"ahead, out of range", {0.0f, 0.0f, 13.0f}, none, false},
         {"behind", {0.0f, 0.0f, -6.0f}, none, false},
         {"behind but close", {0.0f, 0.0f, -1.5f}, none, true},
-        {"behind a wall", {0.0f, 0.0f, 8.0f},
+        {"behind a wall",
+         {0.0f, 0.0f, 8.0f},
          [](GameObject&) {
              GameObject& wall = GameObject::Create("Wall");
              wall.GetTransform().SetPosition({0.0f, 1.5f, 4.0f});

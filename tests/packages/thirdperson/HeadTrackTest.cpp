@@ -92,7 +92,7 @@ TEST_F(HeadTrackTest, WeightsFollowTheModeAndTurnTheSpineAndHeadByThem) {
 
 TEST_F(HeadTrackTest, ALookBehindStopsAtTheAngleLimitAndZeroBodyWeightsLeaveTheSpine) {
     target_->GetTransform().SetPosition(Vector3(5.0f, 1.7f, -5.0f));  // 135 degrees to the right
-    track_->freeBodyWeight = 0.0f;  // as a rider sets it while seated
+    track_->freeBodyWeight = 0.0f;                                    // as a rider sets it while seated
     RunFor(1.5);
 
     EXPECT_FLOAT_EQ(track_->currentYaw, track_->horizontalAngleLimit.y);

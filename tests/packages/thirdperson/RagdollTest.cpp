@@ -113,8 +113,8 @@ TEST_F(RagdollTest, FollowsTheAnimationUntilAHitKnocksItIntoAFallAsOneLinkedBody
     float widest = 0.0f;
     for (int frame = 0; frame < 120; ++frame) {
         Tick();
-        widest = std::max({widest, JointGap(*head_, Vector3(0.0f, 0.3f, 0.0f)),
-                           JointGap(*leg_, Vector3(0.15f, -0.1f, 0.0f))});
+        widest = std::max(
+            {widest, JointGap(*head_, Vector3(0.0f, 0.3f, 0.0f)), JointGap(*leg_, Vector3(0.15f, -0.1f, 0.0f))});
     }
     EXPECT_LT(widest, 0.1f) << "the joints hold the limbs together through the fall";
     EXPECT_LT(hips_->GetTransform().GetPosition().y, 0.5f) << "down on the ground";

@@ -21,8 +21,7 @@ namespace {
 
 class vShooterWeaponTest : public EngineFixture {
 protected:
-    vShooterWeaponTest()
-        : bullet_(MakeBulletTemplate()), template_(MakeGunTemplate(bullet_, 400.0f, 3)) {}
+    vShooterWeaponTest() : bullet_(MakeBulletTemplate()), template_(MakeGunTemplate(bullet_, 400.0f, 3)) {}
 
     // A gun in the world at the origin, aiming down +z.
     vShooterWeapon& MakeGun() {
