@@ -819,6 +819,7 @@ private:
     void BindBodyComponents(engine::GameObject& body);
     // Motorbike.
     void ReadRiderExit();
+    void LeaveMotorCycleSeat();
     void StopMotorbike();
     // Bodies.
     void EndGorillaForMount();

@@ -138,7 +138,8 @@ void PlayerSkinsHandler::BikeEnterCamera() {
                                : CameraValues{0.5f, 0.5f, 0.5f, 0.65f, 0.65f, offset, forward, 0.0f, Current_right});
 }
 
-void PlayerSkinsHandler::ExitMotorCycle() {
+// What every way off the bike shares: the rider told, the on-foot canvas back, the camera off the riding settings.
+void PlayerSkinsHandler::LeaveMotorCycleSeat() {
     TapVirtualButton(kExitBikeButton);
     ReadRiderExit();
     SetShown(PlayerCanvas, true);
@@ -151,6 +152,10 @@ void PlayerSkinsHandler::ExitMotorCycle() {
     }
     MotorbikeBool = false;
     crosshairBool = false;
+}
+
+void PlayerSkinsHandler::ExitMotorCycle() {
+    LeaveMotorCycleSeat();
     SetShown(MotorCycleEnterButton, false);
     SetShown(MotorCycleExitButton, false);
     StopMotorbike();
@@ -166,18 +171,7 @@ void PlayerSkinsHandler::ExitMotorCycle() {
 
 // A crash leaves the other spawn buttons hidden and keeps the riding camera and a hidden gorilla canvas.
 void PlayerSkinsHandler::CrashMotorCycle() {
-    TapVirtualButton(kExitBikeButton);
-    ReadRiderExit();
-    SetShown(PlayerCanvas, true);
-    SetShown(MotorCycleCanvas, false);
-    if (vThirdPersonCamera* camera = _vThirdPersonCamera.Resolve()) {
-        camera->autoBehindTarget = false;
-        camera->startSmooth = false;
-        camera->startSmoothFactor = 1.0f;
-        camera->offsetMouse.y = 0.0f;
-    }
-    MotorbikeBool = false;
-    crosshairBool = false;
+    LeaveMotorCycleSeat();
     for (const Ref<GameObject>& button : {MotorCycleEnterButton, MotorCycleExitButton, SpwanBullButton,
                                           SpwanRobotButton, GorillaButton, HelicopterButton}) {
         SetShown(button, false);
