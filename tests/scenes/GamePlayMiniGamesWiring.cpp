@@ -37,6 +37,8 @@ const testing_support::SceneWiring kMiniGamesWiring{
         {"GamePlay", "MissionPopups", "PopupPanelManager", {"missionPopups"}},
         {"GamePlay", "DistanceMissionZone", "MissionTrigger", {}},
         {"GamePlay", "DistanceCheckpoint0", "Checkpoint", {}},
+        {"GamePlay", "MiniGamesMissionCar", "TrafficCarSpawner", {"DummyCar", "NewTrafficCar"}},
+        {"GamePlay", "MiniGamesFinishPoint", "FinishPointHandler", {"FinishPointCamera", "FinishPointConfetti"}},
         {"GamePlay", "BottleShootingMarker", "DummyRobots", {}},
         {"GamePlay", "DuckShootingMarker", "DummyRobots", {}},
         {"GamePlay", "SharkHuntMarker", "DummyRobots", {}},
