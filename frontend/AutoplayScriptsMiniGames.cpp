@@ -19,14 +19,19 @@ constexpr float kCameraSeconds = 2.5f;   // after a teleport the camera turns be
 
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGamesSegment() {
     const Step ranges = Travel(kTeleportBottleShooting);
+    // The markers are culled while the hero is far away; after the teleport they are still off until the
+    // camera's focus ends and the hub switches every culled object back on.
+    const Step markersBack = AutoplayPlayer::Wait(kGamePlay, kCameraSeconds);
     return {
         ranges,
+        markersBack,
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "BottleShootingMarker", 1.0f, 15.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/BottleMissionPannel/PlayButton", 0.5f),
         AutoplayPlayer::Wait(kGamePlay, kLoadingSeconds + kCameraSeconds),
         AutoplayPlayer::Hold(kGamePlay, kShoot, 2.0f, 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/BottleSuccess/LeaveButton", 0.5f),
         ranges,
+        markersBack,
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "DuckShootingMarker", 1.0f, 15.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/DuckMissionPannel/PlayButton", 0.5f),
         AutoplayPlayer::Wait(kGamePlay, kLoadingSeconds + kCameraSeconds),

@@ -35,6 +35,7 @@ const testing_support::SceneWiring kMiniGamesWiring{
          "DistanceTracker",
          {"uiGroup", "distanceCoveredText", "popupMessage", "popupText"}},
         {"GamePlay", "MissionPopups", "PopupPanelManager", {"missionPopups"}},
+        {"GamePlay", "CheckDistance", "CheckDistance", {"vehicles"}},
         {"GamePlay", "DistanceMissionZone", "MissionTrigger", {}},
         {"GamePlay", "DistanceCheckpoint0", "Checkpoint", {}},
         {"GamePlay", "MiniGamesMissionCar", "TrafficCarSpawner", {"DummyCar", "NewTrafficCar"}},
