@@ -8,8 +8,8 @@
 #include "gameplay/HelicopterModeController.h"
 #include "gameplay/PlayerSkinsHandler.h"
 #include "tests/support/EngineFixture.h"
-#include "world/TrafficCarSpawner.h"
 #include "tests/support/GameplaySceneBuilder.h"
+#include "world/TrafficCarSpawner.h"
 
 #include <gtest/gtest.h>
 
