@@ -94,8 +94,8 @@ std::vector<Step> Level(const std::string& marker, const std::string& rangeMarke
         return step.kind == AutoplayPlayer::StepKind::WalkTo && step.target == rangeMarker;
     });
     from = from == segment.end() ? from : from + 1;
-    const auto to = std::find_if(from, segment.end(),
-                                 [](const Step& step) { return step.button.starts_with("TravelCanvas/"); });
+    const auto to =
+        std::find_if(from, segment.end(), [](const Step& step) { return step.button.starts_with("TravelCanvas/"); });
     std::vector<Step> steps{AutoplayPlayer::WalkTo(kGamePlay, kStick, marker, 1.0f)};
     steps.insert(steps.end(), from, to);
     return steps;
