@@ -2,11 +2,12 @@
 // tower: a walk, the hook onto its roof, the hub's motorbike, each power with the laser, a car lifted and thrown,
 // a stone, a flight and a sprint. Then the home yard, where the tour's own markers stand a few steps apart: a
 // bottle level and a duck level (each level moves the hero to its range and its end sends him home again), the
-// robot, the dinosaur, the gorilla and the bull, the free helicopter and a parked car to drive. Last a teleport to
-// the harbour's shore and a swim out into the basin.
+// robot, the dinosaur, the gorilla and the bull, the free helicopter and a parked car to drive. Last the harbour's
+// shore: the rope out to the pillar in the basin, and a swim.
 //
-// Left to the full run for want of time (each body costs a rewarded video and two closing ads): the rope, a 30 m
-// walk from the hook tower, and the boat and the shark from the phone.
+// The rope comes after the levels: its camera leaves the view pitched down, and a shot from the hip follows the
+// camera's pitch. Left to the full run for want of time (each body costs a rewarded video and a closing ad): the
+// boat and the shark from the phone.
 #include "frontend/AutoplayScripts.h"
 
 #include "engine/input/KeyCode.h"
@@ -61,6 +62,17 @@ std::vector<Step> Hook() {
         AutoplayPlayer::HoldKey(kGamePlay, engine::KeyCode::Y, 0.1f, 0.3f),
         AutoplayPlayer::Wait(kGamePlay, 3.0f),
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "RollSpot", 4.0f),
+    };
+}
+
+// On the harbour's shore the camera turns behind the hero, towards the pillar out in the basin: the rope pulls
+// him out over the water.
+std::vector<Step> Rope() {
+    return {
+        AutoplayScripts::Travel(AutoplayScripts::kTeleportBeach),
+        AutoplayPlayer::Wait(kGamePlay, 2.5f),
+        AutoplayPlayer::HoldKey(kGamePlay, engine::KeyCode::T, 0.1f, 0.3f),
+        AutoplayPlayer::Wait(kGamePlay, 3.0f),
     };
 }
 
@@ -141,6 +153,7 @@ std::vector<AutoplayScripts::TourStop> AutoplayScripts::GetCityTourStops() {
         {"the helicopter", Helicopter()},
         // Leaving a traffic car leaves the power buttons hidden: the car comes after the powers.
         {"a traffic car", TrafficCar()},
+        {"the rope", Rope()},
         {"swimming in the harbour", Swimming()},
     };
     for (TourStop& stop : stops) {

@@ -1,3 +1,5 @@
+#include "addon/abilities/qvGrapplingHook.h"
+#include "addon/abilities/qvGrapplingRope.h"
 #include "addon/abilities/qvSwimming.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -125,6 +127,40 @@ TEST_F(AutoplayCityTourTest, AShortTourRidesTeleportsToTheHarbourAndSwims) {
     EXPECT_LT(at.z, 15.0f);
     EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
     EXPECT_EQ(log().Count(LogLevel::Error), 0) << log().Dump();
+}
+
+// The hook takes the hero onto the tower's roof, and on the harbour's shore the rope finds the pillar out in the
+// basin in the camera's centre; each starts its action once.
+TEST_F(AutoplayCityTourTest, TheHookAndTheRopeEachStartTheirAction) {
+    SceneManager::LoadScene("GamePlay");
+    RunUntil(0.5);
+    std::vector<AutoplayScripts::TourStop> stops;
+    for (const AutoplayScripts::TourStop& stop : AutoplayScripts::GetCityTourStops()) {
+        if (stop.name == "walking" || stop.name == "the hook" || stop.name == "the rope") {
+            stops.push_back(stop);
+        }
+    }
+    ASSERT_EQ(stops.size(), 3u);
+    GameObject* hero = GameObject::FindWithTag("Player");
+    ASSERT_NE(hero, nullptr) << log().Dump();
+    qvGrapplingHook* hook = hero->GetComponentInChildren<qvGrapplingHook>(true);
+    qvGrapplingRope* rope = hero->GetComponentInChildren<qvGrapplingRope>(true);
+    ASSERT_NE(hook, nullptr);
+    ASSERT_NE(rope, nullptr);
+    int hooks = 0;
+    int ropes = 0;
+    hook->OnStartAction.AddListener([&] { ++hooks; });
+    rope->OnStartAction.AddListener([&] { ++ropes; });
+    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::PlayTour(stops));
+
+    for (double t = 1.0; t < 40.0 && !player.IsFinished(); t += 0.25) {
+        RunUntil(t);
+    }
+
+    EXPECT_TRUE(player.IsFinished());
+    EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(ropes, 1);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
 }
 
 }  // namespace
