@@ -51,6 +51,15 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGamesSegment() {
 
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGameMissionsSegment() {
     return {
+        Travel(kTeleportDuckShooting),
+        AutoplayPlayer::Wait(kGamePlay, kCameraSeconds),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "DestroyMissionMarker", 1.0f, 15.0f),
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/HeliCopterMissionPannel/PlayButton", 0.5f),
+        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineUpButton", 0.2f, 1.0f),
+        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/HelicopterShootButton", 1.0f, 1.0f),
+        AutoplayPlayer::Wait(kGamePlay, 1.0f),
+        AutoplayPlayer::Tap(kGamePlay, "HelicopterCanvas/HelicopterExitButton", 0.5f),
+        AutoplayPlayer::Wait(kGamePlay, 1.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MobileButton", 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MobileCanvas/BoatApp", 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "DCC_Canvas/BoatExitButton", 2.0f),
