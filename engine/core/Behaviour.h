@@ -14,6 +14,7 @@ namespace engine {
 
 class Collider;
 struct Collision;
+struct OperationInfo;
 
 namespace detail {
 struct Invocation;
@@ -105,14 +106,18 @@ private:
     std::array<std::uint32_t, detail::kStepListCount> stepSlots_{};  // index in each of its group's lists
     detail::StepGroup* stepGroup_ = nullptr;                         // the world's lists for its execution order
     detail::Invocation* firstInvocation_ = nullptr;                  // pending invocations, linked through their owner
-    detail::RoutineEntry* firstRoutine_ = nullptr;                   // live routines, linked through their host
-    std::uint32_t overriddenSteps_ = LifecycleSteps::kAll;           // set from the class by AddComponent
+    // The operation of firstInvocation_ (null when none is pending), kept beside it so the common IsInvoking
+    // (one pending, asked by its name) is answered here without reading the invocation's record.
+    const OperationInfo* firstInvokedOperation_ = nullptr;
+    detail::RoutineEntry* firstRoutine_ = nullptr;          // live routines, linked through their host
+    std::uint32_t overriddenSteps_ = LifecycleSteps::kAll;  // set from the class by AddComponent
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     int executionOrder_ = 0;
-    std::uint64_t sequence_ = 0;  // creation order, for stable sorting
+    std::uint32_t objectBytes_ = 0;  // sizeof its class, set by AddComponent (0: not known)
+    std::uint64_t sequence_ = 0;     // creation order, for stable sorting
 };
 
 // The LifecycleSteps a class overrides, worked out when it is compiled: `&T::Update` names Behaviour's own
