@@ -106,11 +106,8 @@ private:
     std::array<std::uint32_t, detail::kStepListCount> stepSlots_{};  // index in each of its group's lists
     detail::StepGroup* stepGroup_ = nullptr;                         // the world's lists for its execution order
     detail::Invocation* firstInvocation_ = nullptr;                  // pending invocations, linked through their owner
-    // The operation of firstInvocation_ (null when none is pending), kept beside it so the common IsInvoking
-    // (one pending, asked by its name) is answered here without reading the invocation's record.
-    const OperationInfo* firstInvokedOperation_ = nullptr;
-    detail::RoutineEntry* firstRoutine_ = nullptr;          // live routines, linked through their host
-    std::uint32_t overriddenSteps_ = LifecycleSteps::kAll;  // set from the class by AddComponent
+    detail::RoutineEntry* firstRoutine_ = nullptr;                   // live routines, linked through their host
+    std::uint32_t overriddenSteps_ = LifecycleSteps::kAll;           // set from the class by AddComponent
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -118,6 +115,10 @@ private:
     int executionOrder_ = 0;
     std::uint32_t objectBytes_ = 0;  // sizeof its class, set by AddComponent (0: not known)
     std::uint64_t sequence_ = 0;     // creation order, for stable sorting
+    // The operation of firstInvocation_ (null when none is pending), so the common IsInvoking (one pending,
+    // asked by its name) is answered here without reading the invocation's record. Last, so the fields the
+    // routine and step upkeep read keep their places.
+    const OperationInfo* firstInvokedOperation_ = nullptr;
 };
 
 // The LifecycleSteps a class overrides, worked out when it is compiled: `&T::Update` names Behaviour's own
