@@ -1,6 +1,6 @@
-// The creatures and the weather: teleport home, walk to the bull's marker, unlock the bull with a rewarded
-// video, drive it a few seconds with the stick and step down; switch the weather to rain and back to day;
-// teleport home.
+// The creatures and the weather: teleport to the duck range's point, walk south-west to the bull's marker, unlock
+// the bull with a rewarded video, drive it a few seconds with the stick and step down; switch the weather to rain
+// and back to day; teleport home.
 #include "frontend/AutoplayScripts.h"
 
 // The bull from its marker: its video watched to the end (it loads for 2 s and plays for 5; the bull comes when
@@ -16,7 +16,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetBullRideSteps(const Step&
 }
 
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetCreaturesSegment() {
-    std::vector<Step> steps{Travel(kTeleportHome)};
+    std::vector<Step> steps{Travel(kTeleportDuckShooting)};
     Append(steps, GetBullRideSteps(AutoplayPlayer::Drag(kGamePlay, kStick, {0.0f, 60.0f}, 3.0f)));
     Append(steps, {
                       AutoplayPlayer::Tap(kGamePlay, "WeatherCanvas/RainButton", 1.0f),

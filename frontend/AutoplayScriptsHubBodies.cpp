@@ -1,8 +1,8 @@
-// The hub's rides and travel: teleport home; at the bike stand call the motorbike with its spawn button (the hub
-// puts it in front of the hero and seats the hero) and get off again; teleport to the duck range's point and walk
-// north to the robot's marker, unlock the robot there with a rewarded video, ride it and step down; start the
-// mega-ramp run from its marker and skip it; walk to the free helicopter's marker, take it from the panel, raise
-// its engine to climb, lower it to come down and leave it; teleport home.
+// The hub's rides and travel: teleport home; at the home yard's bike stand call the motorbike with its spawn
+// button (the hub puts it in front of the hero and seats the hero) and get off again; teleport to the duck range's
+// point and walk south to the robot's marker, unlock the robot there with a rewarded video, ride it and step down;
+// start the mega-ramp run from its marker and skip it; walk to the free helicopter's marker, take it from the
+// panel, raise its engine to climb, lower it to come down and leave it; teleport home.
 #include "frontend/AutoplayScripts.h"
 
 namespace {
@@ -37,7 +37,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetBodyRideSteps(const std::
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetHubBodiesSegment() {
     std::vector<Step> steps{
         Travel(kTeleportHome),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "BikeStand", 1.0f),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "HomeBikeStand", 1.0f),
     };
     Append(steps, GetHubMotorbikeSteps());
     Append(steps, {

@@ -2,6 +2,8 @@
 // and plays its first level (the mode moves him to the range's teleport, facing the bottles, and the camera turns
 // behind him), fires from the hip until every bottle is down and leaves from the success panel; the same for the
 // duck range, whose success panel comes a few seconds after the duck falls (a tap waits for its button to show).
+// Then the distance mission beside the duck range's teleport: through its popup zone (closed with its button), into the mission
+// car, north through the two checkpoints into the finish point, which brakes the car, and out again.
 // The missions, later, from the phone: the shark hunt in the boat and off again, the fish mission as the shark
 // and out again; they use no walking and come after every segment that does.
 #include "frontend/AutoplayScripts.h"
@@ -9,6 +11,7 @@
 namespace {
 
 constexpr const char* kShoot = "ItemsCanvas/ShootButton";
+constexpr const char* kCarStick = "DCC_Canvas/CarStick";
 constexpr float kLoadingSeconds = 2.5f;  // the level's 2 s loading wait, and a little
 constexpr float kCameraSeconds = 2.5f;   // after a teleport the camera turns behind the hero for 2 s
 
@@ -16,19 +19,33 @@ constexpr float kCameraSeconds = 2.5f;   // after a teleport the camera turns be
 
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGamesSegment() {
     const Step ranges = Travel(kTeleportBottleShooting);
+    // The markers are culled while the hero is far away; after the teleport they are still off until the
+    // camera's focus ends and the hub switches every culled object back on.
+    const Step markersBack = AutoplayPlayer::Wait(kGamePlay, kCameraSeconds);
     return {
         ranges,
+        markersBack,
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "BottleShootingMarker", 1.0f, 15.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/BottleMissionPannel/PlayButton", 0.5f),
         AutoplayPlayer::Wait(kGamePlay, kLoadingSeconds + kCameraSeconds),
         AutoplayPlayer::Hold(kGamePlay, kShoot, 2.0f, 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/BottleSuccess/LeaveButton", 0.5f),
         ranges,
+        markersBack,
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "DuckShootingMarker", 1.0f, 15.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/DuckMissionPannel/PlayButton", 0.5f),
         AutoplayPlayer::Wait(kGamePlay, kLoadingSeconds + kCameraSeconds),
         AutoplayPlayer::Hold(kGamePlay, kShoot, 1.5f, 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/DuckSuccess/LeaveButton", 0.5f),
+        Travel(kTeleportDuckShooting),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "DistanceMissionZone", 1.0f),
+        AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/DistanceMissionPopup/CloseButton", 0.5f),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MiniGamesMissionCar/Door", 1.0f, 15.0f),
+        AutoplayPlayer::Tap(kGamePlay, "CarEntryCanvas/TraficCarEnterButton", 0.3f),
+        AutoplayPlayer::Drag(kGamePlay, kCarStick, {0.0f, 90.0f}, 6.0f, 1.0f),
+        AutoplayPlayer::Wait(kGamePlay, 1.5f),
+        AutoplayPlayer::Tap(kGamePlay, "CarEntryCanvas/DCCCarExitButton", 0.5f),
+        AutoplayPlayer::Wait(kGamePlay, 1.0f),
     };
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/CsFormat.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
@@ -47,18 +46,11 @@ void BottleShootingGameManager::AcceptLevel() {
 }
 
 void BottleShootingGameManager::StartLevel(int levelIndex) {
-    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= levelPrefabs.size()) {
-        Debug::LogError("Invalid level index.");
+    if (!mode_steps::IsLevelIndexValid(levelIndex, levelPrefabs.size())) {
         return;
     }
 
-    SetShown(loadingPanel, true);
-    for (const Ref<GameObject>& hidden : {successPanel, bottleCounterUI, instructionPanel}) {
-        SetShown(hidden, false);
-    }
-    for (const Ref<GameObject>& extra : extraUIComponents) {
-        SetShown(extra, false);
-    }
+    mode_steps::ShowLoading(loadingPanel, {successPanel, bottleCounterUI, instructionPanel}, extraUIComponents);
     Debug::Log("ylololololo");
     StopLoading();
     RemoveCurrentLevel();
@@ -142,16 +134,10 @@ Routine BottleShootingGameManager::LoadLevelRoutine(int levelIndex) {
     if (hub != nullptr) {
         SetShown(hub->SelectedPlayer, true);
     }
-    const GameObject* original = levelPrefabs[static_cast<std::size_t>(levelIndex)].Resolve();
-    const Transform* spawn = levelSpawnPoint.Resolve();
-    if (original != nullptr) {
-        GameObject& level = spawn != nullptr ? Instantiate(*original, spawn->GetPosition(), spawn->GetRotation())
-                                             : Instantiate(*original);
-        level.SetActive(true);
+    GameObject* level = mode_steps::PlaceLevel(levelPrefabs, levelIndex, levelSpawnPoint, "BottleShootingGameManager");
+    if (level != nullptr) {
         currentLevel = Ref<GameObject>(level);
-        currentLevelManager = Ref<LevelManager>(level.GetComponent<LevelManager>());
-    } else {
-        Debug::LogWarning("BottleShootingGameManager: level {} is unset", levelIndex);
+        currentLevelManager = Ref<LevelManager>(level->GetComponent<LevelManager>());
     }
 
     levelCompleted_ = false;
@@ -165,7 +151,7 @@ Routine BottleShootingGameManager::LoadLevelRoutine(int levelIndex) {
         }
         Invoke("HideInstructionPanel", instructionDisplayTime);
         ShowCounter();
-    } else if (original != nullptr) {
+    } else if (level != nullptr) {
         Debug::LogError("LevelManager is missing on the instantiated level prefab.");
     }
 
@@ -179,14 +165,7 @@ Routine BottleShootingGameManager::LoadLevelRoutine(int levelIndex) {
 }
 
 void BottleShootingGameManager::RemoveCurrentLevel() {
-    if (GameObject* level = currentLevel.Resolve()) {
-        if (LevelManager* manager = currentLevelManager.Resolve()) {
-            manager->DestroyBottles();
-        }
-        Object::Destroy(Ref<Object>(level));
-    }
-    currentLevel.Reset();
-    currentLevelManager.Reset();
+    mode_steps::RemoveLevel(currentLevel, currentLevelManager, &LevelManager::DestroyBottles);
 }
 
 void BottleShootingGameManager::ShowCounter() {
@@ -205,17 +184,12 @@ void BottleShootingGameManager::ShowCounter() {
 void BottleShootingGameManager::CompleteLevel() {
     levelCompleted_ = true;
     Debug::Log("Level Complete! All bottles destroyed.");
-    currentLevelIndex = mode_steps::WrapLevelIndex(currentLevelIndex + 1, static_cast<int>(levelPrefabs.size()));
-    PlayerPrefs::SetInt(kLevelKey, currentLevelIndex);
-    PlayerPrefs::Save();
+    currentLevelIndex = mode_steps::StoreNextLevel(kLevelKey, currentLevelIndex, static_cast<int>(levelPrefabs.size()));
     SetShown(successPanel, true);
 }
 
 void BottleShootingGameManager::StopLoading() {
-    if (loadingRoutine_.IsRunning()) {
-        StopRoutine(loadingRoutine_);
-    }
-    loadingRoutine_ = {};
+    mode_steps::StopKeptRoutine(*this, loadingRoutine_);
 }
 
 void BottleShootingGameManager::SetPanelsShown(bool shown) {

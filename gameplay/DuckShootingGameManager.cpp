@@ -5,7 +5,6 @@
 #include "engine/core/CsFormat.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
@@ -121,18 +120,11 @@ int DuckShootingGameManager::GetKillTarget(int levelIndex) const {
 }
 
 void DuckShootingGameManager::BeginLevel(int levelIndex, bool teleport) {
-    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= levelPrefabs.size()) {
-        Debug::LogError("Invalid level index.");
+    if (!mode_steps::IsLevelIndexValid(levelIndex, levelPrefabs.size())) {
         return;
     }
 
-    SetShown(loadingPanel, true);
-    for (const Ref<GameObject>& hidden : {successPanel, duckCounterUI, instructionPanel}) {
-        SetShown(hidden, false);
-    }
-    for (const Ref<GameObject>& extra : extraUIComponents) {
-        SetShown(extra, false);
-    }
+    mode_steps::ShowLoading(loadingPanel, {successPanel, duckCounterUI, instructionPanel}, extraUIComponents);
     StopLoading();
     RemoveCurrentLevel();
     if (PlayerSkinsHandler* hub = PlayerSkinsHandler::Instance.Resolve(); hub != nullptr && teleport) {
@@ -145,16 +137,10 @@ void DuckShootingGameManager::BeginLevel(int levelIndex, bool teleport) {
 Routine DuckShootingGameManager::LoadLevelRoutine(int levelIndex) {
     co_await WaitSeconds(kLoadingSeconds);
 
-    const GameObject* original = levelPrefabs[static_cast<std::size_t>(levelIndex)].Resolve();
-    const Transform* spawn = levelSpawnPoint.Resolve();
-    if (original != nullptr) {
-        GameObject& level = spawn != nullptr ? Instantiate(*original, spawn->GetPosition(), spawn->GetRotation())
-                                             : Instantiate(*original);
-        level.SetActive(true);
+    GameObject* level = mode_steps::PlaceLevel(levelPrefabs, levelIndex, levelSpawnPoint, "DuckShootingGameManager");
+    if (level != nullptr) {
         currentLevel = Ref<GameObject>(level);
-        currentLevelManager = Ref<DuckLevelManager>(level.GetComponent<DuckLevelManager>());
-    } else {
-        Debug::LogWarning("DuckShootingGameManager: level {} is unset", levelIndex);
+        currentLevelManager = Ref<DuckLevelManager>(level->GetComponent<DuckLevelManager>());
     }
 
     levelCompleted_ = false;
@@ -174,7 +160,7 @@ Routine DuckShootingGameManager::LoadLevelRoutine(int levelIndex) {
         }
         Invoke("HideInstructionPanel", instructionDisplayTime);
         ShowCounter();
-    } else if (original != nullptr) {
+    } else if (level != nullptr) {
         Debug::LogError("DuckLevelManager is missing on the instantiated level prefab.");
     }
 
@@ -186,14 +172,7 @@ Routine DuckShootingGameManager::LoadLevelRoutine(int levelIndex) {
 }
 
 void DuckShootingGameManager::RemoveCurrentLevel() {
-    if (GameObject* level = currentLevel.Resolve()) {
-        if (DuckLevelManager* manager = currentLevelManager.Resolve()) {
-            manager->DestroyDucks();
-        }
-        Object::Destroy(Ref<Object>(level));
-    }
-    currentLevel.Reset();
-    currentLevelManager.Reset();
+    mode_steps::RemoveLevel(currentLevel, currentLevelManager, &DuckLevelManager::DestroyDucks);
 }
 
 void DuckShootingGameManager::ShowCounter() {
@@ -226,16 +205,11 @@ void DuckShootingGameManager::CompleteLevel() {
 }
 
 void DuckShootingGameManager::StopLoading() {
-    if (loadingRoutine_.IsRunning()) {
-        StopRoutine(loadingRoutine_);
-    }
-    loadingRoutine_ = {};
+    mode_steps::StopKeptRoutine(*this, loadingRoutine_);
 }
 
 void DuckShootingGameManager::AdvanceLevel() {
-    currentLevelIndex = mode_steps::WrapLevelIndex(currentLevelIndex + 1, static_cast<int>(levelPrefabs.size()));
-    PlayerPrefs::SetInt(kLevelKey, currentLevelIndex);
-    PlayerPrefs::Save();
+    currentLevelIndex = mode_steps::StoreNextLevel(kLevelKey, currentLevelIndex, static_cast<int>(levelPrefabs.size()));
 }
 
 // Leaving within the 5 s after a win keeps the win but shows no success panel over whatever comes next.

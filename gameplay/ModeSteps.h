@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
 class Transform;
 }
 
+#include <cstddef>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +32,35 @@ inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) 
 
 // The stored index of a mode, read and wrapped onto its level list.
 [[nodiscard]] int ReadLevelIndex(std::string_view key, int levelCount);
+
+// The index after `index`, wrapped onto the level list, stored under `key` and saved to disk.
+int StoreNextLevel(std::string_view key, int index, int levelCount);
+
+// The level flow of the bottle and duck ranges. A start is refused (with an error line) for an index outside
+// the level list.
+[[nodiscard]] bool IsLevelIndexValid(int index, std::size_t levelCount);
+// A level about to load: the loading panel on, the mode's other panels and its extra UI off.
+void ShowLoading(const engine::Ref<engine::GameObject>& loadingPanel,
+                 std::initializer_list<engine::Ref<engine::GameObject>> otherPanels,
+                 const std::vector<engine::Ref<engine::GameObject>>& extraUi);
+// Stops a kept loading routine (a leave, or a second start, during the wait) and forgets it.
+void StopKeptRoutine(engine::Behaviour& owner, engine::RoutineHandle& routine);
+// A copy of level `index` at the spawn point (where the template stands without one), switched on; nothing, with
+// a warning line naming `mode`, when the level is unset.
+engine::GameObject* PlaceLevel(const std::vector<engine::Ref<engine::GameObject>>& levels, int index,
+                               const engine::Ref<engine::Transform>& spawnPoint, std::string_view mode);
+// Clears the placed level: its manager removes what it placed, then the copy goes and both handles are emptied.
+template <typename Manager>
+void RemoveLevel(engine::Ref<engine::GameObject>& level, engine::Ref<Manager>& manager, void (Manager::*clear)()) {
+    if (engine::GameObject* placed = level.Resolve()) {
+        if (Manager* resolved = manager.Resolve()) {
+            (resolved->*clear)();
+        }
+        engine::Object::Destroy(engine::Ref<engine::Object>(placed));
+    }
+    level.Reset();
+    manager.Reset();
+}
 
 // A copy of `effect` at `position` for `lifetime` seconds; nothing when the effect is unset.
 void SpawnTimedEffect(const engine::Ref<engine::GameObject>& effect, engine::Vector3 position,

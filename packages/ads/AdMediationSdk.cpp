@@ -483,13 +483,15 @@ void AdMediationSdk::CloseFullScreen(std::uint64_t token, bool watchedToTheEnd) 
         Object::Destroy(Ref<Object>(houseAdPanel_));
         houseAdPanel_.Reset();
     }
+    // The app is back in front before the ad's own callbacks run, as on a device: whatever they show next
+    // (an interstitial after a reward) is a new absence of its own, not part of this one.
+    if (settings_.fullScreenPausesApp) {
+        SendApplicationPause(false);
+    }
     AdFormatEvents& events = GetEvents(showing.format);
     AdInfo info = MakeAdInfo(showing.format, showing.adUnitId);
     if (showing.format == AdFormat::Rewarded && watchedToTheEnd) {
         events.OnAdReceivedRewardEvent.Invoke(showing.adUnitId, Reward{"coins", 1}, info);
-    }
-    if (settings_.fullScreenPausesApp) {
-        SendApplicationPause(false);
     }
     events.OnAdHiddenEvent.Invoke(showing.adUnitId, info);
 }

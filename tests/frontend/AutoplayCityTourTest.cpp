@@ -1,5 +1,8 @@
+#include "addon/abilities/qvGrapplingHook.h"
+#include "addon/abilities/qvGrapplingRope.h"
 #include "addon/abilities/qvSwimming.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "frontend/AutoplayPlayer.h"
@@ -47,17 +50,50 @@ TEST(AutoplayCityTourScriptTest, EveryStopSaysItsNameBeforeItsSteps) {
     EXPECT_EQ(at, script.size());
 }
 
+struct LevelCase {
+    std::string stop;
+    std::string playButton;
+    std::string leaveButton;
+};
+
+// The levels are played from the tour's own markers with the mini-games' steps: each starts its level and leaves
+// from its success panel, and none travels on the way.
+TEST(AutoplayCityTourScriptTest, EachLevelStopStartsItsLevelAndLeavesFromItsSuccessPanel) {
+    const LevelCase cases[] = {
+        {"a bottle level", "PlayerCanvas/BottleMissionPannel/PlayButton", "MiniGamesCanvas/BottleSuccess/LeaveButton"},
+        {"a duck level", "PlayerCanvas/DuckMissionPannel/PlayButton", "MiniGamesCanvas/DuckSuccess/LeaveButton"},
+    };
+    const std::vector<AutoplayScripts::TourStop> stops = AutoplayScripts::GetCityTourStops();
+    for (const LevelCase& c : cases) {
+        const auto stop = std::find_if(stops.begin(), stops.end(),
+                                       [&](const AutoplayScripts::TourStop& s) { return s.name == c.stop; });
+        ASSERT_NE(stop, stops.end()) << c.stop;
+        std::vector<std::string> taps;
+        int travels = 0;
+        for (const AutoplayPlayer::Step& step : stop->steps) {
+            if (step.kind == StepKind::Tap) {
+                taps.push_back(step.button);
+                travels += step.button.starts_with("TravelCanvas/") ? 1 : 0;
+            }
+        }
+        const auto play = std::find(taps.begin(), taps.end(), c.playButton);
+        EXPECT_NE(play, taps.end()) << c.stop;
+        EXPECT_NE(std::find(play, taps.end(), c.leaveButton), taps.end()) << c.stop;
+        EXPECT_LE(travels, 1) << c.stop;
+    }
+}
+
 class AutoplayCityTourTest : public testing_support::RoadFixture {};
 
-// A short tour in the city: the hub's motorbike, a walk, then the travel canvas to the beach for a swim and out
-// onto dry sand; each stop is named as it begins, and nothing warns.
-TEST_F(AutoplayCityTourTest, AShortTourRidesTeleportsToTheBeachSwimsAndEndsOnFoot) {
+// A short tour in the city: a walk, the hub's motorbike, then the travel canvas to the harbour for a swim; each
+// stop is named as it begins, and nothing warns.
+TEST_F(AutoplayCityTourTest, AShortTourRidesTeleportsToTheHarbourAndSwims) {
     SceneManager::LoadScene("GamePlay");
     RunUntil(0.5);
     std::vector<AutoplayScripts::TourStop> all = AutoplayScripts::GetCityTourStops();
     std::vector<AutoplayScripts::TourStop> stops;
     for (const AutoplayScripts::TourStop& stop : all) {
-        if (stop.name == "the motorbike" || stop.name == "walking" || stop.name == "swimming at the beach") {
+        if (stop.name == "the motorbike" || stop.name == "walking" || stop.name == "swimming in the harbour") {
             stops.push_back(stop);
         }
     }
@@ -67,16 +103,13 @@ TEST_F(AutoplayCityTourTest, AShortTourRidesTeleportsToTheBeachSwimsAndEndsOnFoo
     qvSwimming* swim = hero->GetComponent<qvSwimming>();
     ASSERT_NE(swim, nullptr);
     int entered = 0;
-    int left = 0;
-    bool swam = false;
     swim->OnEnterWater.AddListener([&] { ++entered; });
-    swim->OnExitWater.AddListener([&] { ++left; });
     AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::PlayTour(stops));
 
     for (double t = 1.0; t < 60.0 && !player.IsFinished(); t += 0.25) {
         RunUntil(t);
-        swam = swam || swim->GetSwimMode() == qvSwimming::SwimModeAnimatorState::AboveWater;
     }
+    RunUntil(Time::realtimeSinceStartupAsDouble() + 1.0);
 
     EXPECT_TRUE(player.IsFinished());
     for (const AutoplayScripts::TourStop& stop : stops) {
@@ -85,16 +118,49 @@ TEST_F(AutoplayCityTourTest, AShortTourRidesTeleportsToTheBeachSwimsAndEndsOnFoo
     const std::vector<std::string>& taps = player.GetTaps();
     EXPECT_NE(std::find(taps.begin(), taps.end(), "MotorCycleCanvas/MotorCycleExitButton"), taps.end())
         << "off the bike";
-    EXPECT_GE(entered, 1);
-    EXPECT_TRUE(swam) << "swimming at the surface";
-    EXPECT_GE(left, 1) << "out onto the sand";
-    EXPECT_FALSE(swim->isOnAction);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(swim->GetSwimMode(), qvSwimming::SwimModeAnimatorState::AboveWater) << "swimming at the surface";
     Vector3 at = hero->GetTransform().GetPosition();
-    EXPECT_LT(at.x, -160.0f) << "on the harbour's beach, west of the water";
-    EXPECT_GT(at.z, -60.0f);
-    EXPECT_LT(at.z, 60.0f);
+    EXPECT_GT(at.x, -165.0f) << "in the harbour's basin";
+    EXPECT_LT(at.x, -130.0f);
+    EXPECT_GT(at.z, -15.0f);
+    EXPECT_LT(at.z, 15.0f);
     EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
     EXPECT_EQ(log().Count(LogLevel::Error), 0) << log().Dump();
+}
+
+// The hook takes the hero onto the tower's roof, and on the harbour's shore the rope finds the pillar out in the
+// basin in the camera's centre; each starts its action once.
+TEST_F(AutoplayCityTourTest, TheHookAndTheRopeEachStartTheirAction) {
+    SceneManager::LoadScene("GamePlay");
+    RunUntil(0.5);
+    std::vector<AutoplayScripts::TourStop> stops;
+    for (const AutoplayScripts::TourStop& stop : AutoplayScripts::GetCityTourStops()) {
+        if (stop.name == "walking" || stop.name == "the hook" || stop.name == "the rope") {
+            stops.push_back(stop);
+        }
+    }
+    ASSERT_EQ(stops.size(), 3u);
+    GameObject* hero = GameObject::FindWithTag("Player");
+    ASSERT_NE(hero, nullptr) << log().Dump();
+    qvGrapplingHook* hook = hero->GetComponentInChildren<qvGrapplingHook>(true);
+    qvGrapplingRope* rope = hero->GetComponentInChildren<qvGrapplingRope>(true);
+    ASSERT_NE(hook, nullptr);
+    ASSERT_NE(rope, nullptr);
+    int hooks = 0;
+    int ropes = 0;
+    hook->OnStartAction.AddListener([&] { ++hooks; });
+    rope->OnStartAction.AddListener([&] { ++ropes; });
+    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::PlayTour(stops));
+
+    for (double t = 1.0; t < 40.0 && !player.IsFinished(); t += 0.25) {
+        RunUntil(t);
+    }
+
+    EXPECT_TRUE(player.IsFinished());
+    EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(ropes, 1);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
 }
 
 }  // namespace

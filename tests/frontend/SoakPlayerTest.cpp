@@ -43,7 +43,9 @@ TEST_F(SoakPlayerTest, StartsTheSceneOverAtTheNormalPace) {
     RunUntil(1.0);
     Time::SetTimeScale(0.0f);
 
-    while (Time::unscaledTime() < SoakPlayer::kStartOverSeconds + 0.5) {
+    // Checked on the frame of the start-over: a random tap soon after may open a pause of its own.
+    while (!log().Has(LogLevel::Info, "Soak: starting GamePlay over") &&
+           Time::unscaledTime() < SoakPlayer::kStartOverSeconds + 0.5) {
         Tick();
     }
 

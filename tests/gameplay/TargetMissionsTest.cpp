@@ -1,4 +1,5 @@
 // The target missions: the boat shark hunt, fish collecting and the helicopter destroy mission.
+#include "addon/core/qvHealthController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/store/PlayerPrefs.h"
@@ -8,6 +9,7 @@
 #include "gameplay/PlayerSkinsHandler.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameplaySceneBuilder.h"
+#include "world/TrafficCarSpawner.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +139,34 @@ TEST_F(TargetMissionsTest, ACaughtSharkComesBackOnlyWhileTheHuntIsOnAndLeavingSt
     for (const Ref<GameObject>& placed : hunt.spawnedBoats) {
         EXPECT_TRUE(placed->IsActiveSelf());
     }
+}
+
+// The shipped shark carries a spawner and a health: shot down, it counts while the hunt runs from the boat and
+// comes back with full health; shot outside the boat it does not count.
+TEST_F(TargetMissionsTest, AShotDownSharkCountsOnlyFromTheBoatAndComesBackHealed) {
+    PlayerSkinsHandler& hub = LoadHub();
+    BoatModeController& hunt = *hub._BoatModeController;
+    GiveTargets(hunt.boatPrefab, hunt.spawnPoints, 1);
+    hunt.boatPrefab->AddComponent<qvHealthController>();
+    hunt.boatPrefab->AddComponent<TrafficCarSpawner>();
+    hunt.EnterBoatMode();
+    Tick();
+    GameObject& shark = *hunt.spawnedBoats[0];
+    qvHealthController& health = *shark.GetComponent<qvHealthController>();
+
+    for (const bool fromBoat : {false, true}) {
+        SCOPED_TRACE(fromBoat ? "from the boat" : "on foot");
+        hub.BoatSpawnBool = fromBoat;
+        health.ResetHealth();
+        health.TakeDamage(DamageRecord(1000));
+        EXPECT_EQ(hunt.currentBoatsCaught, fromBoat ? 1 : 0);
+        EXPECT_EQ(shark.IsActiveSelf(), !fromBoat);
+    }
+    EXPECT_TRUE(health.IsDead());
+    RunFor(5.1);
+    EXPECT_TRUE(shark.IsActiveSelf());
+    EXPECT_FALSE(health.IsDead());
+    EXPECT_EQ(health.GetCurrentHealth(), static_cast<float>(health.GetMaxHealth()));
 }
 
 TEST_F(TargetMissionsTest, FishCountOnlyOnceTheMissionIsAcceptedAndTheTargetIsStored) {
