@@ -1,7 +1,7 @@
 // How the world's bookkeeping grows with the number of objects: destroying, unloading, resuming and starting
 // routines, and pending invocations. Each cost should grow in step with the work (linearly), so the figure that
 // matters is the cost per item at 100,000 over the cost per item at 1,000, measured side by side ("scaling";
-// goal: at most 1.5).
+// goal: at most 1.5). ReadEachProp is no goal: it shows how a single read per prop grows over the same range.
 #include "BenchSides.h"
 
 #include "engine/core/Engine.h"
@@ -133,6 +133,23 @@ double PendingInvocations(int count) {
     return seconds;
 }
 
+// The floor under the pass above: one plain read of a field of each prop, the least any per-prop question costs
+// once the props no longer fit in the cache.
+double ReadEachProp(int count) {
+    engine::Engine engine;
+    std::vector<Prop*> props = MakeProps(count);
+    engine.Tick(kFrame);
+    int pings = 0;
+    double seconds = bench::TimeOnce([&] {
+        for (Prop* prop : props) {
+            pings += prop->pings;
+            benchmark::DoNotOptimize(pings);
+        }
+    });
+    benchmark::DoNotOptimize(pings);
+    return seconds;
+}
+
 using Scenario = double (*)(int);
 
 void ReportPerItem(benchmark::State& state, Scenario scenario) {
@@ -177,6 +194,7 @@ LIFECYCLE_BENCH(UnloadScene);
 LIFECYCLE_BENCH(ResumeEveryFrame);
 LIFECYCLE_BENCH(StartRoutines);
 LIFECYCLE_BENCH(PendingInvocations);
+LIFECYCLE_BENCH(ReadEachProp);
 
 }  // namespace
 

@@ -14,6 +14,7 @@ namespace engine {
 
 class Collider;
 struct Collision;
+struct OperationInfo;
 
 namespace detail {
 struct Invocation;
@@ -112,7 +113,12 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     int executionOrder_ = 0;
-    std::uint64_t sequence_ = 0;  // creation order, for stable sorting
+    std::uint32_t objectBytes_ = 0;  // sizeof its class, set by AddComponent (0: not known)
+    std::uint64_t sequence_ = 0;     // creation order, for stable sorting
+    // The operation of firstInvocation_ (null when none is pending), so the common IsInvoking (one pending,
+    // asked by its name) is answered here without reading the invocation's record. Last, so the fields the
+    // routine and step upkeep read keep their places.
+    const OperationInfo* firstInvokedOperation_ = nullptr;
 };
 
 // The LifecycleSteps a class overrides, worked out when it is compiled: `&T::Update` names Behaviour's own

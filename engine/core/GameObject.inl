@@ -42,6 +42,7 @@ T& GameObject::AddComponent() {
     T& ref = *component;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         static_cast<Behaviour&>(ref).overriddenSteps_ = StepsOverriddenBy<T>();
+        static_cast<Behaviour&>(ref).objectBytes_ = static_cast<std::uint32_t>(sizeof(T));
     }
     Attach(std::move(component), typeid(T));
     return ref;

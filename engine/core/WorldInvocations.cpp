@@ -39,6 +39,7 @@ void World::Invoke(Behaviour& owner, std::string_view operation, float delay, fl
         owner.firstInvocation_->previousOfOwner = &linked;
     }
     owner.firstInvocation_ = &linked;
+    owner.firstInvokedOperation_ = op;
     PushInvocation(std::move(invocation));
 }
 
@@ -56,6 +57,7 @@ void World::CancelInvocation(detail::Invocation& invocation) {
         invocation.previousOfOwner->nextOfOwner = invocation.nextOfOwner;
     } else if (owner != nullptr && owner->firstInvocation_ == &invocation) {
         owner->firstInvocation_ = invocation.nextOfOwner;
+        owner->firstInvokedOperation_ = invocation.nextOfOwner != nullptr ? invocation.nextOfOwner->operation : nullptr;
     }
     if (invocation.nextOfOwner != nullptr) {
         invocation.nextOfOwner->previousOfOwner = invocation.previousOfOwner;
@@ -82,8 +84,17 @@ void World::CancelAllInvokes(const Behaviour& owner) {
 }
 
 bool World::IsInvoking(const Behaviour& owner, std::string_view operation) const {
-    for (const detail::Invocation* inv = owner.firstInvocation_; inv != nullptr; inv = inv->nextOfOwner) {
-        if (operation.empty() || inv->name == operation) {
+    // The latest invocation's operation is kept on the owner: when it is the one asked for (or any will do),
+    // the answer needs no record. Its name is the operation's name (Invoke looks the operation up by it).
+    const OperationInfo* latest = owner.firstInvokedOperation_;
+    if (latest == nullptr) {
+        return false;
+    }
+    if (operation.empty() || latest->name == operation) {
+        return true;
+    }
+    for (const detail::Invocation* inv = owner.firstInvocation_->nextOfOwner; inv != nullptr; inv = inv->nextOfOwner) {
+        if (inv->name == operation) {
             return true;
         }
     }

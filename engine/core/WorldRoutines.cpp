@@ -11,6 +11,11 @@
 #include <utility>
 
 namespace engine {
+namespace {
+// How much of a routine's host the per-frame pass fetches ahead, at most.
+constexpr std::uint32_t kMaxHostBytesAhead = 256;
+}  // namespace
+
 RoutineHandle World::StartRoutine(Behaviour& host, Routine routine, std::string name) {
     if (!routine.IsValid()) {
         return {};
@@ -37,6 +42,7 @@ RoutineHandle World::StartRoutine(Behaviour& host, Routine routine, std::string 
 
 void World::LinkRoutine(detail::RoutineEntry& entry, Behaviour& host) {
     entry.hostObject = &host;
+    entry.hostBytes = std::clamp<std::uint32_t>(host.objectBytes_, 64u, kMaxHostBytesAhead);
     entry.previousOfHost = nullptr;
     entry.nextOfHost = host.firstRoutine_;
     if (host.firstRoutine_ != nullptr) {
@@ -162,7 +168,8 @@ bool World::IsWaitOver(const detail::RoutineEntry& entry, WaitKind phase) const 
 
 void World::ResumeRoutines(WaitKind phase) {
     // Each routine's entry, frame and host are separate allocations: look two steps ahead, the entry 2 * kAhead
-    // routines on, and through entries already fetched, the frame and host kAhead routines on.
+    // routines on, and through entries already fetched, kAhead routines on, the frame's first lines and as much
+    // of the host as its class takes (a resumed routine mostly works on its host's fields).
     constexpr std::size_t kAhead = 16;
     std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -172,8 +179,8 @@ void World::ResumeRoutines(WaitKind phase) {
         if (i + kAhead < count) {
             const detail::RoutineEntry& ahead = *routines_[i + kAhead];
             if (ahead.coroutine) {
-                detail::PrefetchForRead(&ahead.coroutine.promise().wait);
-                detail::PrefetchForRead(ahead.hostObject);
+                detail::PrefetchLines(ahead.coroutine.address(), detail::kFrameBytesAhead);
+                detail::PrefetchLines(ahead.hostObject, ahead.hostBytes);
             }
         }
         detail::RoutineEntry& entry = *routines_[i];

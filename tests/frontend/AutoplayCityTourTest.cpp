@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,36 @@ TEST_F(AutoplayCityTourTest, TheHookAndTheRopeEachStartTheirAction) {
     EXPECT_TRUE(player.IsFinished());
     EXPECT_EQ(hooks, 1);
     EXPECT_EQ(ropes, 1);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
+}
+
+// The parked car in the home yard is a real drivable car: the stick drives it down the yard.
+TEST_F(AutoplayCityTourTest, TheParkedCarDrivesUnderTheStick) {
+    SceneManager::LoadScene("GamePlay");
+    RunUntil(0.5);
+    std::vector<AutoplayScripts::TourStop> stops{{"home", {AutoplayScripts::Travel(AutoplayScripts::kTeleportHome)}}};
+    for (const AutoplayScripts::TourStop& stop : AutoplayScripts::GetCityTourStops()) {
+        if (stop.name == "a traffic car") {
+            stops.push_back(stop);
+        }
+    }
+    ASSERT_EQ(stops.size(), 2u);
+    AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::PlayTour(stops));
+    std::optional<Vector3> boarded;
+    float farthest = 0.0f;
+    for (double t = 1.0; t < 30.0 && !player.IsFinished(); t += 0.25) {
+        RunUntil(t);
+        if (const GameObject* car = GameObject::Find("DrivableCar(Clone)")) {
+            const Vector3 at = car->GetTransform().GetPosition();
+            boarded = boarded.value_or(at);
+            farthest =
+                std::max(farthest, Vector3::Distance(Vector3(at.x, 0.0f, at.z), Vector3(boarded->x, 0.0f, boarded->z)));
+        }
+    }
+
+    EXPECT_TRUE(player.IsFinished());
+    ASSERT_TRUE(boarded.has_value()) << "the car was never taken";
+    EXPECT_GT(farthest, 2.0f);
     EXPECT_EQ(log().Count(LogLevel::Warning), 0) << log().Dump();
 }
 

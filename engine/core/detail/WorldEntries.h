@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,19 @@ inline void PrefetchForRead(const void* address) {
     (void)address;
 #endif
 }
+
+// The same for the cache lines over `bytes` from `address` (a record whose size the caller knows roughly; a hint
+// past its end costs a little bandwidth and nothing else: a hint never faults).
+inline void PrefetchLines(const void* address, std::size_t bytes) {
+    const auto first = reinterpret_cast<std::uintptr_t>(address);
+    for (std::size_t offset = 0; offset < bytes; offset += 64) {
+        PrefetchForRead(reinterpret_cast<const void*>(first + offset));
+    }
+}
+
+// How much of a routine's frame the world's passes fetch ahead: the resume and destroy pointers, the promise
+// and the first locals.
+inline constexpr std::size_t kFrameBytesAhead = 192;
 
 // A pending call by name. The world keeps them in a heap ordered by due time; each is also linked into its
 // owner's list while it may still fire, so IsInvoking and cancelling look only at the owner's own.
@@ -62,6 +76,7 @@ struct RoutineEntry {
     bool running = false;  // inside resume: its frame must not be destroyed yet
     bool stopped = false;
     bool linked = false;
+    std::uint32_t hostBytes = 0;  // how much of the host the pass fetches ahead (its size, capped)
     RoutineHandle handle;
     Behaviour* hostObject = nullptr;  // valid while linked
     RoutineEntry* previousOfHost = nullptr;

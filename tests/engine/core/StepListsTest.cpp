@@ -147,6 +147,64 @@ TEST_F(InvocationOrderTest, DueInvocationsRunEarliestFirstAndCancelsTakeEffectAt
     EXPECT_FALSE(owner.IsInvoking());
 }
 
+// Each step changes which operations are pending; IsInvoking must answer exactly after it, whether the change
+// fell on the most recently invoked operation or one behind it.
+TEST_F(InvocationOrderTest, IsInvokingStaysExactThroughCancelFireAndDestroy) {
+    struct Step {
+        const char* what;
+        void (*act)(Scheduled&);
+        double tick;          // seconds of one frame run after it, 0 for none
+        const char* pending;  // the operations still invoking afterwards, of "ABC"
+    };
+    const Step steps[] = {
+        {"invoke three",
+         [](Scheduled& s) {
+             s.Invoke("A", 0.1f);
+             s.InvokeRepeating("B", 5.0f, 1.0f);
+             s.Invoke("C", 0.2f);
+         },
+         0.0, "ABC"},
+        {"cancel the latest", [](Scheduled& s) { s.CancelInvoke("C"); }, 0.0, "AB"},
+        {"the earliest fires", [](Scheduled&) {}, 0.15, "B"},
+        {"invoke one again, latest", [](Scheduled& s) { s.Invoke("C", 0.1f); }, 0.0, "BC"},
+        {"cancel one behind the latest", [](Scheduled& s) { s.CancelInvoke("B"); }, 0.0, "C"},
+        {"the latest fires", [](Scheduled&) {}, 0.15, ""},
+        {"a repeat fires and stays",
+         [](Scheduled& s) {
+             s.InvokeRepeating("A", 0.0f, 0.1f);
+             s.Invoke("B", 10.0f);
+         },
+         0.05, "AB"},
+        {"cancel all", [](Scheduled& s) { s.CancelInvoke(); }, 0.0, ""},
+    };
+    Scheduled& owner = GameObject::Create("o").AddComponent<Scheduled>();
+    Scheduled& other = GameObject::Create("other").AddComponent<Scheduled>();
+    other.Invoke("A", 100.0f);
+    for (const Step& step : steps) {
+        step.act(owner);
+        if (step.tick > 0.0) {
+            Tick(step.tick);
+        }
+        std::string pending;
+        for (const char* name : {"A", "B", "C"}) {
+            if (owner.IsInvoking(name)) {
+                pending += name;
+            }
+        }
+        EXPECT_EQ(pending, step.pending) << step.what;
+        EXPECT_EQ(owner.IsInvoking(), !pending.empty()) << step.what;
+        EXPECT_FALSE(owner.IsInvoking("CancelC")) << step.what;
+    }
+    // A destroyed owner's invocations go with it and never fire; the other owner's answer stays.
+    owner.Invoke("A", 0.1f);
+    Object::DestroyImmediate(&owner.GetGameObject());
+    gCalls.clear();
+    Tick(0.5);
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_TRUE(other.IsInvoking("A"));
+    EXPECT_FALSE(other.IsInvoking("B"));
+}
+
 TEST_F(InvocationOrderTest, ManyOwnersKeepTheirOwnInvocationsAndRoutines) {
     std::vector<Scheduled*> owners;
     for (int i = 0; i < 200; ++i) {
