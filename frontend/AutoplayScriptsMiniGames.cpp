@@ -4,8 +4,10 @@
 // duck range, whose success panel comes a few seconds after the duck falls (a tap waits for its button to show).
 // Then the distance mission beside the duck range's teleport: through its popup zone (closed with its button), into the mission
 // car, north through the two checkpoints into the finish point, which brakes the car, and out again.
-// The missions, later, from the phone: the shark hunt in the boat and off again, the fish mission as the shark
-// and out again; they use no walking and come after every segment that does.
+// The missions, later: the destroy mission from its marker a few steps north of the duck range's teleport (the
+// helicopter comes up facing north and its gun brings down the target car ahead), then from the phone the shark
+// hunt in the boat, which comes up where the helicopter landed and shoots down the shark placed ahead of it, and
+// the fish mission as the shark and out again. They come after every segment that walks but that first short walk.
 #include "frontend/AutoplayScripts.h"
 
 namespace {
@@ -51,9 +53,19 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGamesSegment() {
 
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGameMissionsSegment() {
     return {
+        Travel(kTeleportDuckShooting),
+        AutoplayPlayer::Wait(kGamePlay, kCameraSeconds),
+        AutoplayPlayer::WalkTo(kGamePlay, kStick, "DestroyMissionMarker", 1.0f, 15.0f),
+        AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/HeliCopterMissionPannel/PlayButton", 0.5f),
+        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/EngineUpButton", 0.2f, 1.0f),
+        AutoplayPlayer::Hold(kGamePlay, "HelicopterCanvas/HelicopterShootButton", 1.0f, 1.0f),
+        AutoplayPlayer::Wait(kGamePlay, 1.0f),
+        AutoplayPlayer::Tap(kGamePlay, "HelicopterCanvas/HelicopterExitButton", 0.5f),
+        AutoplayPlayer::Wait(kGamePlay, 1.0f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MobileButton", 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MobileCanvas/BoatApp", 0.5f),
-        AutoplayPlayer::Tap(kGamePlay, "DCC_Canvas/BoatExitButton", 2.0f),
+        AutoplayPlayer::Hold(kGamePlay, "DCC_Canvas/CarShootButton", 1.0f, 1.0f),
+        AutoplayPlayer::Tap(kGamePlay, "DCC_Canvas/BoatExitButton", 1.0f),
         AutoplayPlayer::Wait(kGamePlay, 1.5f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MobileButton", 0.5f),
         AutoplayPlayer::Tap(kGamePlay, "PlayerCanvas/MobileCanvas/SharkApp", 0.5f),

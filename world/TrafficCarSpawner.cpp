@@ -5,14 +5,26 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/BoatModeController.h"
+#include "gameplay/FishBehavior.h"
 #include "gameplay/HelicopterModeController.h"
 #include "gameplay/PlayerSkinsHandler.h"
 #include "world/UIManager.h"
 
 using namespace engine;
 
+// A car that can be hurt reports its death through DeadReset. A boat-hunt target (it carries a FishBehavior)
+// reports through OnDestroyFish instead, which the hunt binds when it places the target.
 void TrafficCarSpawner::Start() {
-    _qvHealthController = Ref<qvHealthController>(GetComponent<qvHealthController>());
+    qvHealthController* health = GetComponent<qvHealthController>();
+    _qvHealthController = Ref<qvHealthController>(health);
+    if (health == nullptr || GetComponent<FishBehavior>() != nullptr) {
+        return;
+    }
+    health->onDead.Subscribe([self = Ref<TrafficCarSpawner>(this)](const Ref<GameObject>&) {
+        if (TrafficCarSpawner* car = self.Resolve()) {
+            car->DeadReset();
+        }
+    });
 }
 
 void TrafficCarSpawner::DeadReset() {

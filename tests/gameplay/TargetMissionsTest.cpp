@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "gameplay/BoatModeController.h"
+#include "gameplay/FishBehavior.h"
 #include "gameplay/FishModeController.h"
 #include "gameplay/HelicopterModeController.h"
 #include "gameplay/PlayerSkinsHandler.h"
@@ -149,6 +150,7 @@ TEST_F(TargetMissionsTest, AShotDownSharkCountsOnlyFromTheBoatAndComesBackHealed
     GiveTargets(hunt.boatPrefab, hunt.spawnPoints, 1);
     hunt.boatPrefab->AddComponent<qvHealthController>();
     hunt.boatPrefab->AddComponent<TrafficCarSpawner>();
+    hunt.boatPrefab->AddComponent<FishBehavior>();
     hunt.EnterBoatMode();
     Tick();
     GameObject& shark = *hunt.spawnedBoats[0];
@@ -167,6 +169,41 @@ TEST_F(TargetMissionsTest, AShotDownSharkCountsOnlyFromTheBoatAndComesBackHealed
     EXPECT_TRUE(shark.IsActiveSelf());
     EXPECT_FALSE(health.IsDead());
     EXPECT_EQ(health.GetCurrentHealth(), static_cast<float>(health.GetMaxHealth()));
+}
+
+// A car with a health reports its own death: it counts for the destroy mission flown from the helicopter, and
+// a boat-hunt target (it carries a FishBehavior) never counts as a vehicle.
+TEST_F(TargetMissionsTest, AShotDownCarCountsForTheDestroyMissionFromTheHelicopter) {
+    struct Case {
+        const char* name;
+        bool missionOn;
+        bool huntTarget;
+        int counted;
+    };
+    const Case cases[] = {
+        {"mission on", true, false, 1},
+        {"mission off", false, false, 0},
+        {"hunt target", true, true, 0},
+    };
+    PlayerSkinsHandler& hub = LoadHub();
+    HelicopterModeController& mission = *hub._HelicopterModeController;
+    hub.HelicopterSpawnBool = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mission.EnterHelicopterMode();
+        if (!c.missionOn) {
+            mission.ExitHelicopterMode();
+        }
+        GameObject& car = GameObject::Create("Car");
+        qvHealthController& health = car.AddComponent<qvHealthController>();
+        car.AddComponent<TrafficCarSpawner>();
+        if (c.huntTarget) {
+            car.AddComponent<FishBehavior>();
+        }
+        Tick();
+        health.TakeDamage(DamageRecord(1000));
+        EXPECT_EQ(mission.currentVehiclesDestroyed, c.counted);
+    }
 }
 
 TEST_F(TargetMissionsTest, FishCountOnlyOnceTheMissionIsAcceptedAndTheTargetIsStored) {
