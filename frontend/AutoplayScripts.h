@@ -68,6 +68,9 @@ public:
     [[nodiscard]] static std::vector<Step> GetStoneThrowSteps();
     [[nodiscard]] static std::vector<Step> GetTakeOffAndLandSteps();
     [[nodiscard]] static std::vector<Step> GetHubMotorbikeSteps();
+    // Up to a car's door (`door`, a path), in with the car-entry canvas's enter button, `drive` (drags of the
+    // car stick, waits) and out with its exit button.
+    [[nodiscard]] static std::vector<Step> GetCarDriveSteps(const std::string& door, const std::vector<Step>& drive);
     // `drive`: what the stick does while on the bull.
     [[nodiscard]] static std::vector<Step> GetBullRideSteps(const Step& drive);
     [[nodiscard]] static std::vector<Step> GetBodyRideSteps(const std::string& rewardPanel,
@@ -80,6 +83,7 @@ public:
     static constexpr const char* kGamePlay = "GamePlay";
     static constexpr int kGamePlayBuildIndex = 2;
     static constexpr const char* kStick = "PlayerCanvas/Joystick";
+    static constexpr const char* kCarStick = "DCC_Canvas/CarStick";
     // The hub's teleport points, in the order of its travel canvas.
     static constexpr int kTeleportBeach = 0;
     static constexpr int kTeleportAirport = 1;

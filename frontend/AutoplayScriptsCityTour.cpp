@@ -36,14 +36,14 @@ std::vector<Step> Powers() {
 
 // The parked car at the south end of the home yard: in, a drive down the yard, out.
 std::vector<Step> TrafficCar() {
-    return {
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "TourCar/Door", 1.0f),
-        AutoplayPlayer::Tap(kGamePlay, "CarEntryCanvas/TraficCarEnterButton", 0.3f),
-        AutoplayPlayer::Drag(kGamePlay, "DCC_Canvas/CarStick", {0.0f, 90.0f}, 1.5f, 0.5f),
-        AutoplayPlayer::Drag(kGamePlay, "DCC_Canvas/CarStick", {0.0f, -100.0f}, 1.0f, 0.0f),
-        AutoplayPlayer::Tap(kGamePlay, "CarEntryCanvas/DCCCarExitButton", 0.3f),
-        AutoplayPlayer::Wait(kGamePlay, 0.5f),
-    };
+    constexpr const char* kCarStick = AutoplayScripts::kCarStick;
+    std::vector<Step> steps = AutoplayScripts::GetCarDriveSteps(
+        "TourCar/Door", {
+                            AutoplayPlayer::Drag(kGamePlay, kCarStick, {0.0f, 90.0f}, 1.5f, 0.5f),
+                            AutoplayPlayer::Drag(kGamePlay, kCarStick, {0.0f, -100.0f}, 1.0f, 0.0f),
+                        });
+    steps.push_back(AutoplayPlayer::Wait(kGamePlay, 0.5f));
+    return steps;
 }
 
 // A body in the home yard: a short walk onto its marker, its reward video watched to the end (the body comes

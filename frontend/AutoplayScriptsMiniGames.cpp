@@ -13,7 +13,6 @@
 namespace {
 
 constexpr const char* kShoot = "ItemsCanvas/ShootButton";
-constexpr const char* kCarStick = "DCC_Canvas/CarStick";
 constexpr float kLoadingSeconds = 2.5f;  // the level's 2 s loading wait, and a little
 constexpr float kCameraSeconds = 2.5f;   // after a teleport the camera turns behind the hero for 2 s
 
@@ -24,7 +23,7 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGamesSegment() {
     // The markers are culled while the hero is far away; after the teleport they are still off until the
     // camera's focus ends and the hub switches every culled object back on.
     const Step markersBack = AutoplayPlayer::Wait(kGamePlay, kCameraSeconds);
-    return {
+    std::vector<Step> steps{
         ranges,
         markersBack,
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "BottleShootingMarker", 1.0f, 15.0f),
@@ -42,13 +41,14 @@ std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGamesSegment() {
         Travel(kTeleportDuckShooting),
         AutoplayPlayer::WalkTo(kGamePlay, kStick, "DistanceMissionZone", 1.0f),
         AutoplayPlayer::Tap(kGamePlay, "MiniGamesCanvas/DistanceMissionPopup/CloseButton", 0.5f),
-        AutoplayPlayer::WalkTo(kGamePlay, kStick, "MiniGamesMissionCar/Door", 1.0f, 15.0f),
-        AutoplayPlayer::Tap(kGamePlay, "CarEntryCanvas/TraficCarEnterButton", 0.3f),
-        AutoplayPlayer::Drag(kGamePlay, kCarStick, {0.0f, 90.0f}, 6.0f, 1.0f),
-        AutoplayPlayer::Wait(kGamePlay, 1.5f),
-        AutoplayPlayer::Tap(kGamePlay, "CarEntryCanvas/DCCCarExitButton", 0.5f),
-        AutoplayPlayer::Wait(kGamePlay, 1.0f),
     };
+    Append(steps, GetCarDriveSteps("MiniGamesMissionCar/Door",
+                                   {
+                                       AutoplayPlayer::Drag(kGamePlay, kCarStick, {0.0f, 90.0f}, 6.0f, 1.0f),
+                                       AutoplayPlayer::Wait(kGamePlay, 1.5f),
+                                   }));
+    steps.push_back(AutoplayPlayer::Wait(kGamePlay, 1.0f));
+    return steps;
 }
 
 std::vector<AutoplayScripts::Step> AutoplayScripts::GetMiniGameMissionsSegment() {

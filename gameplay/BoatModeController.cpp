@@ -151,24 +151,10 @@ void BoatModeController::CompleteMission() {
     }
 }
 
-// A target shot down rather than touched reports through its spawner, the way a traffic car's death does; the
-// spawner counts it only while the hunt runs from the boat.
+// A target shot down rather than touched reports through its own spawner, which counts it only while the hunt
+// runs from the boat.
 void BoatModeController::PlaceTargets() {
-    const std::size_t first = spawnedBoats.size();
     mode_steps::PlaceTargets(boatPrefab, spawnPoints, spawnedBoats);
-    for (std::size_t i = first; i < spawnedBoats.size(); ++i) {
-        GameObject* target = spawnedBoats[i].Resolve();
-        TrafficCarSpawner* spawner = target != nullptr ? target->GetComponent<TrafficCarSpawner>() : nullptr;
-        qvHealthController* health = target != nullptr ? target->GetComponent<qvHealthController>() : nullptr;
-        if (spawner == nullptr || health == nullptr) {
-            continue;
-        }
-        health->onDead.Subscribe([reporter = Ref<TrafficCarSpawner>(spawner)](const Ref<GameObject>&) {
-            if (TrafficCarSpawner* fish = reporter.Resolve()) {
-                fish->OnDestroyFish();
-            }
-        });
-    }
 }
 
 void BoatModeController::RemoveTargets() {

@@ -12,17 +12,18 @@
 
 using namespace engine;
 
-// A car that can be hurt reports its death through DeadReset. A boat-hunt target (it carries a FishBehavior)
-// reports through OnDestroyFish instead, which the hunt binds when it places the target.
+// A car that can be hurt reports its own death: a boat-hunt target (it carries a FishBehavior) as a catch through
+// OnDestroyFish, any other car through DeadReset.
 void TrafficCarSpawner::Start() {
     qvHealthController* health = GetComponent<qvHealthController>();
     _qvHealthController = Ref<qvHealthController>(health);
-    if (health == nullptr || GetComponent<FishBehavior>() != nullptr) {
+    if (health == nullptr) {
         return;
     }
-    health->onDead.Subscribe([self = Ref<TrafficCarSpawner>(this)](const Ref<GameObject>&) {
+    const bool huntTarget = GetComponent<FishBehavior>() != nullptr;
+    health->onDead.Subscribe([self = Ref<TrafficCarSpawner>(this), huntTarget](const Ref<GameObject>&) {
         if (TrafficCarSpawner* car = self.Resolve()) {
-            car->DeadReset();
+            huntTarget ? car->OnDestroyFish() : car->DeadReset();
         }
     });
 }
