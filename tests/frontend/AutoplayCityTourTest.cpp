@@ -20,6 +20,17 @@ using namespace engine;
 
 namespace {
 
+// The tour's stops of those names, in the tour's order.
+std::vector<AutoplayScripts::TourStop> StopsNamed(const std::vector<std::string>& names) {
+    std::vector<AutoplayScripts::TourStop> stops;
+    for (const AutoplayScripts::TourStop& stop : AutoplayScripts::GetCityTourStops()) {
+        if (std::find(names.begin(), names.end(), stop.name) != names.end()) {
+            stops.push_back(stop);
+        }
+    }
+    return stops;
+}
+
 using StepKind = AutoplayPlayer::StepKind;
 
 struct StartCase {
@@ -91,13 +102,8 @@ class AutoplayCityTourTest : public testing_support::RoadFixture {};
 TEST_F(AutoplayCityTourTest, AShortTourRidesTeleportsToTheHarbourAndSwims) {
     SceneManager::LoadScene("GamePlay");
     RunUntil(0.5);
-    std::vector<AutoplayScripts::TourStop> all = AutoplayScripts::GetCityTourStops();
-    std::vector<AutoplayScripts::TourStop> stops;
-    for (const AutoplayScripts::TourStop& stop : all) {
-        if (stop.name == "the motorbike" || stop.name == "walking" || stop.name == "swimming in the harbour") {
-            stops.push_back(stop);
-        }
-    }
+    const std::vector<AutoplayScripts::TourStop> stops =
+        StopsNamed({"walking", "the motorbike", "swimming in the harbour"});
     ASSERT_EQ(stops.size(), 3u);
     GameObject* hero = GameObject::FindWithTag("Player");
     ASSERT_NE(hero, nullptr) << log().Dump();
@@ -135,12 +141,7 @@ TEST_F(AutoplayCityTourTest, AShortTourRidesTeleportsToTheHarbourAndSwims) {
 TEST_F(AutoplayCityTourTest, TheHookAndTheRopeEachStartTheirAction) {
     SceneManager::LoadScene("GamePlay");
     RunUntil(0.5);
-    std::vector<AutoplayScripts::TourStop> stops;
-    for (const AutoplayScripts::TourStop& stop : AutoplayScripts::GetCityTourStops()) {
-        if (stop.name == "walking" || stop.name == "the hook" || stop.name == "the rope") {
-            stops.push_back(stop);
-        }
-    }
+    const std::vector<AutoplayScripts::TourStop> stops = StopsNamed({"walking", "the hook", "the rope"});
     ASSERT_EQ(stops.size(), 3u);
     GameObject* hero = GameObject::FindWithTag("Player");
     ASSERT_NE(hero, nullptr) << log().Dump();
@@ -169,11 +170,8 @@ TEST_F(AutoplayCityTourTest, TheParkedCarDrivesUnderTheStick) {
     SceneManager::LoadScene("GamePlay");
     RunUntil(0.5);
     std::vector<AutoplayScripts::TourStop> stops{{"home", {AutoplayScripts::Travel(AutoplayScripts::kTeleportHome)}}};
-    for (const AutoplayScripts::TourStop& stop : AutoplayScripts::GetCityTourStops()) {
-        if (stop.name == "a traffic car") {
-            stops.push_back(stop);
-        }
-    }
+    const std::vector<AutoplayScripts::TourStop> car = StopsNamed({"a traffic car"});
+    stops.insert(stops.end(), car.begin(), car.end());
     ASSERT_EQ(stops.size(), 2u);
     AutoplayPlayer& player = AutoplayPlayer::Install(GetEngine(), AutoplayScripts::PlayTour(stops));
     std::optional<Vector3> boarded;
